@@ -1,0 +1,77 @@
+#include "app/application.h"
+
+#include <exception>
+
+#include "app/program_exit.h"
+#include "app/wiring.h"
+#include "ui/convert_error.h"
+
+namespace zolta::app {
+
+Application::Application(ui::Platform& platform)
+    : forecast(Form1, Season.CorrectionConstants),
+      selection(Form1),
+      strength(Form1),
+      standing(Form1, Season.Division),
+      priceCurve(Form1, Form3, Season.CurveShape, Season.CorrectionConstants, Season.ShapeAnchors,
+                 Season.Anchors),
+      matchEntry(Form1, Season, forecast, selection, standing, priceCurve),
+      seasonFile(Form1, Season, platform, priceCurve, standing, matchEntry),
+      reports(Form1, Form2, Season, platform, ChartPoints),
+      chart(Form3, Season, priceCurve, ChartPoints),
+      manual(Form4, platform),
+      startupShutdown(Form1, Season, platform, seasonFile, manual),
+      m_platform(platform) {
+    wireEvents(*this);
+}
+
+void Application::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    perform([this] {
+        startupShutdown.FormCreate();
+        reports.Form2Create();
+        chart.FormCreate();
+        manual.FormCreate();
+    });
+}
+
+bool Application::close() {
+    if (m_finished)
+        return true;
+    bool closing = false;
+    perform([this, &closing] {
+        if (!startupShutdown.FormCloseQuery())
+            return;
+        closing = true;
+        m_exitStatus = startupShutdown.FormDestroy();
+        m_finished = true;
+    });
+    return closing && m_finished;
+}
+
+void Application::perform(const std::function<void()>& action) {
+    ++m_depth;
+    runGuarded(action);
+    --m_depth;
+    if (m_depth == 0 && m_afterEvent)
+        m_afterEvent();
+}
+
+void Application::runGuarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ui::ConvertError& error) {
+        m_platform.showError(error.what());
+    } catch (const ui::UserError& error) {
+        m_platform.showError(error.what());
+    } catch (const ProgramExit& exit) {
+        m_finished = true;
+        m_exitStatus = exit.status;
+    } catch (const std::exception& error) {
+        m_platform.showError(error.what());
+    }
+}
+
+}  // namespace zolta::app

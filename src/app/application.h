@@ -1,0 +1,82 @@
+#pragma once
+// The whole program without a front-end: the four windows, the one season, every handler object
+// and the event boundary through which each user action runs to completion.
+
+#include <functional>
+#include <vector>
+
+#include "app/startup_shutdown.h"
+#include "model/forecast_handlers.h"
+#include "model/price_curve_handlers.h"
+#include "model/selection_handlers.h"
+#include "model/standing_handlers.h"
+#include "model/strength_handlers.h"
+#include "reports/chart_points.h"
+#include "reports/chart_window.h"
+#include "reports/manual_window.h"
+#include "reports/report_handlers.h"
+#include "season/match_entry_handlers.h"
+#include "season/season_data.h"
+#include "season/season_file_handlers.h"
+#include "ui/form1_controls.h"
+#include "ui/form2_controls.h"
+#include "ui/form3_controls.h"
+#include "ui/form4_controls.h"
+#include "ui/platform.h"
+
+namespace zolta::app {
+
+class Application {
+public:
+    explicit Application(ui::Platform& platform);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
+    // Form2, Form3, Form4 (whose creation writes the manual).
+    void start();
+    // The user closes the main window. Asks about unsaved changes; true when the program ended.
+    bool close();
+    bool finished() const { return m_finished; }
+    int exitStatus() const { return m_exitStatus; }
+
+    // Runs one user event to completion. Conversion errors and refusals reach the user as an
+    // error box; the after-event callback then runs once (the front-end repaints there).
+    void perform(const std::function<void()>& action);
+    void setAfterEvent(std::function<void()> afterEvent) { m_afterEvent = std::move(afterEvent); }
+
+    ui::Platform& platform() { return m_platform; }
+    std::vector<ui::Form*> forms() { return {&Form1, &Form2, &Form3, &Form4}; }
+
+    // The windows and the season, named as the handlers know them.
+    ui::TForm1 Form1;
+    ui::TForm2 Form2;
+    ui::TForm3 Form3;
+    ui::TForm4 Form4;
+    season::SeasonData Season;
+    reports::ChartPointList ChartPoints{};
+
+    model::ForecastHandlers forecast;
+    model::SelectionHandlers selection;
+    model::StrengthHandlers strength;
+    model::StandingHandlers standing;
+    model::PriceCurveHandlers priceCurve;
+    season::MatchEntryHandlers matchEntry;
+    season::SeasonFileHandlers seasonFile;
+    reports::ReportHandlers reports;
+    reports::ChartWindow chart;
+    reports::ManualWindow manual;
+    StartupShutdown startupShutdown;
+
+private:
+    void runGuarded(const std::function<void()>& action);
+
+    ui::Platform& m_platform;
+    std::function<void()> m_afterEvent;
+    int m_depth = 0;
+    bool m_started = false;
+    bool m_finished = false;
+    int m_exitStatus = 0;
+};
+
+}  // namespace zolta::app

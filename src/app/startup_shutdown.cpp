@@ -1,0 +1,85 @@
+#include "app/startup_shutdown.h"
+
+#include <filesystem>
+
+#include "app/captions.h"
+#include "app/side_files.h"
+#include "ui/file_io.h"
+
+namespace zolta::app {
+
+StartupShutdown::StartupShutdown(ui::TForm1& form, season::SeasonData& season,
+                                 ui::Platform& platform, season::SeasonFileHandlers& seasonFile,
+                                 reports::ManualWindow& manual)
+    : m_form(form),
+      m_season(season),
+      m_platform(platform),
+      m_seasonFile(seasonFile),
+      m_manual(manual) {}
+
+void StartupShutdown::FormCreate() {
+    m_form.setPosition(5, 35);
+    m_season.ShapeAnchors = {{{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
+
+    if (const auto marker = readDebugMarker()) {
+        m_form.Panel1.setVisible(true);
+        m_form.Panel2.setVisible(true);
+        if (*marker == '1')
+            m_form.Panel3.setVisible(true);
+    } else {
+        m_form.Panel1.setVisible(false);
+        m_form.Panel2.setVisible(false);
+    }
+
+    m_form.latinCaptions = hasLatinMarker();
+    if (m_form.latinCaptions)
+        setLatinCaptions(m_form);
+    else
+        setCyrillicCaptions(m_form);
+
+    m_form.Edit34.setText("0");
+    m_form.Edit35.setText("0");
+
+    // Fixed now: a dialog that changes the current directory later does not move it.
+    const std::string here = ui::currentDirectory();
+    m_season.ToolsFilePath = (std::filesystem::path(here) / kToolsFile).string();
+    m_season.LastFilePath = readLastFilePath(m_season.ToolsFilePath);
+
+    m_form.SaveDialog1.setInitialDir(here);
+    m_form.OpenDialog1.setInitialDir(here);
+
+    m_season.Anchors[0] = {10, 2.4};
+    m_season.Anchors[2] = {40, 0.375};
+
+    m_seasonFile.LoadSeason(true);
+}
+
+bool StartupShutdown::FormCloseQuery() {
+    if (!m_seasonFile.hasUnsavedChanges())
+        return true;
+    const char* question = m_form.latinCaptions ? "Sohranit' izmeneniya?" : "Сохранить изменения?";
+    switch (m_platform.askSaveChanges(question)) {
+        case ui::CloseAnswer::Yes:
+            return m_seasonFile.SaveSeason();
+        case ui::CloseAnswer::No:
+            return true;
+        case ui::CloseAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+int StartupShutdown::FormDestroy() {
+    const std::string error =
+        ui::writeFileAtomically(m_season.ToolsFilePath, m_season.LastFilePath);
+    if (!error.empty()) {
+        m_platform.showError(
+            (m_form.latinCaptions ? "Ne udalos' zapisat' fail " : "Не удалось записать файл ") +
+            m_season.ToolsFilePath + ": " + error);
+        return 1;
+    }
+    m_manual.releaseAndDelete();
+    return 0;
+}
+
+}  // namespace zolta::app

@@ -1,0 +1,32 @@
+#pragma once
+// Program start-up (window position, shape anchors, marker files, captions, the last-file memory,
+// the start-up load) and shutdown (the last-file memory written back, the manual removed).
+
+#include "reports/manual_window.h"
+#include "season/season_data.h"
+#include "season/season_file_handlers.h"
+#include "ui/form1_controls.h"
+#include "ui/platform.h"
+
+namespace zolta::app {
+
+class StartupShutdown {
+public:
+    StartupShutdown(ui::TForm1& form, season::SeasonData& season, ui::Platform& platform,
+                    season::SeasonFileHandlers& seasonFile, reports::ManualWindow& manual);
+
+    void FormCreate();
+    // Asks about unsaved changes; true when the window may close.
+    bool FormCloseQuery();
+    // The program's exit status: 0, or 1 when "tools.dat" could not be written.
+    int FormDestroy();
+
+private:
+    ui::TForm1& m_form;
+    season::SeasonData& m_season;
+    ui::Platform& m_platform;
+    season::SeasonFileHandlers& m_seasonFile;
+    reports::ManualWindow& m_manual;
+};
+
+}  // namespace zolta::app

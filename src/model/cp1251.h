@@ -1,0 +1,24 @@
+#pragma once
+// Code page 1251, the code page of the names in season files and of the HTML files. Texts in the
+// core are UTF-8; they are converted at those two boundaries only.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolta::model {
+
+// The code page's byte for a character, or none when the code page cannot hold it.
+std::optional<unsigned char> cp1251Byte(char32_t codePoint);
+
+// The characters of a UTF-8 text; a malformed byte becomes U+FFFD.
+std::vector<char32_t> utf8CodePoints(std::string_view utf8);
+
+// UTF-8 to code page bytes; a character the code page cannot hold becomes '?'.
+std::string toCp1251(std::string_view utf8);
+
+// Code page bytes to UTF-8.
+std::string fromCp1251(std::string_view bytes);
+
+}  // namespace zolta::model

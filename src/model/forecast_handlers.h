@@ -1,0 +1,28 @@
+#pragma once
+// The recalculation of the forecast attendance and income, the match coefficient with the real
+// income, and the correction constant K9 kept per curve shape.
+
+#include <array>
+#include <cstdint>
+
+#include "ui/form1_controls.h"
+
+namespace zolta::model {
+
+class ForecastHandlers {
+public:
+    ForecastHandlers(ui::TForm1& form, std::array<std::int32_t, 3>& correctionConstants);
+
+    void Edit1Change();   // any factor field changed: forecast attendance and income
+    void Edit27Change();  // forecast or real attendance changed: match coefficient, real income
+    void Edit25Change();  // correction constant typed or restored
+
+    double k9Value() const { return m_k9Value; }
+
+private:
+    ui::TForm1& m_form;
+    std::array<std::int32_t, 3>& m_correctionConstants;
+    double m_k9Value = 0.0;
+};
+
+}  // namespace zolta::model

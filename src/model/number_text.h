@@ -1,0 +1,33 @@
+#pragma once
+// The one parser for decimals (decimal comma), the one for integers, and the general number
+// format. Nothing else converts numbers to texts or back, so every field reads and writes alike
+// whatever the machine's locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zolta::model {
+
+// "0,75" -> 0.75. Blanks around the number, a sign, a comma and an exponent are accepted; a dot,
+// an empty text or a value beyond the double range throws ui::ConvertError
+// "'TEXT' is not a valid floating point value".
+double parseDecimal(std::string_view text);
+
+// "007" -> 7. Leading blanks and a sign are accepted; anything else, or a value outside the
+// 32-bit range, throws ui::ConvertError "'TEXT' is not a valid integer value".
+std::int32_t parseInteger(std::string_view text);
+
+// At most 15 significant digits, trailing zeros and a bare separator dropped, decimal comma, no
+// grouping: 1.2 - 0.03 -> "1,17", 3.0 -> "3". Values below 0.00001 or with more than 15 integer
+// digits are written with an exponent ("1E-6", "1,5E20").
+std::string formatGeneral(double value);
+
+// Plain decimal digits with a leading minus when negative.
+std::string formatInteger(std::int64_t value);
+
+// Truncates toward zero into the 32-bit range; values beyond it (and NaN) are clamped to the
+// nearest end (NaN to 0) instead of reaching undefined behaviour.
+std::int32_t truncateToInt32(double value);
+
+}  // namespace zolta::model

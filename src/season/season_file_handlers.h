@@ -1,0 +1,40 @@
+#pragma once
+// Loading and saving the season through the file dialogs, and the refresh after every load.
+
+#include <vector>
+
+#include "model/price_curve_handlers.h"
+#include "model/standing_handlers.h"
+#include "season/match_entry_handlers.h"
+#include "season/season_data.h"
+#include "ui/form1_controls.h"
+#include "ui/platform.h"
+
+namespace zolta::season {
+
+class SeasonFileHandlers {
+public:
+    SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui::Platform& platform,
+                       model::PriceCurveHandlers& priceCurve, model::StandingHandlers& standing,
+                       MatchEntryHandlers& matchEntry);
+
+    void LoadSeason(bool startup);
+    // True when the season was written; false when the dialog was cancelled or the write failed.
+    bool SaveSeason();
+    void Button3Click();  // "Сохранить в файл"
+    void Button5Click();  // "Загрузить"
+
+    // The season differs from what was last loaded or saved (or from the empty season).
+    bool hasUnsavedChanges() const;
+
+private:
+    ui::TForm1& m_form;
+    SeasonData& m_season;
+    ui::Platform& m_platform;
+    model::PriceCurveHandlers& m_priceCurve;
+    model::StandingHandlers& m_standing;
+    MatchEntryHandlers& m_matchEntry;
+    std::vector<unsigned char> m_savedImage;
+};
+
+}  // namespace zolta::season

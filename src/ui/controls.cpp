@@ -1,0 +1,251 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+
+#include "ui/utf8.h"
+
+namespace zolta::ui {
+
+std::string_view colourName(Colour colour) {
+    switch (colour) {
+        case Colour::Green:
+            return "clGreen";
+        case Colour::Red:
+            return "clRed";
+        case Colour::Lime:
+            return "clLime";
+        case Colour::WindowText:
+            break;
+    }
+    return "clWindowText";
+}
+
+Rgb colourRgb(Colour colour) {
+    switch (colour) {
+        case Colour::Green:
+            return {0, 128, 0};
+        case Colour::Red:
+            return {255, 0, 0};
+        case Colour::Lime:
+            return {0, 255, 0};
+        case Colour::WindowText:
+            break;
+    }
+    return {0, 0, 0};
+}
+
+Control::Control(std::string name, ControlKind kind) : m_name(std::move(name)), m_kind(kind) {}
+
+void Control::notify() {
+    if (m_observer)
+        m_observer->controlChanged(*this);
+}
+
+void Control::setVisible(bool visible) {
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    notify();
+}
+
+bool Control::isShowing() const {
+    return m_visible && (m_parent == nullptr || m_parent->isShowing());
+}
+
+void Control::setEnabled(bool enabled) {
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    notify();
+}
+
+void Control::setHint(std::string hint) {
+    m_hint = std::move(hint);
+    notify();
+}
+
+void Control::setTabStop(bool tabStop) {
+    m_tabStop = tabStop;
+}
+
+Label::Label(std::string name, std::string caption)
+    : Control(std::move(name), ControlKind::Label), m_caption(std::move(caption)) {}
+
+void Label::setCaption(std::string caption) {
+    if (m_caption == caption)
+        return;
+    m_caption = std::move(caption);
+    notify();
+}
+
+void Label::setColour(Colour colour) {
+    if (m_colour == colour)
+        return;
+    m_colour = colour;
+    notify();
+}
+
+EditField::EditField(std::string name, std::string text)
+    : Control(std::move(name), ControlKind::Edit), m_text(std::move(text)) {}
+
+void EditField::setText(std::string text) {
+    if (m_text == text)
+        return;
+    m_text = std::move(text);
+    notify();
+    if (m_onChange)
+        m_onChange();
+}
+
+void EditField::userSetText(std::string text) {
+    if (m_maxLength > 0)
+        text = utf8Prefix(text, static_cast<std::size_t>(m_maxLength));
+    setText(std::move(text));
+}
+
+void EditField::exit() {
+    if (m_onExit)
+        m_onExit();
+}
+
+void EditField::setReadOnly(bool readOnly) {
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    notify();
+}
+
+void EditField::setFontColour(Colour colour) {
+    if (m_fontColour == colour)
+        return;
+    m_fontColour = colour;
+    notify();
+}
+
+ListBox::ListBox(std::string name, std::vector<std::string> items, int index)
+    : Control(std::move(name), ControlKind::List), m_items(std::move(items)) {
+    setIndex(index);
+}
+
+void ListBox::setIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(m_items.size()))
+        index = -1;
+    std::string text = index >= 0 ? m_items[static_cast<std::size_t>(index)] : std::string();
+    if (index == m_index && text == m_text)
+        return;
+    m_index = index;
+    m_text = std::move(text);
+    notify();
+}
+
+void ListBox::userPick(int index) {
+    setIndex(index);
+    runChange();
+}
+
+void ListBox::userType(std::string text) {
+    const auto found = std::find(m_items.begin(), m_items.end(), text);
+    m_index = found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+    m_text = std::move(text);
+    notify();
+    runChange();
+}
+
+void ListBox::runChange() {
+    if (m_onChange)
+        m_onChange();
+}
+
+SpinButton::SpinButton(std::string name, EditField& associate, int min, int max, int position)
+    : Control(std::move(name), ControlKind::Spin),
+      m_associate(associate),
+      m_min(min),
+      m_max(max),
+      m_position(position) {}
+
+void SpinButton::setMin(int min) {
+    m_min = min;
+    notify();
+}
+
+void SpinButton::setMax(int max) {
+    m_max = max;
+    notify();
+}
+
+void SpinButton::setPosition(int position) {
+    // The lower bound wins when the range is empty (1 to 0 before a season is loaded).
+    position = std::max(std::min(position, m_max), m_min);
+    if (position == m_position)
+        return;
+    m_position = position;
+    notify();
+    m_associate.setText(std::to_string(position));
+}
+
+CheckBox::CheckBox(std::string name, std::string caption)
+    : Control(std::move(name), ControlKind::CheckBox), m_caption(std::move(caption)) {}
+
+void CheckBox::setCaption(std::string caption) {
+    m_caption = std::move(caption);
+    notify();
+}
+
+void CheckBox::setChecked(bool checked) {
+    if (m_checked == checked)
+        return;
+    m_checked = checked;
+    notify();
+}
+
+Button::Button(std::string name, std::string caption, ControlKind kind)
+    : Control(std::move(name), kind), m_caption(std::move(caption)) {}
+
+void Button::setCaption(std::string caption) {
+    if (m_caption == caption)
+        return;
+    m_caption = std::move(caption);
+    notify();
+}
+
+void Button::click() {
+    if (m_onClick)
+        m_onClick();
+}
+
+Panel::Panel(std::string name) : Control(std::move(name), ControlKind::Panel) {}
+
+void Panel::add(Control& child) {
+    child.setParentPanel(this);
+    m_children.push_back(&child);
+}
+
+FileDialog::FileDialog(std::string name, Mode mode, std::string filter, std::string defaultExt)
+    : Control(std::move(name), ControlKind::FileDialog),
+      m_mode(mode),
+      m_filter(std::move(filter)),
+      m_defaultExt(std::move(defaultExt)) {}
+
+void FileDialog::setFileName(std::string fileName) {
+    m_fileName = std::move(fileName);
+}
+
+void FileDialog::setInitialDir(std::string dir) {
+    m_initialDir = std::move(dir);
+}
+
+HtmlView::HtmlView(std::string name) : Control(std::move(name), ControlKind::HtmlView) {}
+
+void HtmlView::navigate(std::string path) {
+    m_url = std::move(path);
+    ++m_navigations;
+    m_released = false;
+    notify();
+}
+
+void HtmlView::release() {
+    m_released = true;
+    notify();
+}
+
+}  // namespace zolta::ui

@@ -1,0 +1,280 @@
+#pragma once
+// The headless control model: edit fields, lists, spin buttons and the rest, with the event
+// semantics the whole calculator relies on. A change handler runs only when a text really
+// changes, nested inside the code that wrote it; selecting a list item from code runs nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolta::ui {
+
+// The toolkit's named colours that handlers put on controls.
+enum class Colour { WindowText, Green, Red, Lime };
+
+std::string_view colourName(Colour colour);  // "clGreen", "clRed", "clLime", "clWindowText"
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+Rgb colourRgb(Colour colour);  // clWindowText is black here
+
+enum class ControlKind {
+    Form,
+    Label,
+    Edit,
+    List,
+    Spin,
+    CheckBox,
+    Button,
+    SpeedButton,
+    Panel,
+    FileDialog,
+    HtmlView,
+    Image
+};
+
+class Control;
+class Panel;
+
+// Told of every state change of a control; the front-end collects these and repaints once per
+// user event.
+class StateObserver {
+public:
+    virtual ~StateObserver() = default;
+    virtual void controlChanged(Control& control) = 0;
+};
+
+class Control {
+public:
+    Control(std::string name, ControlKind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return m_name; }
+    ControlKind kind() const { return m_kind; }
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    // Visible itself and not inside a hidden panel.
+    bool isShowing() const;
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    const std::string& hint() const { return m_hint; }
+    void setHint(std::string hint);
+
+    bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool tabStop);
+
+    Panel* parentPanel() const { return m_parent; }
+    void setParentPanel(Panel* panel) { m_parent = panel; }
+
+    void setObserver(StateObserver* observer) { m_observer = observer; }
+
+protected:
+    void notify();
+
+private:
+    std::string m_name;
+    ControlKind m_kind;
+    bool m_visible = true;
+    bool m_enabled = true;
+    bool m_tabStop = true;
+    std::string m_hint;
+    Panel* m_parent = nullptr;
+    StateObserver* m_observer = nullptr;
+};
+
+using Handler = std::function<void()>;
+
+class Label : public Control {
+public:
+    explicit Label(std::string name, std::string caption = {});
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    Colour colour() const { return m_colour; }
+    void setColour(Colour colour);
+
+private:
+    std::string m_caption;
+    Colour m_colour = Colour::WindowText;
+};
+
+// One line of text. The change handler runs on every real change of the text, whoever wrote it.
+class EditField : public Control {
+public:
+    explicit EditField(std::string name, std::string text = {});
+
+    const std::string& text() const { return m_text; }
+    // Stores the text and runs the change handler when it differs from the present text.
+    void setText(std::string text);
+    // What the user does when replacing the whole text: limited to maxLength characters.
+    void userSetText(std::string text);
+    // The focus leaves the field.
+    void exit();
+
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // Maximum length in characters (not bytes); 0 for no limit.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength) { m_maxLength = maxLength; }
+    Colour fontColour() const { return m_fontColour; }
+    void setFontColour(Colour colour);
+
+    void onChange(Handler handler) { m_onChange = std::move(handler); }
+    void onExit(Handler handler) { m_onExit = std::move(handler); }
+
+private:
+    std::string m_text;
+    bool m_readOnly = false;
+    int m_maxLength = 0;
+    Colour m_fontColour = Colour::WindowText;
+    Handler m_onChange;
+    Handler m_onExit;
+};
+
+// A drop-down list whose text can also be typed.
+class ListBox : public Control {
+public:
+    ListBox(std::string name, std::vector<std::string> items, int index);
+
+    const std::vector<std::string>& items() const { return m_items; }
+    int index() const { return m_index; }
+    const std::string& text() const { return m_text; }
+
+    // Code selects an item: no handler runs. An index outside the items selects none (-1).
+    void setIndex(int index);
+    // The user chooses item `index` (refused by the caller when out of range): selects it and
+    // runs the change handler.
+    void userPick(int index);
+    // The user types a text: the item with exactly that text is selected, or none, and the
+    // change handler runs.
+    void userType(std::string text);
+
+    void onChange(Handler handler) { m_onChange = std::move(handler); }
+
+private:
+    void runChange();
+
+    std::vector<std::string> m_items;
+    int m_index = -1;
+    std::string m_text;
+    Handler m_onChange;
+};
+
+// Two arrows bound to an edit field that shows the position.
+class SpinButton : public Control {
+public:
+    SpinButton(std::string name, EditField& associate, int min, int max, int position);
+
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    int position() const { return m_position; }
+    EditField& associate() const { return m_associate; }
+
+    void setMin(int min);
+    // Changes the range only; the position is clamped at the next setPosition.
+    void setMax(int max);
+    // Clamps to the range; a position equal to the present one does nothing, otherwise it is
+    // stored and written as the associate's text (whose change handler runs if that differs).
+    void setPosition(int position);
+
+private:
+    EditField& m_associate;
+    int m_min;
+    int m_max;
+    int m_position;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(std::string name, std::string caption = {});
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+
+private:
+    std::string m_caption;
+    bool m_checked = false;
+};
+
+class Button : public Control {
+public:
+    Button(std::string name, std::string caption, ControlKind kind = ControlKind::Button);
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string caption);
+    void click();
+    void onClick(Handler handler) { m_onClick = std::move(handler); }
+
+private:
+    std::string m_caption;
+    Handler m_onClick;
+};
+
+// A frame that groups controls; hiding it hides everything it holds.
+class Panel : public Control {
+public:
+    explicit Panel(std::string name);
+    void add(Control& child);
+    const std::vector<Control*>& children() const { return m_children; }
+
+private:
+    std::vector<Control*> m_children;
+};
+
+// File open or save dialog. The platform runs it; confirmed dialogs leave the chosen path in
+// fileName().
+class FileDialog : public Control {
+public:
+    enum class Mode { Open, Save };
+    FileDialog(std::string name, Mode mode, std::string filter, std::string defaultExt = {});
+
+    Mode mode() const { return m_mode; }
+    const std::string& fileName() const { return m_fileName; }
+    void setFileName(std::string fileName);
+    const std::string& initialDir() const { return m_initialDir; }
+    void setInitialDir(std::string dir);
+    const std::string& filter() const { return m_filter; }
+    const std::string& defaultExt() const { return m_defaultExt; }
+
+private:
+    Mode m_mode;
+    std::string m_fileName;
+    std::string m_initialDir;
+    std::string m_filter;
+    std::string m_defaultExt;
+};
+
+// An HTML view that shows a local file. Every navigate counts, so showing the same path again
+// reloads the file's new content.
+class HtmlView : public Control {
+public:
+    explicit HtmlView(std::string name);
+
+    const std::string& url() const { return m_url; }
+    unsigned navigations() const { return m_navigations; }
+    bool released() const { return m_released; }
+    void navigate(std::string path);
+    // Lets go of the shown file (before it is deleted at exit).
+    void release();
+
+private:
+    std::string m_url;
+    unsigned m_navigations = 0;
+    bool m_released = false;
+};
+
+}  // namespace zolta::ui

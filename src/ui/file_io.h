@@ -1,0 +1,25 @@
+#pragma once
+// Files by name in the working directory or wherever the user points. Writes of user data go to
+// a temporary file in the same folder that is then renamed over the target, so a failed write
+// never destroys the file that was there.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zolta::ui {
+
+// The whole file, or nothing when it cannot be opened or read; `error` then gets the reason.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::string* error = nullptr);
+// At most `maxBytes` from the start of the file.
+std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Empty on success, otherwise the reason in the system's words. A read-only target is refused.
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The process's current directory as a path text.
+std::string currentDirectory();
+
+}  // namespace zolta::ui

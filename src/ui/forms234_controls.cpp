@@ -1,0 +1,28 @@
+#include "ui/form2_controls.h"
+#include "ui/form3_controls.h"
+#include "ui/form4_controls.h"
+
+namespace zolta::ui {
+
+// Secondary windows are created hidden; their own creation handlers place them.
+TForm2::TForm2()
+    : Form("Form2", "Домашние матчи команды...", 562, 640), CppWebBrowser1("CppWebBrowser1") {
+    setVisible(false);
+    registerControl(CppWebBrowser1);
+}
+
+TForm3::TForm3()
+    : Form("Form3", "Зависимость коэфф. К4 (цена) от цены билета...", 535, 375),
+      Image1("Image1", 527, 341) {
+    setVisible(false);
+    setTitleButtons(false, false);
+    registerControl(Image1);
+}
+
+TForm4::TForm4()
+    : Form("Form4", "Руководство пользователя...", 356, 698), CppWebBrowser1("CppWebBrowser1") {
+    setVisible(false);
+    registerControl(CppWebBrowser1);
+}
+
+}  // namespace zolta::ui

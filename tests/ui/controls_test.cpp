@@ -1,0 +1,111 @@
+// The event semantics every coefficient ripples through: a change handler runs only on a real
+// change, nested inside the writer; code selection runs nothing; spin positions clamp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace zolta::ui {
+namespace {
+
+// Three controls whose handlers log and write each other, like K8 writing Edit27.
+struct LoggingForm {
+    EditField source{"Source", "0"};
+    EditField target{"Target", "0"};
+    ListBox list{"List", {"a", "b", "c"}, 1};
+    std::vector<std::string> log;
+
+    LoggingForm() {
+        source.onChange([this] {
+            log.push_back("source begin " + source.text());
+            target.setText(source.text() + "!");
+            log.push_back("source end");
+        });
+        target.onChange([this] { log.push_back("target " + target.text()); });
+        list.onChange([this] { log.push_back("list " + std::to_string(list.index())); });
+    }
+};
+
+TEST(EditField, RunsChangeNestedInsideTheWriterOnlyOnARealChange) {
+    LoggingForm form;
+    form.source.setText("5");
+    form.source.setText("5");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"source begin 5", "target 5!", "source end"}));
+}
+
+TEST(EditField, UserTextIsCutToTheLengthLimitInCharacters) {
+    EditField name("Name");
+    name.setMaxLength(3);
+    name.userSetText("Зенит");
+    EXPECT_EQ(name.text(), "Зен");
+}
+
+TEST(ListBox, CodeSelectionRunsNothingUserChoiceRunsTheHandler) {
+    LoggingForm form;
+    form.list.setIndex(2);
+    EXPECT_TRUE(form.log.empty());
+    EXPECT_EQ(form.list.text(), "c");
+    form.list.userPick(0);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"list 0"}));
+}
+
+TEST(ListBox, TypedTextSelectsTheMatchingItemOrNone) {
+    struct Case {
+        const char* typed;
+        int index;
+    };
+    for (const Case& c : {Case{"b", 1}, Case{"B", -1}, Case{"b ", -1}, Case{"", -1}}) {
+        SCOPED_TRACE(c.typed);
+        LoggingForm form;
+        form.list.userType(c.typed);
+        EXPECT_EQ(form.list.index(), c.index);
+        EXPECT_EQ(form.list.text(), c.typed);
+        EXPECT_EQ(form.log.size(), 1u);
+    }
+}
+
+TEST(ListBox, OutOfRangeIndexFromCodeSelectsNone) {
+    ListBox list("List", {"a", "b"}, 0);
+    list.setIndex(7);
+    EXPECT_EQ(list.index(), -1);
+    EXPECT_EQ(list.text(), "");
+}
+
+TEST(SpinButton, ClampsAndWritesItsFieldOnlyWhenThePositionMoves) {
+    EditField field("Field", "1");
+    int changes = 0;
+    field.onChange([&changes] { ++changes; });
+    SpinButton spin("Spin", field, 1, 64, 1);
+
+    spin.setPosition(1);
+    EXPECT_EQ(changes, 0);
+    spin.setPosition(100);
+    EXPECT_EQ(spin.position(), 64);
+    EXPECT_EQ(field.text(), "64");
+    spin.setPosition(-3);
+    EXPECT_EQ(field.text(), "1");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(SpinButton, EmptyRangeKeepsTheMinimum) {
+    EditField field("Field", "1");
+    SpinButton spin("Spin", field, 1, 0, 1);
+    spin.setPosition(0);
+    EXPECT_EQ(spin.position(), 1);
+    EXPECT_EQ(field.text(), "1");
+}
+
+TEST(Panel, HidingThePanelHidesWhatItHolds) {
+    Panel panel("Panel");
+    EditField field("Field");
+    panel.add(field);
+    panel.setVisible(false);
+    EXPECT_TRUE(field.visible());
+    EXPECT_FALSE(field.isShowing());
+}
+
+}  // namespace
+}  // namespace zolta::ui
