@@ -1,8 +1,12 @@
 #pragma once
 // The price curve as pure functions: the fit through three anchors and K4 at a price.
+//
+// K4 is formed in extended precision from the 64-bit coefficients, as the program always has:
+// only the last of the 15 shown digits depends on it, but users compare those texts.
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "model/price_point.h"
 
@@ -12,6 +16,54 @@ struct CurveCoefficients {
     double A = 0.0;
     double B = 0.0;
     double C = 0.0;
+    friend bool operator==(const CurveCoefficients&, const CurveCoefficients&) = default;
 };
+
+using CurveAnchors = std::array<PricePoint, 3>;
+
+// The price list runs from "60$" (index 0) down to "5$" (index 55); no selection (-1) is 61$.
+inline constexpr int kTopListPrice = 60;
+inline constexpr int ticketPrice(int priceIndex) {
+    return kTopListPrice - priceIndex;
+}
+
+// Shape indexes outside 0..2 (a list without a selection, a damaged file) name no shape.
+inline constexpr bool isCurveShape(int shape) {
+    return shape >= 0 && shape <= 2;
+}
+// The parabola and the hyperbola are fitted through the anchors; the linear shape is fixed.
+inline constexpr bool shapeHasFit(int shape) {
+    return shape == static_cast<int>(CurveShapeIndex::Parabola) ||
+           shape == static_cast<int>(CurveShapeIndex::Hyperbola);
+}
+
+// A*p^2 + B*p + C through the three anchors (Lagrange form). No curve when two anchor prices
+// coincide, or when the coefficients or the curve over the chart and list prices (4$ to 61$)
+// would not be finite.
+std::optional<CurveCoefficients> fitParabola(const CurveAnchors& anchors);
+
+// A/p + B*p from the curve A/p + B*p + c through the three anchors (C stays 0: the constant term
+// is dropped, so the curve passes near the anchors). No curve when an anchor price is 0 or two
+// coincide, or when the result would not be finite over 4$ to 61$.
+std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors);
+
+// The coefficients for the shape: fitted for the parabola and hyperbola, `current` unchanged for
+// any other shape; no value when the anchors admit no curve of the shape.
+std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& anchors,
+                                               const CurveCoefficients& current);
+
+// K4 for the price list's item index: linear with its floor of 0.375 above 40$, parabola
+// (p*A)*p + p*B + C, hyperbola A/p + p*B. No value for an unknown shape or a price of 0.
+std::optional<long double> priceCoefficient(int shape, int priceIndex,
+                                            const CurveCoefficients& coefficients);
+
+// The curve as the chart draws it, for p = 4..60: the linear shape goes on below 0.375 above
+// 40$ and the parabola is formed as (p*p)*A + p*B + C. No value for an unknown shape or p = 0.
+std::optional<long double> curveValueForChart(int shape, int price,
+                                              const CurveCoefficients& coefficients);
+
+// The text Edit4 shows for K4: the extended value's 15 significant digits in the general
+// number format.
+std::string priceCoefficientText(long double value);
 
 }  // namespace zolta::model

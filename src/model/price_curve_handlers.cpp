@@ -1,6 +1,26 @@
 #include "model/price_curve_handlers.h"
 
+#include <cstddef>
+#include <string>
+
+#include "model/number_text.h"
+#include "ui/convert_error.h"
+
 namespace zolta::model {
+namespace {
+
+std::size_t shapeSlot(int shape) {
+    return static_cast<std::size_t>(shape);
+}
+
+// The anchor table with the movable anchor replaced, to try a fit before anything is stored.
+CurveAnchors withMovableAnchor(const CurveAnchors& anchors, const PricePoint& movable) {
+    CurveAnchors trial = anchors;
+    trial[1] = movable;
+    return trial;
+}
+
+}  // namespace
 
 PriceCurveHandlers::PriceCurveHandlers(ui::TForm1& form, ui::TForm3& chartWindow,
                                        std::uint8_t& curveShape,
@@ -15,10 +35,91 @@ PriceCurveHandlers::PriceCurveHandlers(ui::TForm1& form, ui::TForm3& chartWindow
       m_anchors(anchors) {}
 
 bool PriceCurveHandlers::FitPriceCurve() {
+    const auto fitted = fitPriceCurve(m_form.ComboBox20.index(), m_anchors, m_coefficients);
+    if (!fitted)
+        return false;
+    m_coefficients = *fitted;
     return true;
 }
-void PriceCurveHandlers::ComboBox4Change() {}
-void PriceCurveHandlers::ComboBox20Change() {}
-void PriceCurveHandlers::Edit29Exit() {}
+
+void PriceCurveHandlers::ComboBox4Change() {
+    // Without a shape there is no K4 to show; Edit4 keeps what it had.
+    const auto k4 =
+        priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
+    if (k4)
+        m_form.Edit4.setText(priceCoefficientText(*k4));
+}
+
+void PriceCurveHandlers::ComboBox20Change() {
+    const int shape = m_form.ComboBox20.index();
+    if (!isCurveShape(shape)) {
+        // Only the three shapes can be chosen: a typed text puts the list back on the shape
+        // in use, as a plain drop-down would.
+        m_form.ComboBox20.setIndex(m_curveShape);
+        return;
+    }
+    const PricePoint anchor = m_shapeAnchors[shapeSlot(shape)];
+    if (!fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients)) {
+        // A shape whose remembered anchor admits no curve (only a damaged file holds one) is
+        // not taken up, so the list, the constant and the curve keep agreeing.
+        m_form.ComboBox20.setIndex(m_curveShape);
+        refuseAnchor(shape, anchor);
+    }
+
+    const bool movable = shape != static_cast<int>(CurveShapeIndex::Linear);
+    m_form.Edit29.setEnabled(movable);
+    m_form.Edit30.setEnabled(movable);
+    // Edit25Change runs nested here and stores the constant, K9 and the forecast before the
+    // anchor fields are written.
+    m_form.Edit25.setText(formatInteger(m_correctionConstants[shapeSlot(shape)]));
+    m_form.Edit29.setText(formatInteger(anchor.price));
+    m_form.Edit30.setText(formatGeneral(anchor.coefficient));
+    Edit29Exit();
+}
+
+void PriceCurveHandlers::Edit29Exit() {
+    const int shape = m_form.ComboBox20.index();
+    if (!isCurveShape(shape)) {
+        throw ui::UserError(m_form.latinCaptions
+                                ? "Forma krivoi ne vybrana; vyberite ee v spiske."
+                                : "Форма кривой не выбрана; выберите её в списке.");
+    }
+    const PricePoint previous = m_anchors[1];
+    const std::int32_t price = parseInteger(m_form.Edit29.text());
+    // A coefficient that does not parse leaves the new price in the anchor table and nothing
+    // else, as it always has; the curve itself is untouched until both parse.
+    m_anchors[1].price = price;
+    const double coefficient = parseDecimal(m_form.Edit30.text());
+
+    const PricePoint anchor{price, coefficient};
+    const auto fitted = fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
+    if (!fitted) {
+        m_anchors[1] = previous;
+        refuseAnchor(shape, anchor);
+    }
+    m_anchors[1] = anchor;
+    m_shapeAnchors[shapeSlot(shape)] = anchor;
+    m_coefficients = *fitted;
+    m_curveShape = static_cast<std::uint8_t>(shape);
+    m_chartWindow.show();
+}
+
+void PriceCurveHandlers::refuseAnchor(int shape, const PricePoint& anchor) const {
+    const bool latin = m_form.latinCaptions;
+    const std::string price = formatInteger(anchor.price) + "$";
+    if (anchor.price == m_anchors[0].price || anchor.price == m_anchors[2].price) {
+        throw ui::UserError(
+            latin ? "Cena " + price + " sovpadaet s opornoi tochkoi krivoi; vyberite druguiu cenu."
+                  : "Цена " + price + " совпадает с опорной точкой кривой; выберите другую цену.");
+    }
+    if (anchor.price == 0 && shape == static_cast<int>(CurveShapeIndex::Hyperbola)) {
+        throw ui::UserError(latin ? "Cena 0$ ne podhodit dlia giperboly; vyberite druguiu cenu."
+                                  : "Цена 0$ не подходит для гиперболы; выберите другую цену.");
+    }
+    const std::string point = price + " / " + formatGeneral(anchor.coefficient);
+    throw ui::UserError(
+        latin ? "Cherez tochku " + point + " krivuiu ne postroit'; vyberite druguiu tochku."
+              : "Через точку " + point + " кривую не построить; выберите другую точку.");
+}
 
 }  // namespace zolta::model

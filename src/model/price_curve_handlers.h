@@ -27,6 +27,9 @@ public:
     const CurveCoefficients& coefficients() const { return m_coefficients; }
 
 private:
+    // Throws the refusal the user reads when no curve of the shape passes through the anchor.
+    [[noreturn]] void refuseAnchor(int shape, const PricePoint& anchor) const;
+
     ui::TForm1& m_form;
     ui::TForm3& m_chartWindow;
     std::uint8_t& m_curveShape;
