@@ -238,6 +238,15 @@ HtmlView::HtmlView(std::string name) : Control(std::move(name), ControlKind::Htm
 
 void HtmlView::navigate(std::string path) {
     m_url = std::move(path);
+    m_content.clear();
+    ++m_navigations;
+    m_released = false;
+    notify();
+}
+
+void HtmlView::setContent(std::string html) {
+    m_content = std::move(html);
+    m_url.clear();
     ++m_navigations;
     m_released = false;
     notify();

@@ -268,11 +268,16 @@ public:
     unsigned navigations() const { return m_navigations; }
     bool released() const { return m_released; }
     void navigate(std::string path);
+    // Shows an HTML text held in memory, for a page whose file could not be written; the next
+    // navigate shows a file again.
+    const std::string& content() const { return m_content; }
+    void setContent(std::string html);
     // Lets go of the shown file (before it is deleted at exit).
     void release();
 
 private:
     std::string m_url;
+    std::string m_content;
     unsigned m_navigations = 0;
     bool m_released = false;
 };
