@@ -1,3 +1,96 @@
-int main() {
-    return 0;
+// zolta-script: drives the calculator headless from a script of user actions.
+
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "script_runner.h"
+
+namespace {
+
+constexpr std::string_view kUsage = R"usage(usage: zolta-script [FILE]
+       zolta-script --help
+
+Runs the calculator without windows in the current directory (its working directory) and
+performs the user actions of FILE, or of standard input, one command per line. Blank lines and
+lines starting with '#' are ignored. TEXT and PATH are the rest of the line after one blank and
+may be empty or hold blanks.
+
+  answer open PATH|cancel       answer the next open dialog
+  answer save PATH|cancel       answer the next save dialog (".kom" is added to a bare name)
+  answer close yes|no|cancel    answer the next "save changes?" question
+  start                         start the program (windows, start-up, start-up load)
+  set NAME TEXT                 replace the whole text of edit field NAME
+  exit NAME                     the focus leaves edit field NAME
+  pick NAME INDEX               choose item INDEX (from 0) of list NAME
+  type NAME TEXT                type TEXT into list NAME
+  spin NAME POSITION            move spin button NAME to POSITION (kept within its range)
+  check NAME 0|1                clear or check check box NAME
+  click NAME                    click button NAME
+  activate NAME                 switch to window NAME (Form3 redraws its chart)
+  resize Form3 W H              give the chart window a client area of W x H pixels
+  close                         close the main window; the run ends with the program's
+                                exit status unless the close is cancelled
+  print NAME.PROPERTY           print one property; a list value prints one line per entry
+  dump                          print NAME.PROPERTY=VALUE for every control and property,
+                                sorted by name; list values are joined with "|"
+
+Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
+controls after their window (Form2.CppWebBrowser1, Form3.Image1), windows by name (Form3).
+
+Properties, by kind of control:
+  window        caption visible left top width height
+  label         caption colour enabled hint showing visible
+  edit field    text readonly colour maxlength enabled hint showing visible
+  list          text index items enabled hint showing visible
+  spin button   position min max enabled hint showing visible
+  check box     caption checked enabled hint showing visible
+  button        caption enabled hint showing visible
+  panel         enabled hint showing visible
+  file dialog   filename initialdir filter defaultext
+  HTML view     url navigations visible
+  picture       width height drawing visible (Form3.Image1: one drawing operation a line)
+Flags print as 0 or 1; colours as clGreen, clRed, clLime or clWindowText; "showing" is 1
+when the control is visible and not inside a hidden panel.
+
+Output: "error: MESSAGE" for an error box, "message: TEXT" for any other message box,
+"dialog: open cancelled (no answer queued)" (likewise save, close) for a dialog the script
+did not answer, "refused: REASON" for what a person could not do (a hidden, disabled or
+read-only control, an item outside a list, any action before start); refused commands change
+nothing. print and dump also work before start and show the window layout.
+
+Exit status: the program's own after a close that ended it; 0 when the script ends without a
+close (the shutdown does not run); 2 after a script error (an unknown command, control or
+property, or a command that does not fit the control), reported on standard error as
+"script error: line N: ...".
+)usage";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    if (argc > 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (argc == 2) {
+        const std::string_view argument = argv[1];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument.starts_with("-") && argument != "-") {
+            std::cerr << "zolta-script: unknown option " << argument << "\n" << kUsage;
+            return 2;
+        }
+        if (argument != "-") {
+            std::ifstream file(argv[1], std::ios::binary);
+            if (!file) {
+                std::cerr << "zolta-script: cannot read " << argument << '\n';
+                return 2;
+            }
+            return zolta::tools::runScript(file, std::cout, std::cerr);
+        }
+    }
+    return zolta::tools::runScript(std::cin, std::cout, std::cerr);
 }

@@ -1,0 +1,43 @@
+# Runs one script through zolta-script in a fresh working folder and compares what it printed
+# (standard output, then standard error, then the exit status) with the expected file.
+#   -DRUNNER=zolta-script -DSCRIPT=NAME.zs -DEXPECTED=NAME.expected -DWORKDIR=folder
+#   [-DFILES=NAME.files]: its content is copied into the working folder first.
+foreach(required RUNNER SCRIPT EXPECTED WORKDIR)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "run_script.cmake needs -D${required}=...")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+if(DEFINED FILES AND IS_DIRECTORY "${FILES}")
+    file(GLOB fixtures "${FILES}/*")
+    file(COPY ${fixtures} DESTINATION "${WORKDIR}")
+endif()
+
+execute_process(
+    COMMAND "${RUNNER}" "${SCRIPT}"
+    WORKING_DIRECTORY "${WORKDIR}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE status
+    TIMEOUT 60)
+
+# Paths the program reports start with the working folder; the expected files write it <workdir>.
+set(actual "${out}${err}exit status ${status}\n")
+string(REPLACE "${WORKDIR}" "<workdir>" actual "${actual}")
+get_filename_component(name "${SCRIPT}" NAME_WE)
+set(actualFile "${WORKDIR}/../${name}.actual")
+file(WRITE "${actualFile}" "${actual}")
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXPECTED}" "${actualFile}"
+    RESULT_VARIABLE different)
+if(different)
+    find_program(DIFF diff)
+    if(DIFF)
+        execute_process(COMMAND "${DIFF}" -u "${EXPECTED}" "${actualFile}")
+    else()
+        message("${actual}")
+    endif()
+    message(FATAL_ERROR "${name}: output differs from ${EXPECTED}")
+endif()

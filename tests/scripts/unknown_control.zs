@@ -1,0 +1,5 @@
+# A control the windows do not have.
+answer open cancel
+start
+set Edit99 5
+print Edit22.text
