@@ -14,6 +14,15 @@ namespace {
 
 using Extended = long double;
 
+// The price list runs from "60$" (index 0) down to "5$" (index 55); no selection (-1) is 61$.
+constexpr int kTopListPrice = 60;
+constexpr int listPrice(int priceIndex) {
+    return kTopListPrice - priceIndex;
+}
+constexpr int listIndex(int price) {
+    return kTopListPrice - price;
+}
+
 // The prices at which the list (4$ is the chart's first point, 61$ the list without a
 // selection) and the chart evaluate the curve.
 constexpr int kLowestEvaluatedPrice = 4;
@@ -47,7 +56,7 @@ bool isFiniteOverPrices(int shape, const CurveCoefficients& c) {
     if (!isFinite(c))
         return false;
     for (int price = kLowestEvaluatedPrice; price <= kHighestEvaluatedPrice; ++price) {
-        const auto listValue = priceCoefficient(shape, ticketPrice(0) - price, c);
+        const auto listValue = priceCoefficient(shape, listIndex(price), c);
         const auto chartValue = curveValueForChart(shape, price, c);
         if (!listValue || !std::isfinite(static_cast<double>(*listValue)))
             return false;
@@ -92,11 +101,12 @@ std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors) {
     if (p0 == 0 || p1 == 0 || p2 == 0)
         return std::nullopt;
 
-    const double u1 = stored(Extended{1} / p1 - Extended{1} / p0);
-    const double u2 = stored(Extended{1} / p2 - Extended{1} / p0);
+    // Unlike the parabola's quotients, nothing here is kept at 64 bits before A and B.
+    const Extended u1 = Extended{1} / p1 - Extended{1} / p0;
+    const Extended u2 = Extended{1} / p2 - Extended{1} / p0;
     const std::int64_t w1 = p1 - p0;
     const std::int64_t w2 = p2 - p0;
-    const Extended det = Extended{u1} * w2 - Extended{u2} * w1;
+    const Extended det = u1 * w2 - u2 * w1;
     if (det == 0)
         return std::nullopt;
 
@@ -125,7 +135,7 @@ std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& an
 
 std::optional<long double> priceCoefficient(int shape, int priceIndex,
                                             const CurveCoefficients& coefficients) {
-    const Extended p = ticketPrice(priceIndex);
+    const Extended p = listPrice(priceIndex);
     switch (shape) {
         case static_cast<int>(CurveShapeIndex::Linear):
             if (priceIndex < kLinearFloorIndex)

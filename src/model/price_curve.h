@@ -21,12 +21,6 @@ struct CurveCoefficients {
 
 using CurveAnchors = std::array<PricePoint, 3>;
 
-// The price list runs from "60$" (index 0) down to "5$" (index 55); no selection (-1) is 61$.
-inline constexpr int kTopListPrice = 60;
-inline constexpr int ticketPrice(int priceIndex) {
-    return kTopListPrice - priceIndex;
-}
-
 // Shape indexes outside 0..2 (a list without a selection, a damaged file) name no shape.
 inline constexpr bool isCurveShape(int shape) {
     return shape >= 0 && shape <= 2;
