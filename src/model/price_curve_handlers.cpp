@@ -94,7 +94,12 @@ void PriceCurveHandlers::Edit29Exit() {
     const PricePoint anchor{price, coefficient};
     const auto fitted = fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
     if (!fitted) {
+        // The fields go back to the anchor in use, so that leaving them again does not repeat
+        // the refusal.
         m_anchors[1] = previous;
+        const PricePoint& kept = m_shapeAnchors[shapeSlot(shape)];
+        m_form.Edit29.setText(formatInteger(kept.price));
+        m_form.Edit30.setText(formatGeneral(kept.coefficient));
         refuseAnchor(shape, anchor);
     }
     m_anchors[1] = anchor;

@@ -420,6 +420,9 @@ TEST_F(PriceCurveHandlersTest, RefusedAnchorLeavesEverythingAsItWas) {
         typeAnchor(c.price, c.coefficient);
 
         EXPECT_EQ(platform.errors, std::vector<std::string>{c.message});
+        // The fields show the anchor still in use.
+        EXPECT_EQ(form.Edit29.text(), "35");
+        EXPECT_EQ(form.Edit30.text(), c.shape == kParabola ? "0,588" : "0,493");
         EXPECT_EQ(season.Anchors, anchors);
         EXPECT_EQ(season.ShapeAnchors, shapeAnchors);
         EXPECT_EQ(season.CurveShape, c.shape);
