@@ -319,7 +319,7 @@ TEST_F(PriceCurveHandlersTest, PriceChoiceShowsK4OfTheSelectedShape) {
 TEST_F(PriceCurveHandlersTest, ShapeChangeSettlesTheConstantBeforeWritingTheAnchor) {
     season.CorrectionConstants = {100, 200, 300};
     season.ShapeAnchors[kParabola] = {30, 0.8508};
-    // The start shows the hyperbola's K4 at 40$.
+    pickPrice(40);
     ASSERT_EQ(form.Edit4.text(), "0,373");
     FieldSnapshot snapshot(form.Edit29, {&form.Edit9, &form.Edit22, &form.Edit30});
 
