@@ -1,6 +1,24 @@
 #include "reports/report_handlers.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "model/number_text.h"
+#include "reports/difference_matrix.h"
+#include "reports/extended_row.h"
+#include "reports/match_comparison.h"
+#include "reports/report_files.h"
+#include "reports/season_report.h"
+#include "ui/convert_error.h"
+
 namespace zolta::reports {
+namespace {
+
+bool indexFits(const ui::ListBox& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.items().size();
+}
+
+}  // namespace
 
 ReportHandlers::ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow,
                                season::SeasonData& season, ui::Platform& platform,
@@ -14,7 +32,184 @@ ReportHandlers::ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow,
 void ReportHandlers::Form2Create() {
     m_reportWindow.setPosition(420, 35);
 }
-void ReportHandlers::Button4Click() {}
-void ReportHandlers::Button6Click() {}
+
+void ReportHandlers::moveTo(int k) {
+    m_form.UpDown1.setPosition(k);
+}
+
+int ReportHandlers::storedMatches() const {
+    return std::clamp(m_season.MatchCount, 0, season::kMaxRecords);
+}
+
+void ReportHandlers::Button4Click() {
+    const std::string reportPath = workingPath(kReportFile);
+    const int n = storedMatches();
+    const bool extended = m_form.CheckBox1.checked();
+
+    double sum = 0.0;
+    int count = 0;
+    m_chartPoints.fill(ChartPoint{});
+    std::size_t points = 0;
+
+    const int shape = m_form.ComboBox20.index();
+    const int constant = shape >= 0 && shape < static_cast<int>(m_season.CorrectionConstants.size())
+                             ? m_season.CorrectionConstants[static_cast<std::size_t>(shape)]
+                             : 0;
+
+    HtmlWriter report;
+    appendReportHead(report, m_season.TeamName, constant);
+    appendPlainHeader(report);
+    HtmlWriter extendedReport;
+    if (extended) {
+        appendReportHead(extendedReport, m_season.TeamName, constant);
+        appendExtendedHeader(extendedReport);
+    }
+
+    for (int k = 1; k <= n; ++k) {
+        moveTo(k);
+        if (m_form.CheckBox3.checked())
+            continue;
+        appendPlainRow(report, m_form, k);
+
+        const double coefficient = model::parseDecimal(m_form.Label39.caption());
+        const std::int32_t ceiling = 1200 * (100 - m_form.ComboBox8.index());
+        const std::int32_t real = m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
+        if (real != 0 && (!m_form.CheckBox2.checked() || real < ceiling)) {
+            sum += coefficient;
+            ++count;
+        }
+        if (extended)
+            AppendExtendedRow(extendedReport, m_form, k);
+
+        const std::int32_t price = 60 - m_form.ComboBox4.index();
+        const bool fullHouse = model::parseInteger(m_form.Edit27.text()) == ceiling;
+        // The last entry is kept free: a price of 0 ends the list.
+        if (points + 1 < m_chartPoints.size())
+            m_chartPoints[points++] = ChartPoint{price, coefficient, fullHouse ? 1 : 0};
+    }
+
+    report.markup(" </table>");
+    appendFooter(report, averageCoefficient(sum, count), count, m_form.CheckBox2.checked());
+    const bool reportWritten =
+        writeReportFile(m_platform, reportPath, report.bytes(), m_form.latinCaptions);
+
+    if (extended) {
+        appendMatrix(extendedReport, n);
+        // Left checked when the file could not be written, so the next press tries again.
+        if (writeReportFile(m_platform, workingPath(kExtendedFile), extendedReport.bytes(),
+                            m_form.latinCaptions))
+            m_form.CheckBox1.setChecked(false);
+    }
+
+    if (reportWritten) {
+        m_reportWindow.CppWebBrowser1.navigate(reportPath);
+        m_reportWindow.show();
+    }
+}
+
+bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
+    // Restoring a filled record sets every input the vector's coefficients come from and runs
+    // their handlers, which read only their own list's selection. An empty record or a list
+    // index outside its list leaves some coefficient as the previous match had it.
+    for (int k = 0; k < n; ++k) {
+        if (!m_season.RecordIsFilled(k))
+            return false;
+        const season::MatchRecord& r = m_season.Matches[static_cast<std::size_t>(k)];
+        const std::pair<const ui::ListBox*, int> selections[] = {
+            {&m_form.ComboBox1, r.LastHomeResult},
+            {&m_form.ComboBox2_1, r.LastResults[0]},
+            {&m_form.ComboBox2_2, r.LastResults[1]},
+            {&m_form.ComboBox2_3, r.LastResults[2]},
+            {&m_form.ComboBox2_4, r.LastResults[3]},
+            {&m_form.ComboBox2_5, r.LastResults[4]},
+            {&m_form.ComboBox3, r.Weather},
+            {&m_form.ComboBox4, r.PriceIndex},
+            {&m_form.ComboBox5, r.Tournament},
+            {&m_form.ComboBox7, r.OpponentSuccess},
+            {&m_form.ComboBox8, r.StadiumIndex},
+            {&m_form.ComboBox10, r.LastTactic},
+            {&m_form.ComboBox11, r.MarketingIndex},
+            {&m_form.ComboBox12, r.FanClubIndex},
+            {&m_form.ComboBox121, r.OpponentFanClubIndex},
+            {&m_form.ComboBox17, r.Status},
+        };
+        for (const auto& [list, index] : selections) {
+            if (!indexFits(*list, index))
+                return false;
+        }
+    }
+    return true;
+}
+
+void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
+    if (!vectorsDependOnMatchOnly(n)) {
+        // Cell by cell, restoring both matches each time, so that coefficients carried over
+        // from the match shown before come out as they always have.
+        appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
+            moveTo(t);
+            const ComparisonVector rowVector = ReadComparisonVector(m_form);
+            moveTo(j);
+            const ComparisonVector columnVector = ReadComparisonVector(m_form);
+            return vectorDifference(columnVector, rowVector);
+        });
+        return;
+    }
+    // Each match's vector is read once, in the order the cell-by-cell walk first reaches them;
+    // the sums are the same double sums in the same slot order, so the bytes are identical.
+    std::vector<ComparisonVector> vectors(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k) {
+        moveTo(k);
+        vectors[static_cast<std::size_t>(k - 1)] = ReadComparisonVector(m_form);
+    }
+    // End the way the cell-by-cell walk ends: from the last but one match back to the last.
+    if (n >= 2) {
+        moveTo(n - 1);
+        moveTo(n);
+    }
+    appendDifferenceMatrix(out, m_season, n, [&vectors](int t, int j) {
+        return vectorDifference(vectors[static_cast<std::size_t>(j - 1)],
+                                vectors[static_cast<std::size_t>(t - 1)]);
+    });
+}
+
+void ReportHandlers::refuseComparisonNumber(int number, int n) const {
+    if (number >= 1 && number <= n)
+        return;
+    const std::string shown = model::formatInteger(number);
+    if (n == 0)
+        throw ui::UserError(m_form.latinCaptions ? "Net sohranennyh matchei dlya sravneniya."
+                                                 : "Нет сохранённых матчей для сравнения.");
+    const std::string range = model::formatInteger(n);
+    throw ui::UserError(m_form.latinCaptions
+                            ? "Matcha nomer " + shown +
+                                  " net: dlya sravneniya vvedite nomera ot 1 do " + range + "."
+                            : "Матча номер " + shown +
+                                  " нет: для сравнения введите номера от 1 до " + range + ".");
+}
+
+void ReportHandlers::Button6Click() {
+    const std::int32_t a = model::parseInteger(m_form.Edit37.text());
+    const std::int32_t b = model::parseInteger(m_form.Edit38.text());
+    const int n = storedMatches();
+    refuseComparisonNumber(a, n);
+    refuseComparisonNumber(b, n);
+
+    HtmlWriter out;
+    out.markup(kMetaTags).markup(kHeaderTableOpen);
+    appendExtendedColumns(out);
+    moveTo(a);
+    AppendExtendedRow(out, m_form, a);
+    moveTo(b);
+    AppendExtendedRow(out, m_form, b);
+
+    moveTo(a);
+    const ComparisonVector first = ReadComparisonVector(m_form);
+    moveTo(b);
+    const ComparisonVector second = ReadComparisonVector(m_form);
+    appendComparisonTail(out, m_season.Matches[static_cast<std::size_t>(a - 1)].OpponentName, first,
+                         m_season.Matches[static_cast<std::size_t>(b - 1)].OpponentName, second);
+
+    writeReportFile(m_platform, workingPath(kExtendedFile), out.bytes(), m_form.latinCaptions);
+}
 
 }  // namespace zolta::reports

@@ -2,6 +2,7 @@
 // The season report ("HTML") and the two-match comparison ("Ок").
 
 #include "reports/chart_points.h"
+#include "reports/html_writer.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
 #include "ui/form2_controls.h"
@@ -19,6 +20,14 @@ public:
     void Button6Click();  // two-match comparison
 
 private:
+    // Moves the current match; the restore refills every control before this returns.
+    void moveTo(int k);
+    int storedMatches() const;
+    // Whether restoring a match alone decides its comparison vector, whatever was shown before.
+    bool vectorsDependOnMatchOnly(int n) const;
+    void appendMatrix(HtmlWriter& out, int n);
+    void refuseComparisonNumber(int number, int n) const;
+
     ui::TForm1& m_form;
     ui::TForm2& m_reportWindow;
     season::SeasonData& m_season;

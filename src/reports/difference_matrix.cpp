@@ -1,0 +1,47 @@
+#include "reports/difference_matrix.h"
+
+#include <cmath>
+
+namespace zolta::reports {
+
+double floorToThousandths(double value) {
+    return std::floor(value * 1000) * 0.001;
+}
+
+double vectorDifference(const ComparisonVector& j, const ComparisonVector& t) {
+    double sum = 0.0;
+    for (std::size_t s = 0; s < j.size(); ++s)
+        sum += j[s] - t[s];
+    return sum;
+}
+
+void appendMatrixCell(HtmlWriter& out, double d) {
+    out.markup(" <td> <b>");
+    if (d > 0.4)
+        out.markup(" <font color='#006400'> ");
+    else if (d < -0.4)
+        out.markup(" <font color='#FF0000'> ");
+    out.decimal(floorToThousandths(d)).markup(" </b> </td>");
+}
+
+void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,
+                            const MatrixCellValue& cellValue) {
+    out.markup("</table>");
+    out.markup(
+        " <br> <table border=1 bordercolor='#000000'> <tr bgcolor='#C0C0C0'> <td>№</td> "
+        "<td>Соперник</td>");
+    // The header row stays without its end tag, as the report has always had it.
+    for (int column = 1; column <= n; ++column)
+        out.markup(" <td>").integer(column).markup(" </td>");
+    for (int t = 1; t <= n; ++t) {
+        out.markup(" <tr> <td>").integer(t).markup(". </td> <td>");
+        out.userName(season.Matches[static_cast<std::size_t>(t - 1)].OpponentName);
+        out.markup(" </td>");
+        for (int j = 1; j <= n; ++j)
+            appendMatrixCell(out, cellValue(t, j));
+        out.markup(" </tr>");
+    }
+    out.markup("</table>");
+}
+
+}  // namespace zolta::reports

@@ -1,0 +1,29 @@
+#pragma once
+// The difference matrix closing the extended report: for every pair of stored matches the sum
+// of the differences of their comparison vectors.
+
+#include <functional>
+
+#include "reports/extended_row.h"
+#include "reports/html_writer.h"
+#include "season/season_data.h"
+
+namespace zolta::reports {
+
+// floor(v x 1000) x 0.001: rounded down to three decimals, so -0.0005 shows as -0,001.
+double floorToThousandths(double value);
+
+// The sum over the slots of (slot of j - slot of t), added in slot order.
+double vectorDifference(const ComparisonVector& j, const ComparisonVector& t);
+
+// One cell: bold, green above 0.4, red below -0.4.
+void appendMatrixCell(HtmlWriter& out, double d);
+
+// The value of the cell in row t and column j (both 1-based).
+using MatrixCellValue = std::function<double(int t, int j)>;
+
+// Closes the extended table and writes the n x n matrix, row names from the season's records.
+void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,
+                            const MatrixCellValue& cellValue);
+
+}  // namespace zolta::reports

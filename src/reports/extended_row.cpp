@@ -1,0 +1,132 @@
+#include "reports/extended_row.h"
+
+#include "model/number_text.h"
+#include "reports/report_tables.h"
+
+namespace zolta::reports {
+namespace {
+
+constexpr std::string_view kCellOpen = "<td align='center'> ";
+constexpr std::string_view kCellClose = " </td> ";
+
+void appendTextCell(HtmlWriter& out, std::string_view text) {
+    out.markup(kCellOpen).userText(text).markup(kCellClose);
+}
+
+void appendIntegerCell(HtmlWriter& out, std::int64_t value) {
+    out.markup(kCellOpen).integer(value).markup(kCellClose);
+}
+
+void appendStrengthCell(HtmlWriter& out, std::string_view text, double d) {
+    out.markup(kCellOpen);
+    const bool marked = appendStrengthMark(out, d);
+    out.userText(text);
+    if (marked)
+        out.markup("</b> ");
+    out.markup(kCellClose);
+}
+
+}  // namespace
+
+void appendCoefficientContent(HtmlWriter& out, int tournamentIndex, std::string_view caption,
+                              double coefficient) {
+    const bool underline = tournamentIndex != 0;
+    const bool high = coefficient > 1.1;
+    const bool low = coefficient < 0.9;
+    if (underline)
+        out.markup("<u> ");
+    if (high)
+        out.markup("<b> <font color='#006400'> ");
+    if (low)
+        out.markup("<b> <font color='#FF0000'> ");
+    out.userText(caption);
+    if (high || low)
+        out.markup("</b> ");
+    if (underline)
+        out.markup("</u> ");
+}
+
+bool appendStrengthMark(HtmlWriter& out, double d) {
+    if (d > 10) {
+        out.markup("<b> <font color='#006400'> ");
+        return true;
+    }
+    if (d < -10) {
+        out.markup("<b> <font color='#FF0000'> ");
+        return true;
+    }
+    return false;
+}
+
+void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
+    out.markup("<tr> <td> ").integer(k).markup(" </td> ");
+    appendTextCell(out, form.Edit24.text());
+    appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
+
+    const double opponent = model::parseDecimal(form.Edit19.text());
+    const double league = model::parseDecimal(form.Edit20.text());
+    appendStrengthCell(out, form.Edit19.text(), opponent - league);
+    appendTextCell(out, form.Edit32.text());
+    const double own = model::parseDecimal(form.Edit18.text());
+    appendStrengthCell(out, form.Edit18.text(), opponent - own);
+    appendTextCell(out, form.Edit31.text());
+    appendTextCell(out, form.Edit20.text());
+
+    appendTextCell(out, tournamentAbbreviation(form.ComboBox5.index()).value_or(""));
+    out.markup("<td align='center'> <b>")
+        .integer(60 - form.ComboBox4.index())
+        .markup("</b> </td> ");
+    appendTextCell(out, form.Edit22.text());
+    appendTextCell(out, form.Edit27.text());
+
+    out.markup(kCellOpen);
+    appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
+                             model::parseDecimal(form.Label39.caption()));
+    out.markup(kCellClose);
+
+    appendIntegerCell(out, 100 - form.ComboBox8.index());
+    if (const auto cell = resultCell(form.ComboBox1.index()))
+        out.markup(*cell);
+    if (const auto cell = tacticCell(form.ComboBox10.index()))
+        out.markup(*cell);
+    appendTextCell(out, form.Edit2.text());
+    appendTextCell(out, form.Edit33.text());
+    appendIntegerCell(out, 8 - form.ComboBox11.index());
+    appendIntegerCell(out, 8 - form.ComboBox12.index());
+    appendIntegerCell(out, 8 - form.ComboBox121.index());
+    out.markup("</tr> ");
+}
+
+ComparisonVector ReadComparisonVector(const ui::TForm1& form) {
+    // Read in this order so that the first field that does not parse is the one reported.
+    const double k7 = model::parseDecimal(form.Edit7.text());
+    const double k14 = model::parseDecimal(form.Edit14.text());
+    const double k13 = model::parseDecimal(form.Edit13.text());
+    const double k5 = model::parseDecimal(form.Edit5.text());
+    const double k4 = model::parseDecimal(form.Edit4.text());
+    const double k8 = model::parseDecimal(form.Edit8.text());
+    const double k1 = model::parseDecimal(form.Edit1.text());
+    const double extra = model::parseDecimal(form.Edit39.text());
+    const double k10 = model::parseDecimal(form.Edit10.text());
+    const double k2 = model::parseDecimal(form.Edit2.text());
+    const double k18 = model::parseDecimal(form.Edit33.text());
+    const double k11 = model::parseDecimal(form.Edit11.text());
+    const double k12 = model::parseDecimal(form.Edit12.text());
+
+    ComparisonVector v{};
+    v[0] = k7;
+    v[1] = k14;
+    v[3] = k13;
+    v[6] = k5;
+    v[7] = k4;
+    v[11] = k8;
+    v[12] = k1 * extra;
+    v[13] = k10;
+    v[14] = k2;
+    v[15] = k18;
+    v[16] = k11;
+    v[17] = k12;
+    return v;
+}
+
+}  // namespace zolta::reports

@@ -1,0 +1,107 @@
+#include "reports/html_writer.h"
+
+#include <cstring>
+
+#include "model/cp1251.h"
+#include "model/number_text.h"
+
+namespace zolta::reports {
+namespace {
+
+// The entity of a markup character, or null for any other byte.
+const char* entityOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return nullptr;
+    }
+}
+
+void appendCodePoint(std::string& out, char32_t cp, bool escape) {
+    if (cp < 0x80) {
+        const char c = static_cast<char>(cp);
+        const char* entity = escape ? entityOf(c) : nullptr;
+        if (entity)
+            out += entity;
+        else
+            out += c;
+        return;
+    }
+    if (const auto byte = model::cp1251Byte(cp)) {
+        out += static_cast<char>(*byte);
+        return;
+    }
+    out += "&#";
+    out += model::formatInteger(static_cast<std::int64_t>(cp));
+    out += ';';
+}
+
+}  // namespace
+
+void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
+    std::size_t asciiRun = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (static_cast<unsigned char>(utf8[i]) >= 0x80)
+            break;
+        ++asciiRun;
+    }
+    if (asciiRun == utf8.size() && !escape) {
+        out += utf8;  // the common case of plain markup
+        return;
+    }
+    for (char32_t cp : model::utf8CodePoints(utf8))
+        appendCodePoint(out, cp, escape);
+}
+
+void appendEscapedBytes(std::string& out, std::string_view cp1251) {
+    for (char c : cp1251) {
+        if (const char* entity = entityOf(c))
+            out += entity;
+        else
+            out += c;
+    }
+}
+
+std::string_view nameBytes(const season::NameBuffer& buffer) {
+    const void* end = std::memchr(buffer.data(), '\0', buffer.size());
+    const std::size_t length =
+        end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data())
+            : buffer.size();
+    return {buffer.data(), length};
+}
+
+HtmlWriter& HtmlWriter::markup(std::string_view utf8) {
+    appendHtmlText(m_bytes, utf8, false);
+    return *this;
+}
+
+HtmlWriter& HtmlWriter::userText(std::string_view utf8) {
+    appendHtmlText(m_bytes, utf8, true);
+    return *this;
+}
+
+HtmlWriter& HtmlWriter::userName(const season::NameBuffer& name) {
+    appendEscapedBytes(m_bytes, nameBytes(name));
+    return *this;
+}
+
+HtmlWriter& HtmlWriter::integer(std::int64_t value) {
+    m_bytes += model::formatInteger(value);
+    return *this;
+}
+
+HtmlWriter& HtmlWriter::decimal(double value) {
+    m_bytes += model::formatGeneral(value);
+    return *this;
+}
+
+}  // namespace zolta::reports

@@ -1,0 +1,61 @@
+// What reaches the HTML files: markup as it stands, user texts escaped, everything in code page
+// 1251 with numeric references for characters it cannot hold.
+
+#include "reports/html_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zolta::reports {
+namespace {
+
+TEST(HtmlWriter, EscapesUserTextAndEncodesTheCodePage) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Plain", "Spartak 2", "Spartak 2"},
+        {"MarkupCharacters", "<b>&\"'x'>", "&lt;b&gt;&amp;&quot;&#39;x&#39;&gt;"},
+        {"Cyrillic", "Зенит", "\xC7\xE5\xED\xE8\xF2"},
+        {"EuroIsInTheCodePage", "\u20AC", "\x88"},
+        {"CheckMarkIsNot", "a\u2713b", "a&#10003;b"},
+        {"BeyondTheBasicPlane", "\U0001F600", "&#128512;"},
+        {"MalformedByte", "a\xFF", "a&#65533;"},
+        {"AlreadyAnEntity", "&amp;", "&amp;amp;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HtmlWriter out;
+        out.userText(c.utf8);
+        EXPECT_EQ(out.bytes(), c.bytes);
+    }
+}
+
+TEST(HtmlWriter, MarkupKeepsItsTagsAndStillEncodes) {
+    HtmlWriter out;
+    out.markup("<td>№ Цена</td> ").integer(-7).markup(" ").decimal(1.2 - 0.03);
+    EXPECT_EQ(out.bytes(), "<td>\xB9 \xD6\xE5\xED\xE0</td> -7 1,17");
+}
+
+TEST(HtmlWriter, StoredNamesKeepTheirBytesButNotTheirMarkup) {
+    season::NameBuffer name{};
+    // A byte the code page leaves unassigned (0x98) survives; the tag does not get through.
+    const std::string stored = "\xC4\x98<i>";
+    std::copy(stored.begin(), stored.end(), name.begin());
+    name[10] = 'x';  // after the terminator: not part of the name
+    HtmlWriter out;
+    out.userName(name);
+    EXPECT_EQ(out.bytes(), "\xC4\x98&lt;i&gt;");
+}
+
+TEST(HtmlWriter, NameWithoutTerminatorUsesTheWholeBuffer) {
+    season::NameBuffer name;
+    name.fill('a');
+    EXPECT_EQ(nameBytes(name), std::string(season::kNameBytes, 'a'));
+}
+
+}  // namespace
+}  // namespace zolta::reports

@@ -1,0 +1,174 @@
+#pragma once
+// A bare main window with a stand-in restore: moving the current match fills the controls from a
+// table of shown matches, so the report walk is tested apart from the coefficient handlers. Each
+// test runs in a fresh working folder of its own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/cp1251.h"
+#include "model/number_text.h"
+#include "reports/chart_points.h"
+#include "reports/report_handlers.h"
+#include "season/season_data.h"
+#include "ui/form1_controls.h"
+#include "ui/form2_controls.h"
+#include "ui/platform.h"
+
+namespace zolta::reports::testing_support {
+
+namespace fs = std::filesystem;
+
+class RecordingPlatform : public ui::Platform {
+public:
+    bool runFileDialog(ui::FileDialog&) override { return false; }
+    void showError(std::string_view message) override { errors.emplace_back(message); }
+    void showMessage(std::string_view message) override { messages.emplace_back(message); }
+    ui::CloseAnswer askSaveChanges(std::string_view) override { return ui::CloseAnswer::No; }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+};
+
+// What the window shows for one stored match once the restore has run.
+struct ShownMatch {
+    std::string opponent = "Opp";
+    int realAttendance = 900;  // the record's figure, used for counting
+    int tournament = 0;
+    int priceIndex = 20;  // 40$
+    std::string forecast = "1000";
+    std::string real = "900";
+    std::string coefficient = "0,9";
+    bool skip = false;
+    int stadiumIndex = 0;
+    std::string opponentSS = "50";
+    std::string leagueSS = "50";
+    std::string ownSS = "50";
+    std::string opponentPlace = "3";
+    std::string ownPlace = "5";
+    int success = 0;
+    int result = 1;
+    int tactic = 6;
+    int marketing = 8;
+    int fans = 8;
+    int opponentFans = 8;
+    // The coefficient panel: K7, K14, K13, K5, K4, K8, K1, extra, K10, K2, K18, K11, K12.
+    std::vector<std::string> factors = {"1,2", "1", "1", "1", "1", "0,75", "1",
+                                        "1",   "1", "3", "1", "1", "1"};
+};
+
+inline void setName(season::NameBuffer& buffer, std::string_view bytes) {
+    buffer.fill('\0');
+    std::memcpy(buffer.data(), bytes.data(), std::min(bytes.size(), buffer.size() - 1));
+}
+
+inline std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Expected texts are written in UTF-8 here and compared as the code page bytes of the file.
+inline std::string cp(std::string_view utf8) {
+    return model::toCp1251(utf8);
+}
+
+class ReportFixture : public testing::Test {
+protected:
+    ReportFixture() : handlers(form, window, season, platform, points) {
+        form.Edit26.onChange([this] { restore(model::parseInteger(form.Edit26.text())); });
+    }
+
+    void SetUp() override {
+        m_previous = fs::current_path();
+        folder = fs::temp_directory_path() /
+                 ("zolta-reports-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(m_previous);
+        fs::remove_all(folder);
+    }
+
+    // Stores the matches as a season of that many matches and moves to its open slot.
+    void useSeason(std::vector<ShownMatch> matches) {
+        shown = std::move(matches);
+        season.MatchCount = static_cast<int>(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            season::MatchRecord& r = season.Matches[i];
+            setName(r.OpponentName, cp(shown[i].opponent));
+            r.RealAttendance = shown[i].realAttendance;
+            r.OwnSS14 = r.OpponentSS14 = r.LeagueSS14 = 50.0;
+            r.LastHomeResult = static_cast<std::int8_t>(shown[i].result);
+            r.LastResults = {1, 1, 1, 1, 1};
+            r.PriceIndex = static_cast<std::int8_t>(shown[i].priceIndex);
+            r.Tournament = static_cast<std::int8_t>(shown[i].tournament);
+            r.OpponentSuccess = static_cast<std::int8_t>(shown[i].success);
+            r.StadiumIndex = static_cast<std::int8_t>(shown[i].stadiumIndex);
+            r.LastTactic = static_cast<std::int8_t>(shown[i].tactic);
+            r.MarketingIndex = static_cast<std::int8_t>(shown[i].marketing);
+            r.FanClubIndex = static_cast<std::int8_t>(shown[i].fans);
+            r.OpponentFanClubIndex = static_cast<std::int8_t>(shown[i].opponentFans);
+            r.Status = 1;
+            r.Skip = shown[i].skip ? 1 : 0;
+        }
+        form.UpDown1.setMax(season.MatchCount + 1);
+        form.UpDown1.setPosition(season.MatchCount + 1);
+    }
+
+    void restore(int n) {
+        ++restores;
+        if (n < 1 || n > static_cast<int>(shown.size()))
+            return;
+        const ShownMatch& m = shown[static_cast<std::size_t>(n - 1)];
+        form.Edit24.setText(m.opponent);
+        form.ComboBox5.setIndex(m.tournament);
+        form.ComboBox4.setIndex(m.priceIndex);
+        form.Edit22.setText(m.forecast);
+        form.Edit27.setText(m.real);
+        form.Label39.setCaption(m.coefficient);
+        form.CheckBox3.setChecked(m.skip);
+        form.ComboBox8.setIndex(m.stadiumIndex);
+        form.Edit19.setText(m.opponentSS);
+        form.Edit20.setText(m.leagueSS);
+        form.Edit18.setText(m.ownSS);
+        form.Edit32.setText(m.opponentPlace);
+        form.Edit31.setText(m.ownPlace);
+        form.ComboBox7.setIndex(m.success);
+        form.ComboBox1.setIndex(m.result);
+        form.ComboBox10.setIndex(m.tactic);
+        form.ComboBox11.setIndex(m.marketing);
+        form.ComboBox12.setIndex(m.fans);
+        form.ComboBox121.setIndex(m.opponentFans);
+        ui::EditField* fields[] = {&form.Edit7,  &form.Edit14, &form.Edit13, &form.Edit5,
+                                   &form.Edit4,  &form.Edit8,  &form.Edit1,  &form.Edit39,
+                                   &form.Edit10, &form.Edit2,  &form.Edit33, &form.Edit11,
+                                   &form.Edit12};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            fields[i]->setText(m.factors[i]);
+    }
+
+    fs::path folder;
+    ui::TForm1 form;
+    ui::TForm2 window;
+    season::SeasonData season;
+    RecordingPlatform platform;
+    ChartPointList points{};
+    ReportHandlers handlers;
+    std::vector<ShownMatch> shown;
+    int restores = 0;
+
+private:
+    fs::path m_previous;
+};
+
+}  // namespace zolta::reports::testing_support
