@@ -37,7 +37,8 @@ double parseDecimal(std::string_view text) {
         --end;
 
     // Check the shape by hand (from_chars would take a dot, "inf" and "nan"), then hand a copy
-    // with a dot to from_chars, which ignores the locale.
+    // with a dot to from_chars, which ignores the locale. Along the way note the decimal order
+    // of the first significant digit, which tells an overflow from an underflow below.
     std::string normal;
     std::size_t i = begin;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
@@ -46,7 +47,13 @@ double parseDecimal(std::string_view text) {
         ++i;
     }
     std::size_t digits = 0;
+    long long order = 0;
+    bool significant = false;
     while (i < end && isDigit(text[i])) {
+        if (significant)
+            ++order;
+        else
+            significant = text[i] != '0';
         normal += text[i++];
         ++digits;
     }
@@ -54,24 +61,37 @@ double parseDecimal(std::string_view text) {
         normal += '.';
         ++i;
         while (i < end && isDigit(text[i])) {
+            if (!significant) {
+                --order;
+                significant = text[i] != '0';
+            }
             normal += text[i++];
             ++digits;
         }
     }
     if (digits == 0)
         failDecimal(text);
+    long long exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         normal += 'e';
         ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-'))
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
             normal += text[i++];
+        }
         std::size_t exponentDigits = 0;
         while (i < end && isDigit(text[i])) {
+            // Saturate: anything this far out is beyond the double range either way.
+            if (exponent < 1'000'000)
+                exponent = exponent * 10 + (text[i] - '0');
             normal += text[i++];
             ++exponentDigits;
         }
         if (exponentDigits == 0)
             failDecimal(text);
+        if (negativeExponent)
+            exponent = -exponent;
     }
     if (i != end)
         failDecimal(text);
@@ -79,10 +99,11 @@ double parseDecimal(std::string_view text) {
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow to a tiny value is fine; overflow is not a number we can use.
-        if (std::fabs(value) > 1.0 || !std::isfinite(value))
+        // from_chars leaves the value untouched here. A number too small to hold is zero; one
+        // too large is not a number we can use.
+        if (order + exponent > 0)
             failDecimal(text);
-        return value;
+        return 0.0;
     }
     if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value))
         failDecimal(text);

@@ -1,16 +1,68 @@
 #include "model/selection_handlers.h"
 
+#include "model/forecast.h"
+#include "model/number_text.h"
+#include "model/selection_coefficients.h"
+
 namespace zolta::model {
 
 SelectionHandlers::SelectionHandlers(ui::TForm1& form) : m_form(form) {}
 
-void SelectionHandlers::ComboBox1Change() {}
-void SelectionHandlers::ComboBox2_1Change() {}
-void SelectionHandlers::ComboBox5Change() {}
-void SelectionHandlers::ComboBox7Change() {}
-void SelectionHandlers::ComboBox8Change() {}
-void SelectionHandlers::ComboBox10Change() {}
-void SelectionHandlers::ComboBox11Change() {}
-void SelectionHandlers::ComboBox12Change() {}
+void SelectionHandlers::ComboBox1Change() {
+    const std::optional<LastHomeFactors> factors = lastHomeFactors(m_form.ComboBox1.index());
+    if (!factors) {
+        // No result chosen: the extra factor goes neutral, K1 stays.
+        m_form.Edit39.setText("1,0");
+        return;
+    }
+    if (factors->extraFirst) {
+        m_form.Edit39.setText(std::string(factors->extra));
+        m_form.Edit1.setText(std::string(factors->k1));
+    } else {
+        m_form.Edit1.setText(std::string(factors->k1));
+        m_form.Edit39.setText(std::string(factors->extra));
+    }
+}
+
+void SelectionHandlers::ComboBox2_1Change() {
+    const double k2 = lastFiveK2({m_form.ComboBox2_1.index(), m_form.ComboBox2_2.index(),
+                                  m_form.ComboBox2_3.index(), m_form.ComboBox2_4.index(),
+                                  m_form.ComboBox2_5.index()});
+    m_form.Edit2.setText(formatGeneral(k2));
+}
+
+void SelectionHandlers::ComboBox5Change() {
+    // A tournament typed that is not in the list has no K5: the field keeps what it holds.
+    const std::optional<double> k5 = tournamentK5(m_form.ComboBox5.index());
+    if (!k5)
+        return;
+    m_form.Edit5.setFontColour(tournamentColour(*k5));
+    m_form.Edit5.setText(formatGeneral(*k5));
+}
+
+void SelectionHandlers::ComboBox7Change() {
+    m_form.Edit7.setText(formatGeneral(opponentK7(m_form.ComboBox7.index())));
+}
+
+void SelectionHandlers::ComboBox8Change() {
+    const int stadium = m_form.ComboBox8.index();
+    m_form.Edit8.setText(formatGeneral(stadiumK8(stadium)));
+    // A new stadium starts the real attendance at a full house.
+    m_form.Edit27.setText(formatInteger(attendanceCeiling(stadium)));
+}
+
+void SelectionHandlers::ComboBox10Change() {
+    if (const std::optional<std::string_view> k10 = tacticK10(m_form.ComboBox10.index()))
+        m_form.Edit10.setText(std::string(*k10));
+}
+
+void SelectionHandlers::ComboBox11Change() {
+    m_form.Edit11.setText(formatGeneral(marketingK11(m_form.ComboBox11.index())));
+}
+
+void SelectionHandlers::ComboBox12Change() {
+    m_form.Edit12.setText(
+        formatGeneral(fanClubK12(m_form.ComboBox12.index(), m_form.ComboBox121.index())));
+}
 
 }  // namespace zolta::model

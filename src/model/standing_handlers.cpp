@@ -1,16 +1,57 @@
 #include "model/standing_handlers.h"
 
+#include "model/number_text.h"
+#include "model/standing_coefficients.h"
+
 namespace zolta::model {
 
 StandingHandlers::StandingHandlers(ui::TForm1& form, std::int32_t& division)
     : m_form(form), m_division(division) {}
 
-void StandingHandlers::CalcK15(int, int) {}
-void StandingHandlers::CalcK16(int) {}
-void StandingHandlers::CalcK19(int) {}
-void StandingHandlers::Edit31Change() {}
-void StandingHandlers::Edit32Change() {}
-void StandingHandlers::ComboBox6Change() {}
-void StandingHandlers::ComboBox17Change() {}
+void StandingHandlers::CalcK15(int ownRank, int opponentRank) {
+    const double k15 = standingK15(ownRank, opponentRank, m_form.ComboBox6.index());
+    m_form.Edit15.setFontColour(fairPlayColour(k15));
+    m_form.Edit15.setText(formatGeneral(k15));
+}
+
+void StandingHandlers::CalcK16(int ownRank) {
+    const double k16 = standingK16(ownRank, m_form.ComboBox6.index());
+    m_form.Edit16.setFontColour(fairPlayColour(k16));
+    m_form.Edit16.setText(formatGeneral(k16));
+}
+
+void StandingHandlers::CalcK19(int ownRank) {
+    const double k19 = promotionK19(ownRank, m_form.ComboBox6.index(), m_form.ComboBox17.index());
+    m_form.Edit36.setText(formatGeneral(k19));
+}
+
+// The ranks are read from their fields each time, as the spin buttons leave them.
+
+void StandingHandlers::Edit31Change() {
+    const int own = parseInteger(m_form.Edit31.text());
+    const int opponent = parseInteger(m_form.Edit32.text());
+    CalcK15(own, opponent);
+    CalcK16(parseInteger(m_form.Edit31.text()));
+    CalcK19(parseInteger(m_form.Edit31.text()));
+}
+
+void StandingHandlers::Edit32Change() {
+    const int own = parseInteger(m_form.Edit31.text());
+    const int opponent = parseInteger(m_form.Edit32.text());
+    CalcK15(own, opponent);
+}
+
+void StandingHandlers::ComboBox6Change() {
+    // The season keeps the division before the factors follow it; they are then those of a
+    // new own rank.
+    m_division = m_form.ComboBox6.index();
+    Edit31Change();
+}
+
+void StandingHandlers::ComboBox17Change() {
+    if (const std::optional<std::string_view> k17 = statusK17(m_form.ComboBox17.index()))
+        m_form.Edit17.setText(std::string(*k17));
+    CalcK19(parseInteger(m_form.Edit31.text()));
+}
 
 }  // namespace zolta::model

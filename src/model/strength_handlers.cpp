@@ -1,12 +1,62 @@
 #include "model/strength_handlers.h"
 
+#include "model/number_text.h"
+#include "model/strength_coefficients.h"
+
 namespace zolta::model {
+namespace {
+
+float figure(const ui::EditField& field) {
+    return narrowToFloat(parseDecimal(field.text()));
+}
+
+// An empty strength field reads as no strength at all.
+void repairEmpty(ui::EditField& field) {
+    if (field.text().empty())
+        field.setText("0");
+}
+
+}  // namespace
 
 StrengthHandlers::StrengthHandlers(ui::TForm1& form) : m_form(form) {}
 
-void StrengthHandlers::Edit18Exit() {}
-void StrengthHandlers::Edit19Exit() {}
-void StrengthHandlers::Edit20Exit() {}
-void StrengthHandlers::Edit34Exit() {}
+// Figures are parsed into locals one by one, so that of two bad texts the first is reported.
+
+void StrengthHandlers::Edit18Exit() {
+    repairEmpty(m_form.Edit18);
+    const float own = figure(m_form.Edit18);
+    const float opponent = figure(m_form.Edit19);
+    const double k13 = CalcK13(own, opponent);
+    m_form.Edit13.setText(formatGeneral(k13));
+}
+
+void StrengthHandlers::Edit19Exit() {
+    repairEmpty(m_form.Edit19);
+    const float own = figure(m_form.Edit18);
+    const float opponent = figure(m_form.Edit19);
+    const double k13 = CalcK13(own, opponent);
+    const float league = figure(m_form.Edit20);
+    const double k14 = CalcK14(opponent, league);
+    m_form.Edit13.setText(formatGeneral(k13));
+    m_form.Edit14.setText(formatGeneral(k14));
+}
+
+void StrengthHandlers::Edit20Exit() {
+    repairEmpty(m_form.Edit20);
+    const float opponent = figure(m_form.Edit19);
+    const float league = figure(m_form.Edit20);
+    const double k14 = CalcK14(opponent, league);
+    m_form.Edit14.setText(formatGeneral(k14));
+}
+
+void StrengthHandlers::Edit34Exit() {
+    // No repair here: an empty figure is a conversion error.
+    const double ownStars = parseDecimal(m_form.Edit34.text());
+    const double opponentStars = parseDecimal(m_form.Edit35.text());
+    const double own = parseDecimal(m_form.Edit18.text());
+    const double opponent = parseDecimal(m_form.Edit19.text());
+    const double k18 = CalcK18(ownStars, opponentStars, own, opponent);
+    m_form.Edit33.setText(formatGeneral(k18));
+}
 
 }  // namespace zolta::model

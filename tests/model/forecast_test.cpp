@@ -1,1 +1,261 @@
+// The forecast: the product of the factors truncated into the attendance, the incomes with the
+// attendance ceiling, the match coefficient with its colour, and the correction constant kept
+// per curve shape.
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "model/forecast.h"
+#include "model_window.h"
+
+namespace zolta::model {
+namespace {
+
+using testing::ModelWindow;
+
+TEST(Forecast, StartsAtZeroUntilAConstantIsApplied) {
+    ModelWindow w;
+    w.forecast.Edit1Change();
+    EXPECT_EQ(w.form.Edit22.text(), "0");
+    EXPECT_EQ(w.form.Edit21.text(), "0");
+    EXPECT_EQ(w.form.Label39.caption(), "0");
+}
+
+TEST(Forecast, DefaultFactorsWithConstantTruncateTheProductInOrder) {
+    ModelWindow w;
+    EXPECT_EQ(w.enter(w.form.Edit25, "10000"), "");
+    // The product in field order is 13364.999999999998: truncated, not rounded.
+    EXPECT_EQ(w.form.Edit22.text(), "13364");
+    EXPECT_EQ(w.form.Edit21.text(), "534560");  // 13364 x 40$
+    EXPECT_EQ(w.form.Edit9.text(), "10000");
+    EXPECT_EQ(w.constants[2], 10000);  // the hyperbola is the shape at start
+}
+
+TEST(Forecast, ProductAboveTheCeilingEarnsAFullHouse) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    w.form.ComboBox8.setIndex(90);  // 10.000 seats, ceiling 12000
+    w.enter(w.form.Edit8, "1,2");
+    EXPECT_EQ(w.form.Edit22.text(), "21384");
+    EXPECT_EQ(w.form.Edit21.text(), "480000");
+}
+
+TEST(Forecast, IncomeBranchIsChosenOnTheProductBeforeTruncation) {
+    struct Case {
+        const char* name;
+        double product;
+        std::int32_t forecast;
+        std::int32_t income;
+    };
+    const Case cases[] = {
+        {"HalfBelowCeiling", 11999.5, 11999, 479960},
+        {"AtCeiling", 12000.0, 12000, 480000},
+        {"OneAboveCeiling", 12001.0, 12001, 480000},
+        {"Zero", 0.0, 0, 0},
+        {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(forecastIncome(c.product, c.forecast, 12000, 40), c.income);
+    }
+}
+
+TEST(Forecast, HandlerTakesTheCeilingOnlyAtOrAboveIt) {
+    ModelWindow w;
+    for (ui::EditField* factor : w.form.factorFields())
+        factor->setText("1");
+    w.form.ComboBox8.setIndex(90);
+    w.enter(w.form.Edit25, "1");
+    w.enter(w.form.Edit1, "11999,5");
+    EXPECT_EQ(w.form.Edit22.text(), "11999");
+    EXPECT_EQ(w.form.Edit21.text(), "479960");
+    w.enter(w.form.Edit1, "12001");
+    EXPECT_EQ(w.form.Edit22.text(), "12001");
+    EXPECT_EQ(w.form.Edit21.text(), "480000");
+}
+
+TEST(Forecast, NoListSelectionUsesTheArithmeticOfMinusOne) {
+    ModelWindow w;
+    w.form.ComboBox4.setIndex(-1);  // price 61$
+    w.enter(w.form.Edit25, "10000");
+    EXPECT_EQ(w.form.Edit21.text(), "815204");  // 13364 x 61
+    EXPECT_EQ(attendanceCeiling(-1), 121200);
+}
+
+TEST(Forecast, ProductsBeyondThe32BitRangeSaturate) {
+    ModelWindow w;
+    w.enter(w.form.Edit2, "1000");
+    w.enter(w.form.Edit25, "2147483647");
+    EXPECT_EQ(w.form.Edit22.text(), "2147483647");
+    EXPECT_EQ(w.form.Edit21.text(), "4800000");  // far above the ceiling of 120000
+    w.enter(w.form.Edit25, "-2147483648");
+    EXPECT_EQ(w.form.Edit22.text(), "-2147483648");
+    EXPECT_EQ(w.form.Edit21.text(), "-2147483648");  // below the ceiling: forecast x 40
+    EXPECT_EQ(w.form.Label39.caption(), "0");
+}
+
+TEST(Forecast, BadFactorStopsBeforeAnythingIsWritten) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    for (const char* text : {"abc", "", "1.5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(w.enter(w.form.Edit6, text),
+                  "'" + std::string(text) + "' is not a valid floating point value");
+        EXPECT_EQ(w.form.Edit22.text(), "13364");
+        EXPECT_EQ(w.form.Edit21.text(), "534560");
+    }
+}
+
+TEST(MatchCoefficient, IsTruncatedToThreeDecimals) {
+    struct Case {
+        const char* name;
+        std::int32_t real;
+        std::int32_t forecast;
+        std::optional<double> coefficient;
+    };
+    const Case cases[] = {
+        {"AboveForecast", 16000, 13364, 1.197}, {"Exact", 13364, 13364, 1.0},
+        {"TruncatedNotRounded", 2, 3, 0.666},   {"NobodyCame", 0, 100, 0.0},
+        {"NoForecast", 5, 0, std::nullopt},     {"NegativeForecast", 5, -3, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> coefficient = matchCoefficient(c.real, c.forecast);
+        ASSERT_EQ(coefficient.has_value(), c.coefficient.has_value());
+        if (coefficient) {
+            EXPECT_NEAR(*coefficient, *c.coefficient, 1e-12);
+        }
+    }
+}
+
+TEST(MatchCoefficient, CaptionAndColourFollowTheRealAttendance) {
+    struct Case {
+        const char* real;
+        const char* caption;
+        ui::Colour colour;
+        const char* income;
+    };
+    const Case cases[] = {
+        {"16000", "1,197", ui::Colour::Green, "640000"},
+        {"13364", "1", ui::Colour::Red, "534560"},  // exactly the forecast is not favourable
+        {"10000", "0,748", ui::Colour::Red, "400000"},
+    };
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.real);
+        w.form.Button3.setVisible(true);
+        EXPECT_EQ(w.enter(w.form.Edit27, c.real), "");
+        EXPECT_EQ(w.form.Label39.caption(), c.caption);
+        EXPECT_EQ(w.form.Label39.colour(), c.colour);
+        EXPECT_EQ(w.form.Edit28.text(), c.income);
+        EXPECT_FALSE(w.form.Button3.visible());
+    }
+}
+
+TEST(MatchCoefficient, SmallForecastShowsTheTruncatedRatio) {
+    ModelWindow w;
+    w.enter(w.form.Edit4, "1");  // product 3.564 with the constant 1
+    w.enter(w.form.Edit25, "1");
+    ASSERT_EQ(w.form.Edit22.text(), "3");
+    w.enter(w.form.Edit27, "2");
+    EXPECT_EQ(w.form.Label39.caption(), "0,666");
+}
+
+TEST(MatchCoefficient, NoForecastShowsZeroAndKeepsTheColour) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    w.enter(w.form.Edit27, "16000");
+    ASSERT_EQ(w.form.Label39.colour(), ui::Colour::Green);
+    w.enter(w.form.Edit25, "0");
+    EXPECT_EQ(w.form.Edit22.text(), "0");
+    EXPECT_EQ(w.form.Label39.caption(), "0");
+    EXPECT_EQ(w.form.Label39.colour(), ui::Colour::Green);
+    EXPECT_EQ(w.form.Edit28.text(), "640000");  // the real income has no forecast in it
+}
+
+TEST(MatchCoefficient, EmptyRealAttendanceBecomesZero) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    w.enter(w.form.Edit27, "16000");
+    EXPECT_EQ(w.enter(w.form.Edit27, ""), "");
+    EXPECT_EQ(w.form.Edit27.text(), "0");
+    EXPECT_EQ(w.form.Label39.caption(), "0");
+    EXPECT_EQ(w.form.Label39.colour(), ui::Colour::Red);
+    EXPECT_EQ(w.form.Edit28.text(), "0");
+}
+
+TEST(MatchCoefficient, BadRealAttendanceStopsAfterHidingTheSaveButton) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    w.enter(w.form.Edit27, "16000");
+    w.form.Button3.setVisible(true);
+    EXPECT_EQ(w.enter(w.form.Edit27, "16,5"), "'16,5' is not a valid integer value");
+    EXPECT_FALSE(w.form.Button3.visible());
+    EXPECT_EQ(w.form.Label39.caption(), "1,197");
+    EXPECT_EQ(w.form.Edit28.text(), "640000");
+}
+
+TEST(CorrectionConstant, IsStoredAsTypedAndShownAsTyped) {
+    ModelWindow w;
+    EXPECT_EQ(w.enter(w.form.Edit25, "007"), "");
+    EXPECT_EQ(w.constants[2], 7);
+    EXPECT_EQ(w.forecast.k9Value(), 7.0);
+    EXPECT_EQ(w.form.Edit9.text(), "007");
+    EXPECT_EQ(w.form.Edit22.text(), "9");  // 1.3365 x 7
+}
+
+TEST(CorrectionConstant, NonIntegerChangesNoConstant) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    EXPECT_EQ(w.enter(w.form.Edit25, "12,5"), "'12,5' is not a valid integer value");
+    EXPECT_EQ(w.constants[2], 10000);
+    EXPECT_EQ(w.forecast.k9Value(), 10000.0);
+    EXPECT_EQ(w.form.Edit9.text(), "10000");
+    EXPECT_EQ(w.form.Edit22.text(), "13364");
+}
+
+TEST(CorrectionConstant, EmptyFieldBecomesZero) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    EXPECT_EQ(w.enter(w.form.Edit25, ""), "");
+    EXPECT_EQ(w.form.Edit25.text(), "0");
+    EXPECT_EQ(w.constants[2], 0);
+    EXPECT_EQ(w.form.Edit9.text(), "0");
+    EXPECT_EQ(w.form.Edit22.text(), "0");
+}
+
+TEST(CorrectionConstant, EachCurveShapeKeepsItsOwn) {
+    ModelWindow w;
+    w.form.ComboBox20.setIndex(0);
+    w.enter(w.form.Edit25, "5");
+    w.form.ComboBox20.setIndex(1);
+    w.enter(w.form.Edit25, "-6");
+    EXPECT_EQ(w.constants, (std::array<std::int32_t, 3>{5, -6, 0}));
+}
+
+TEST(CorrectionConstant, WithNoShapeSelectedIsUsedButStoredNowhere) {
+    ModelWindow w;
+    w.form.ComboBox20.setIndex(-1);
+    EXPECT_EQ(w.enter(w.form.Edit25, "10000"), "");
+    EXPECT_EQ(w.constants, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(w.form.Edit22.text(), "13364");
+}
+
+TEST(CorrectionConstant, IsNeverReadFromItsDisplayField) {
+    ModelWindow w;
+    // Typing into Edit9 recalculates with the constant unchanged.
+    w.enter(w.form.Edit9, "5");
+    EXPECT_EQ(w.forecast.k9Value(), 0.0);
+    EXPECT_EQ(w.form.Edit22.text(), "0");
+    // The same text typed as the constant: the display does not change, yet the forecast
+    // must follow the new constant.
+    w.enter(w.form.Edit25, "5");
+    EXPECT_EQ(w.form.Edit22.text(), "6");  // 1.3365 x 5
+}
+
+}  // namespace
+}  // namespace zolta::model

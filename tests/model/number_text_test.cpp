@@ -1,1 +1,175 @@
+// Number texts: the decimal and integer parsers with their exact error messages, the general
+// number format and the integer texts, all run twice: under the classic locale and under one
+// whose decimal point and grouping differ, so that a locale-dependent conversion shows.
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <locale>
+#include <string>
+
+#include "model/number_text.h"
+#include "ui/convert_error.h"
+
+namespace zolta::model {
+namespace {
+
+// A locale as a German or Russian desktop might have it, with odd marks so nothing passes by
+// coincidence.
+class ForeignPunctuation : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return '#'; }
+    char do_thousands_sep() const override { return '\''; }
+    std::string do_grouping() const override { return "\1"; }
+};
+
+enum class LocaleKind { Classic, Foreign };
+
+class NumberText : public ::testing::TestWithParam<LocaleKind> {
+protected:
+    void SetUp() override {
+        m_previous =
+            std::locale::global(GetParam() == LocaleKind::Foreign
+                                    ? std::locale(std::locale::classic(), new ForeignPunctuation)
+                                    : std::locale::classic());
+    }
+    void TearDown() override { std::locale::global(m_previous); }
+
+private:
+    std::locale m_previous;
+};
+
+std::string conversionMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ui::ConvertError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST_P(NumberText, ParsesDecimalsWithTheComma) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0,75", 0.75},     {"1", 1.0},      {"-3,5", -3.5},  {"+2", 2.0},
+        {" 1,5 ", 1.5},     {"007", 7.0},    {"1E3", 1000.0}, {"1,5e-2", 0.015},
+        {"0,0001", 0.0001}, {"1E-400", 0.0}, {"48,9", 48.9},  {"-0", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseDecimal(c.text), c.value);
+    }
+}
+
+TEST_P(NumberText, RejectsWhatIsNoDecimal) {
+    // A dot is not the separator; a number beyond the double range is not usable.
+    for (const char* text :
+         {"", " ", "1.5", "abc", "1,2,3", "1E", "1e+", "--1", "+", ",", "inf", "nan", "1 000",
+          "1,5x", "1E400", "-1E400",
+          "1000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(conversionMessage([&] { parseDecimal(text); }),
+                  "'" + std::string(text) + "' is not a valid floating point value");
+    }
+}
+
+TEST_P(NumberText, ParsesIntegers) {
+    struct Case {
+        const char* text;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"007", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {"  12", 12},
+        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseInteger(c.text), c.value);
+    }
+}
+
+TEST_P(NumberText, RejectsWhatIsNoInteger) {
+    for (const char* text : {"", "12,5", "12 ", "1E3", "-", "abc", "2147483648", "-2147483649",
+                             "99999999999999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(conversionMessage([&] { parseInteger(text); }),
+                  "'" + std::string(text) + "' is not a valid integer value");
+    }
+}
+
+TEST_P(NumberText, WritesTheGeneralFormat) {
+    struct Case {
+        const char* name;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"DifferenceWithBinaryNoise", 1.2 - 0.03, "1,17"},
+        {"WholeNumber", 3.0, "3"},
+        {"FifteenDigitsRoundUp", 13364.999999999998, "13365"},
+        {"FifteenDigitsKept", 0.0984000000000002, "0,0984000000000002"},
+        {"SumWithBinaryNoise", 0.1 + 0.2, "0,3"},
+        {"Negative", -2.5, "-2,5"},
+        {"NegativeZero", -0.0, "0"},
+        {"SmallestWithoutExponent", 0.00001, "0,00001"},
+        {"Tiny", 0.000001, "1E-6"},
+        {"FifteenIntegerDigits", 123456789012345.0, "123456789012345"},
+        {"SixteenIntegerDigits", 1e15, "1E15"},
+        {"Huge", 1.5e20, "1,5E20"},
+        {"NegativeHuge", -2.25e300, "-2,25E300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatGeneral(c.value), c.text);
+    }
+}
+
+TEST_P(NumberText, WritesIntegersAsPlainDigits) {
+    EXPECT_EQ(formatInteger(534560), "534560");
+    EXPECT_EQ(formatInteger(-3), "-3");
+    EXPECT_EQ(formatInteger(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+TEST_P(NumberText, TruncatesTowardZeroWithinThe32BitRange) {
+    struct Case {
+        const char* name;
+        double value;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {"Positive", 25987.9, 25987},
+        {"Negative", -3.7, -3},
+        {"AboveRange", 3e9, std::numeric_limits<std::int32_t>::max()},
+        {"BelowRange", -3e9, std::numeric_limits<std::int32_t>::min()},
+        {"Infinite", std::numeric_limits<double>::infinity(),
+         std::numeric_limits<std::int32_t>::max()},
+        {"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(truncateToInt32(c.value), c.result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberText,
+                         ::testing::Values(LocaleKind::Classic, LocaleKind::Foreign),
+                         [](const ::testing::TestParamInfo<LocaleKind>& param) {
+                             return param.param == LocaleKind::Classic ? "Classic" : "Foreign";
+                         });
+
+}  // namespace
+}  // namespace zolta::model

@@ -1,0 +1,44 @@
+#pragma once
+// The forecast arithmetic as pure functions: the product of the twenty factors, its truncation
+// into the forecast attendance, the incomes and the match coefficient.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zolta::model {
+
+// The nineteen factor fields in the order they are multiplied: K1 to K8, K10 to K17, K18, K19
+// and the extra factor. K9 is not among them; it comes from the correction constant.
+inline constexpr std::size_t kFactorFieldCount = 19;
+using FactorValues = std::array<double, kFactorFieldCount>;
+
+// 60 - index dollars; no selection (-1) gives 61 as the arithmetic says.
+int ticketPrice(int priceIndex);
+// 1200 x (100 - index) spectators, 120% of the stadium; no selection (-1) gives 121200.
+int attendanceCeiling(int stadiumIndex);
+
+// K1 x K2 x ... x K8 x K9 x K10 x ... x the extra factor, left to right in double. The order
+// matters: the forecast is the product truncated, so a different order can lose one spectator.
+double attendanceProduct(const FactorValues& factors, double k9);
+
+// The product truncated toward zero. The forecast is a 32-bit integer that other handlers
+// read back from its field, so a product beyond that range saturates at its end, and a product
+// that is no number at all (an infinite factor times zero) counts as 0.
+std::int32_t forecastAttendance(double product);
+
+// The forecast income: the forecast times the price while the product stays below the ceiling,
+// otherwise the ceiling times the price. Saturates at the ends of the 32-bit range.
+std::int32_t forecastIncome(double product, std::int32_t forecast, int ceiling, int price);
+
+// Real attendance times the price, with no cap; saturates like the forecast income.
+std::int32_t realIncome(std::int32_t realAttendance, int price);
+
+// Real over forecast attendance, truncated (not rounded) to three decimals. No value for a
+// forecast of 0 or less: there is nothing to divide by.
+std::optional<double> matchCoefficient(std::int32_t realAttendance, std::int32_t forecast);
+
+// A whole-number product clamped into the 32-bit range.
+std::int32_t saturatingProduct(std::int32_t a, std::int32_t b);
+
+}  // namespace zolta::model
