@@ -117,7 +117,7 @@ TEST(StrengthHandlers, BadFigureStopsBeforeTheWrites) {
     ModelWindow w;
     w.enter(w.form.Edit18, "40");
     ASSERT_EQ(w.form.Edit13.text(), "0,6");  // against an opponent of 0
-    w.form.Edit20.setText("5O");  // a letter O typed for a zero
+    w.form.Edit20.setText("5O");             // a letter O typed for a zero
     EXPECT_EQ(w.enter(w.form.Edit19, "48,9"), "'5O' is not a valid floating point value");
     // K13 and K14 are both worked out before either is written.
     EXPECT_EQ(w.form.Edit13.text(), "0,6");
