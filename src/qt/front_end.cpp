@@ -1,0 +1,260 @@
+#include "qt/front_end.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string>
+#include <unordered_map>
+
+#include "app/application.h"
+#include "qt/chart_view.h"
+#include "qt/image_canvas.h"
+#include "qt/layout_table.h"
+#include "qt/spin_arrows.h"
+
+namespace zolta::qt {
+namespace {
+
+// The text colour of an active title bar in the classic desktop scheme.
+const QColor kTitleBarBlue(0, 0, 128);
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The help button's picture: a question mark on a blue disc.
+QIcon helpIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTitleBarBlue);
+    painter.drawEllipse(1, 1, 14, 14);
+    QFont font = windowFont();
+    font.setBold(true);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(pixmap);
+}
+
+void applyPlacement(QWidget* widget, const Placement& placement) {
+    widget->setGeometry(placement.x, placement.y, placement.width, placement.height);
+    if (placement.font.bold || placement.font.underline || placement.font.pixelSize > 0) {
+        QFont font = widget->font();
+        font.setBold(placement.font.bold);
+        font.setUnderline(placement.font.underline);
+        if (placement.font.pixelSize > 0)
+            font.setPixelSize(placement.font.pixelSize);
+        widget->setFont(font);
+    }
+}
+
+// A secondary window holding one widget that fills its client area.
+std::unique_ptr<QWidget> singleWidgetWindow(const ui::Form& form, QWidget* content) {
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(toQString(form.name()));
+    window->setFont(windowFont());
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return window;
+}
+
+}  // namespace
+
+QFont windowFont() {
+    return chartFont();
+}
+
+FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
+    buildMainWindow();
+
+    auto* report = new QTextBrowser;
+    report->setObjectName(toQString(app.Form2.CppWebBrowser1.name()));
+    m_form2 = singleWidgetWindow(app.Form2, report);
+    m_binder.bindHtmlView(app.Form2.CppWebBrowser1, report);
+    m_binder.bindForm(app.Form2, m_form2.get(), false);
+
+    auto* chart = new ChartView;
+    chart->setObjectName(toQString(app.Form3.Image1.name()));
+    m_form3 = singleWidgetWindow(app.Form3, chart);
+    m_binder.bindImage(app.Form3.Image1, app.Form3, chart);
+    m_binder.bindForm(app.Form3, m_form3.get(), false);
+
+    auto* manual = new QTextBrowser;
+    manual->setObjectName(toQString(app.Form4.CppWebBrowser1.name()));
+    m_form4 = singleWidgetWindow(app.Form4, manual);
+    m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
+    m_binder.bindForm(app.Form4, m_form4.get(), false);
+
+    app.setAfterEvent([this] {
+        m_binder.refresh();
+        if (m_app.finished())
+            QCoreApplication::exit(m_app.exitStatus());
+    });
+}
+
+FrontEnd::~FrontEnd() {
+    m_binder.detach();
+    m_app.setAfterEvent({});
+}
+
+void FrontEnd::buildMainWindow() {
+    ui::TForm1& form = m_app.Form1;
+    m_form1 = std::make_unique<QWidget>();
+    QWidget* window = m_form1.get();
+    window->setObjectName(toQString(form.name()));
+    window->setFont(windowFont());
+
+    std::unordered_map<const ui::Control*, QWidget*> widgets;
+    // Panels first, so that every control can be placed inside the panel that holds it.
+    for (ui::Control* control : form.controls()) {
+        if (control->kind() != ui::ControlKind::Panel)
+            continue;
+        auto* frame = new QFrame(window);
+        frame->setFrameShape(QFrame::Panel);
+        frame->setFrameShadow(QFrame::Raised);
+        widgets[control] = frame;
+    }
+    const auto parentOf = [&](const ui::Control& control) {
+        ui::Panel* panel = control.parentPanel();
+        return panel != nullptr ? widgets.at(panel) : window;
+    };
+
+    for (ui::Control* control : form.controls()) {
+        const auto placement = mainWindowPlacement(control->name());
+        if (!placement)
+            continue;  // the dialogs are not part of the window
+        QWidget* parent = parentOf(*control);
+        QWidget* widget = nullptr;
+        switch (control->kind()) {
+            case ui::ControlKind::Label: {
+                auto* label = new QLabel(parent);
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case ui::ControlKind::Edit:
+                widget = new QLineEdit(parent);
+                break;
+            case ui::ControlKind::List: {
+                auto* combo = new QComboBox(parent);
+                // The curve shape is a plain drop-down: it can never be left without a shape.
+                combo->setEditable(control != &form.ComboBox20);
+                widget = combo;
+                break;
+            }
+            case ui::ControlKind::Spin:
+                widget = new SpinArrows(parent);
+                break;
+            case ui::ControlKind::CheckBox:
+                widget = new QCheckBox(parent);
+                break;
+            case ui::ControlKind::Button:
+                widget = new QPushButton(parent);
+                break;
+            case ui::ControlKind::SpeedButton: {
+                auto* button = new QToolButton(parent);
+                button->setIcon(helpIcon());
+                button->setAutoRaise(true);
+                widget = button;
+                break;
+            }
+            case ui::ControlKind::Panel:
+                widget = widgets.at(control);
+                break;
+            default:
+                continue;
+        }
+        widget->setObjectName(toQString(control->name()));
+        applyPlacement(widget, *placement);
+        widgets[control] = widget;
+    }
+
+    // Bind once every widget exists: a spin button needs the field it writes to.
+    for (ui::Control* control : form.controls()) {
+        const auto found = widgets.find(control);
+        if (found == widgets.end())
+            continue;
+        QWidget* widget = found->second;
+        const auto placement = mainWindowPlacement(control->name());
+        const QColor defaultColour = placement->titleBarText ? kTitleBarBlue : QColor();
+        switch (control->kind()) {
+            case ui::ControlKind::Label:
+                m_binder.bindLabel(static_cast<ui::Label&>(*control), static_cast<QLabel*>(widget));
+                break;
+            case ui::ControlKind::Edit:
+                m_binder.bindEdit(static_cast<ui::EditField&>(*control),
+                                  static_cast<QLineEdit*>(widget), defaultColour);
+                break;
+            case ui::ControlKind::List:
+                m_binder.bindList(static_cast<ui::ListBox&>(*control),
+                                  static_cast<QComboBox*>(widget), defaultColour);
+                break;
+            case ui::ControlKind::Spin: {
+                auto& spin = static_cast<ui::SpinButton&>(*control);
+                const auto associate = widgets.find(&spin.associate());
+                m_binder.bindSpin(spin, static_cast<SpinArrows*>(widget),
+                                  associate != widgets.end()
+                                      ? static_cast<QLineEdit*>(associate->second)
+                                      : nullptr);
+                break;
+            }
+            case ui::ControlKind::CheckBox:
+                m_binder.bindCheckBox(static_cast<ui::CheckBox&>(*control),
+                                      static_cast<QCheckBox*>(widget));
+                break;
+            case ui::ControlKind::Button:
+            case ui::ControlKind::SpeedButton:
+                m_binder.bindButton(static_cast<ui::Button&>(*control),
+                                    static_cast<QAbstractButton*>(widget));
+                break;
+            case ui::ControlKind::Panel:
+                m_binder.bindPanel(static_cast<ui::Panel&>(*control), static_cast<QFrame*>(widget));
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Focus: the Tab key walks the window's order; controls without a tab stop take the focus
+    // only by a click, and labels, arrows and the help button never.
+    for (auto& [control, widget] : widgets) {
+        switch (control->kind()) {
+            case ui::ControlKind::Edit:
+            case ui::ControlKind::List:
+            case ui::ControlKind::CheckBox:
+            case ui::ControlKind::Button:
+                widget->setFocusPolicy(control->tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+                break;
+            default:
+                widget->setFocusPolicy(Qt::NoFocus);
+                break;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (ui::Control* control : form.tabOrder()) {
+        const auto found = widgets.find(control);
+        if (found == widgets.end())
+            continue;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, found->second);
+        previous = found->second;
+    }
+
+    m_binder.bindForm(form, window, true);
+}
+
+}  // namespace zolta::qt

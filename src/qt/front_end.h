@@ -1,0 +1,45 @@
+#pragma once
+// The four windows as real widgets, built from the control model: one widget per control, named
+// as the control, placed by the layout table and bound to the core by the WidgetBinder.
+
+#include <QWidget>
+#include <memory>
+
+#include "qt/widget_binder.h"
+
+namespace zolta::app {
+class Application;
+}
+
+namespace zolta::qt {
+
+class FrontEnd {
+public:
+    // Builds the widgets and binds them; no window is shown yet. After each event the widgets
+    // are refreshed and, once the program has ended, the event loop is told to quit.
+    explicit FrontEnd(app::Application& app);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    QWidget& mainWindow() { return *m_form1; }
+    QWidget& reportWindow() { return *m_form2; }
+    QWidget& chartWindow() { return *m_form3; }
+    QWidget& manualWindow() { return *m_form4; }
+    WidgetBinder& binder() { return m_binder; }
+
+private:
+    void buildMainWindow();
+
+    app::Application& m_app;
+    WidgetBinder m_binder;
+    std::unique_ptr<QWidget> m_form1;
+    std::unique_ptr<QWidget> m_form2;
+    std::unique_ptr<QWidget> m_form3;
+    std::unique_ptr<QWidget> m_form4;
+};
+
+// The window font: a small sans serif in place of the classic 8-point dialog font.
+QFont windowFont();
+
+}  // namespace zolta::qt

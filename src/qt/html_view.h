@@ -1,0 +1,14 @@
+#pragma once
+// The report and manual files as the HTML views show them: the file's bytes are code page 1251
+// (the files say so in their meta charset), decoded here because QTextBrowser takes text.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace zolta::qt {
+
+// The decoded content of the file at `path`, or nothing when it cannot be read.
+std::optional<QString> readHtmlFile(const std::string& path);
+
+}  // namespace zolta::qt

@@ -1,0 +1,375 @@
+#include "qt/widget_binder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+
+#include "app/application.h"
+#include "qt/chart_view.h"
+#include "qt/html_view.h"
+#include "qt/image_canvas.h"
+#include "qt/layout_table.h"
+#include "qt/spin_arrows.h"
+
+namespace zolta::qt {
+namespace {
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor toQColor(ui::Rgb colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+// The model's colour, or the layout's own default while the model keeps the window-text colour.
+QColor textColour(ui::Colour colour, const QColor& defaultColour, const QWidget* widget,
+                  QPalette::ColorRole role = QPalette::Text) {
+    if (colour != ui::Colour::WindowText)
+        return toQColor(ui::colourRgb(colour));
+    if (defaultColour.isValid())
+        return defaultColour;
+    return QApplication::palette(widget).color(role);
+}
+
+// The position one arrow step away, kept inside the int range; the spin button clamps the rest.
+int stepped(const ui::SpinButton& spin, int delta) {
+    const long long wanted = static_cast<long long>(spin.position()) + delta;
+    return static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX));
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void applyCommon(const ui::Control& control, QWidget* widget) {
+    widget->setHidden(!control.visible());
+    widget->setEnabled(control.enabled());
+    widget->setToolTip(toQString(control.hint()));
+}
+
+}  // namespace
+
+WidgetBinder::WidgetBinder(app::Application& app, QObject* parent) : QObject(parent), m_app(app) {}
+
+WidgetBinder::~WidgetBinder() {
+    for (auto& [control, binding] : m_bindings)
+        const_cast<ui::Control*>(control)->setObserver(nullptr);
+}
+
+void WidgetBinder::add(ui::Control& control, QWidget* widget, std::function<void()> update) {
+    control.setObserver(this);
+    Binding& binding = m_bindings[&control];
+    binding.widget = widget;
+    binding.update = std::move(update);
+    const QSignalBlocker blocker(widget);
+    binding.update();
+}
+
+void WidgetBinder::controlChanged(ui::Control& control) {
+    const auto found = m_bindings.find(&control);
+    if (found == m_bindings.end() || found->second.dirty)
+        return;
+    found->second.dirty = true;
+    m_dirty.push_back(&control);
+}
+
+void WidgetBinder::refresh() {
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    ++m_refreshCount;
+    m_lastRefreshWrites = 0;
+    // Showing a window may deliver events that change controls again: loop until all is written.
+    while (!m_dirty.empty()) {
+        std::vector<const ui::Control*> dirty;
+        dirty.swap(m_dirty);
+        for (const ui::Control* control : dirty) {
+            Binding& binding = m_bindings.at(control);
+            binding.dirty = false;
+            const QSignalBlocker blocker(binding.widget);
+            binding.update();
+            ++m_lastRefreshWrites;
+        }
+    }
+    m_refreshing = false;
+}
+
+void WidgetBinder::perform(const std::function<void()>& action) {
+    if (!m_detached)
+        m_app.perform(action);
+}
+
+void WidgetBinder::performLater(std::function<void()> action) {
+    QTimer::singleShot(0, this, [this, action = std::move(action)] { perform(action); });
+}
+
+void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
+    widget->setTextFormat(Qt::PlainText);
+    add(label, widget, [&label, widget] {
+        applyCommon(label, widget);
+        widget->setText(toQString(label.caption()));
+        setTextColour(widget, textColour(label.colour(), {}, widget, QPalette::WindowText));
+    });
+}
+
+void WidgetBinder::bindEdit(ui::EditField& edit, QLineEdit* widget, QColor defaultColour) {
+    add(edit, widget, [&edit, widget, defaultColour] {
+        applyCommon(edit, widget);
+        const QString text = toQString(edit.text());
+        // Rewriting an unchanged text would move the user's cursor to the end.
+        if (widget->text() != text)
+            widget->setText(text);
+        widget->setReadOnly(edit.readOnly());
+        widget->setMaxLength(edit.maxLength() > 0 ? edit.maxLength() : 32767);
+        setTextColour(widget, textColour(edit.fontColour(), defaultColour, widget));
+    });
+    connect(widget, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
+        perform([&] { edit.userSetText(text.toStdString()); });
+    });
+    m_exitFields[widget] = &edit;
+    widget->installEventFilter(this);
+}
+
+void WidgetBinder::bindList(ui::ListBox& list, QComboBox* widget, QColor defaultColour) {
+    widget->setInsertPolicy(QComboBox::NoInsert);
+    widget->setMaxVisibleItems(16);
+    if (widget->isEditable())
+        widget->setCompleter(nullptr);
+    add(list, widget, [&list, widget, defaultColour] {
+        applyCommon(list, widget);
+        const auto& items = list.items();
+        bool sameItems = widget->count() == static_cast<int>(items.size());
+        for (int i = 0; sameItems && i < widget->count(); ++i)
+            sameItems = widget->itemText(i) == toQString(items[static_cast<std::size_t>(i)]);
+        if (!sameItems) {
+            widget->clear();
+            for (const std::string& item : items)
+                widget->addItem(toQString(item));
+        }
+        if (widget->currentIndex() != list.index())
+            widget->setCurrentIndex(list.index());
+        if (widget->isEditable() && widget->currentText() != toQString(list.text()))
+            widget->setEditText(toQString(list.text()));
+        setTextColour(widget, textColour(ui::Colour::WindowText, defaultColour, widget));
+    });
+    connect(widget, &QComboBox::activated, this, [this, &list](int index) {
+        if (index >= 0 && index < static_cast<int>(list.items().size()))
+            perform([&] { list.userPick(index); });
+    });
+    if (QLineEdit* line = widget->lineEdit()) {
+        connect(line, &QLineEdit::textEdited, this, [this, &list](const QString& text) {
+            perform([&] { list.userType(text.toStdString()); });
+        });
+        // Return would pick the typed item a second time; typing alone already chose it.
+        m_typedLists.insert(line);
+        line->installEventFilter(this);
+    }
+}
+
+void WidgetBinder::bindSpin(ui::SpinButton& spin, SpinArrows* arrows, QLineEdit* associate) {
+    add(spin, arrows, [&spin, arrows] { applyCommon(spin, arrows); });
+    connect(arrows, &SpinArrows::stepped, this, [this, &spin](int delta) {
+        const int position = stepped(spin, delta);
+        perform([&spin, position] { spin.setPosition(position); });
+    });
+    if (associate != nullptr) {
+        m_arrowKeyFields[associate] = &spin;
+        associate->installEventFilter(this);
+    }
+}
+
+void WidgetBinder::bindCheckBox(ui::CheckBox& checkBox, QCheckBox* widget) {
+    add(checkBox, widget, [&checkBox, widget] {
+        applyCommon(checkBox, widget);
+        widget->setText(toQString(checkBox.caption()));
+        widget->setChecked(checkBox.checked());
+    });
+    connect(widget, &QCheckBox::clicked, this,
+            [this, &checkBox](bool checked) { perform([&] { checkBox.setChecked(checked); }); });
+}
+
+void WidgetBinder::bindButton(ui::Button& button, QAbstractButton* widget) {
+    add(button, widget, [&button, widget] {
+        applyCommon(button, widget);
+        if (button.kind() != ui::ControlKind::SpeedButton)
+            widget->setText(toQString(button.caption()));
+    });
+    connect(widget, &QAbstractButton::clicked, this,
+            [this, &button] { perform([&] { button.click(); }); });
+}
+
+void WidgetBinder::bindPanel(ui::Panel& panel, QFrame* widget) {
+    add(panel, widget, [&panel, widget] { applyCommon(panel, widget); });
+}
+
+void WidgetBinder::bindHtmlView(ui::HtmlView& view, QTextBrowser* widget) {
+    add(view, widget, [this, &view, widget] {
+        applyCommon(view, widget);
+        if (view.released()) {
+            widget->clear();
+            return;
+        }
+        // Every navigation reloads, so a report written again under the same name shows anew.
+        unsigned& shown = m_shownNavigations[&view];
+        if (shown == view.navigations())
+            return;
+        shown = view.navigations();
+        widget->setHtml(readHtmlFile(view.url()).value_or(QString()));
+    });
+}
+
+void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widget) {
+    add(image, widget, [&image, widget] {
+        applyCommon(image, widget);
+        widget->setPicture(renderDrawing(image.drawing(), image.width(), image.height()));
+    });
+    connect(widget, &ChartView::resized, this, [this, &image, &window](QSize size) {
+        if (size.width() == image.width() && size.height() == image.height())
+            return;
+        // The scales follow the picture's size: a new size draws the chart anew.
+        performLater([&image, &window, size] {
+            image.setSize(size.width(), size.height());
+            window.activate();
+        });
+    });
+}
+
+void WidgetBinder::bindForm(ui::Form& form, QWidget* window, bool mainWindow) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.hasMinimizeButton())
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.hasMaximizeButton())
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    window->resize(form.width() - kFrameWidth, form.height() - kFrameHeight);
+
+    WindowState& state = m_windows[window];
+    state.form = &form;
+    state.mainWindow = mainWindow;
+    state.raiseCount = form.raiseCount();
+    window->installEventFilter(this);
+
+    // The windows appear only when the program shows them, never while they are bound.
+    form.setObserver(this);
+    Binding& binding = m_bindings[&form];
+    binding.widget = window;
+    binding.update = [this, &form, window] { applyForm(form, window); };
+    window->setWindowTitle(toQString(form.caption()));
+}
+
+void WidgetBinder::applyForm(ui::Form& form, QWidget* window) {
+    WindowState& state = m_windows.at(window);
+    window->setWindowTitle(toQString(form.caption()));
+    if (!state.placed || state.left != form.left() || state.top != form.top()) {
+        window->move(form.left(), form.top());
+        state.left = form.left();
+        state.top = form.top();
+        state.placed = true;
+    }
+    if (state.raiseCount != form.raiseCount()) {
+        state.raiseCount = form.raiseCount();
+        state.activationExpected = true;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    } else {
+        window->setVisible(form.visible());
+    }
+}
+
+void WidgetBinder::windowActivated(QWidget* window) {
+    for (auto& [other, state] : m_windows)
+        if (other != window)
+            state.activationExpected = false;
+    WindowState& state = m_windows.at(window);
+    if (state.activationExpected) {
+        state.activationExpected = false;
+        return;
+    }
+    ui::Form& form = *state.form;
+    performLater([&form] { form.activate(); });
+}
+
+bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (m_detached)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusOut: {
+            const auto found = m_exitFields.find(watched);
+            if (found == m_exitFields.end())
+                break;
+            // The focus stays in the field while another window or a popup is in front.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            ui::EditField& edit = *found->second;
+            if (m_refreshing)
+                performLater([&edit] { edit.exit(); });
+            else
+                perform([&edit] { edit.exit(); });
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_typedLists.count(watched))
+                return true;
+            const auto spin = m_arrowKeyFields.find(watched);
+            if (spin != m_arrowKeyFields.end() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+                ui::SpinButton& button = *spin->second;
+                const int position = stepped(button, key == Qt::Key_Up ? 1 : -1);
+                perform([&button, position] { button.setPosition(position); });
+                return true;
+            }
+            break;
+        }
+        case QEvent::WindowActivate:
+            if (m_windows.count(watched))
+                windowActivated(static_cast<QWidget*>(watched));
+            break;
+        case QEvent::WindowDeactivate: {
+            const auto found = m_windows.find(watched);
+            if (found != m_windows.end())
+                found->second.activationExpected = false;
+            break;
+        }
+        case QEvent::Close: {
+            const auto found = m_windows.find(watched);
+            if (found == m_windows.end())
+                break;
+            if (found->second.mainWindow) {
+                // The program decides: a cancelled question keeps the window open.
+                if (!m_app.close()) {
+                    event->ignore();
+                    return true;
+                }
+                break;
+            }
+            ui::Form& form = *found->second.form;
+            perform([&form] { form.hide(); });
+            break;
+        }
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zolta::qt

@@ -1,0 +1,107 @@
+#pragma once
+// Binds the core's controls to real widgets in both directions. User-only widget signals become
+// control events, each run through the application's event boundary; control state changes are
+// collected and written to the widgets once, after the whole user event has run.
+
+#include <QColor>
+#include <QObject>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ui/canvas.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+class QWidget;
+
+namespace zolta::app {
+class Application;
+}
+
+namespace zolta::qt {
+
+class ChartView;
+class SpinArrows;
+
+class WidgetBinder : public QObject, public ui::StateObserver {
+    Q_OBJECT
+public:
+    explicit WidgetBinder(app::Application& app, QObject* parent = nullptr);
+    ~WidgetBinder() override;
+
+    // `defaultColour`: the text colour while the control keeps the toolkit's window-text colour.
+    void bindLabel(ui::Label& label, QLabel* widget);
+    void bindEdit(ui::EditField& edit, QLineEdit* widget, QColor defaultColour = {});
+    void bindList(ui::ListBox& list, QComboBox* widget, QColor defaultColour = {});
+    void bindSpin(ui::SpinButton& spin, SpinArrows* arrows, QLineEdit* associate);
+    void bindCheckBox(ui::CheckBox& checkBox, QCheckBox* widget);
+    void bindButton(ui::Button& button, QAbstractButton* widget);
+    void bindPanel(ui::Panel& panel, QFrame* widget);
+    void bindHtmlView(ui::HtmlView& view, QTextBrowser* widget);
+    void bindImage(ui::Image& image, ui::Form& window, ChartView* widget);
+    // `mainWindow`: closing it ends the program; closing any other window only hides it.
+    void bindForm(ui::Form& form, QWidget* window, bool mainWindow);
+
+    // Stops forwarding widget events, before the widgets are torn down.
+    void detach() { m_detached = true; }
+
+    // Writes every changed control to its widget; the application calls it after each event.
+    void refresh();
+    // How many times refresh ran, and how many widget writes the last one made.
+    int refreshCount() const { return m_refreshCount; }
+    int lastRefreshWrites() const { return m_lastRefreshWrites; }
+
+    void controlChanged(ui::Control& control) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding {
+        QWidget* widget = nullptr;
+        std::function<void()> update;
+        bool dirty = false;
+    };
+
+    void add(ui::Control& control, QWidget* widget, std::function<void()> update);
+    void perform(const std::function<void()>& action);
+    // Runs the action as its own event once the present one has finished.
+    void performLater(std::function<void()> action);
+    void applyForm(ui::Form& form, QWidget* window);
+    void windowActivated(QWidget* window);
+
+    app::Application& m_app;
+    std::unordered_map<const ui::Control*, Binding> m_bindings;
+    std::vector<const ui::Control*> m_dirty;
+    bool m_refreshing = false;
+    bool m_detached = false;
+    int m_refreshCount = 0;
+    int m_lastRefreshWrites = 0;
+
+    std::unordered_map<QObject*, ui::EditField*> m_exitFields;
+    std::unordered_map<QObject*, ui::SpinButton*> m_arrowKeyFields;
+    std::unordered_set<QObject*> m_typedLists;
+    struct WindowState {
+        ui::Form* form = nullptr;
+        bool mainWindow = false;
+        int left = 0;
+        int top = 0;
+        bool placed = false;
+        unsigned raiseCount = 0;
+        // Raised by the core, whose show has already run the window's activation.
+        bool activationExpected = false;
+    };
+    std::unordered_map<QObject*, WindowState> m_windows;
+    std::unordered_map<const ui::HtmlView*, unsigned> m_shownNavigations;
+};
+
+}  // namespace zolta::qt

@@ -1,0 +1,365 @@
+// The real windows over the real core, offscreen: every control has its widget, user signals
+// reach the handlers once, code-driven changes reach the widgets without echoing back, and each
+// user event repaints once.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "qt/chart_view.h"
+#include "qt/front_end.h"
+#include "qt/spin_arrows.h"
+#include "ui/platform.h"
+
+namespace zolta::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every dialog at once, so no modal box can block the test.
+class RecordingPlatform : public ui::Platform {
+public:
+    bool runFileDialog(ui::FileDialog& dialog) override {
+        dialogs.push_back(dialog.name());
+        return false;
+    }
+    void showError(std::string_view message) override { errors.emplace_back(message); }
+    void showMessage(std::string_view message) override { messages.emplace_back(message); }
+    ui::CloseAnswer askSaveChanges(std::string_view /*question*/) override { return answer; }
+
+    std::vector<std::string> dialogs;
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    ui::CloseAnswer answer = ui::CloseAnswer::No;
+};
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Lets queued events (window activation, resizes) run until `done` holds or a second passes.
+template <typename Condition>
+bool waitFor(Condition done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        QTest::qWait(10);
+    return done();
+}
+
+// A fresh working folder per test; the program starts there with the marker files the test
+// asks for and its start-up dialog cancelled.
+class FrontEndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        m_folder = fs::temp_directory_path() /
+                   ("zolta-qt-" + std::to_string(::getpid()) + "-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::current_path(m_folder);
+    }
+    void TearDown() override {
+        m_frontEnd.reset();
+        m_app.reset();
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    // Developer mode with every panel, unless the test wants the plain window.
+    void start(bool developerMode = true, bool latinCaptions = false) {
+        if (developerMode)
+            writeFile("debug.zup", "1");
+        if (latinCaptions)
+            writeFile("lat.dat", "");
+        m_app = std::make_unique<app::Application>(m_platform);
+        m_frontEnd = std::make_unique<FrontEnd>(*m_app);
+        m_app->start();
+        m_frontEnd->mainWindow().show();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* widget(const char* name) {
+        return m_frontEnd->mainWindow().findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // The user replaces the whole text of a field, as a paste does.
+    static void replaceText(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+
+    int refreshes() const { return m_frontEnd->binder().refreshCount(); }
+    ui::TForm1& form() { return m_app->Form1; }
+
+    RecordingPlatform m_platform;
+    std::unique_ptr<app::Application> m_app;
+    std::unique_ptr<FrontEnd> m_frontEnd;
+
+private:
+    fs::path m_previous;
+    fs::path m_folder;
+};
+
+TEST_F(FrontEndTest, EveryControlHasAWidgetByItsName) {
+    start();
+    for (ui::Control* control : form().controls()) {
+        if (control->kind() == ui::ControlKind::FileDialog)
+            continue;
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(widget(control->name().c_str()), nullptr);
+    }
+    const std::pair<ui::Form*, QWidget*> secondary[] = {
+        {&m_app->Form2, &m_frontEnd->reportWindow()},
+        {&m_app->Form3, &m_frontEnd->chartWindow()},
+        {&m_app->Form4, &m_frontEnd->manualWindow()}};
+    for (const auto& [model, window] : secondary) {
+        SCOPED_TRACE(model->name());
+        EXPECT_EQ(window->objectName().toStdString(), model->name());
+        for (ui::Control* control : model->controls())
+            EXPECT_NE(window->findChild<QWidget*>(QString::fromStdString(control->name())),
+                      nullptr);
+    }
+    EXPECT_TRUE(m_platform.dialogs.size() == 1 && m_platform.dialogs.front() == "OpenDialog1")
+        << "start-up without a last file asks for one";
+}
+
+TEST_F(FrontEndTest, WidgetsCarryTheControlsFlags) {
+    start(false);
+    EXPECT_FALSE(widget<QComboBox>("ComboBox20")->isEditable());
+    EXPECT_TRUE(widget<QComboBox>("ComboBox4")->isEditable());
+    EXPECT_EQ(widget<QComboBox>("ComboBox4")->count(), 56);
+    EXPECT_EQ(widget<QComboBox>("ComboBox4")->currentText(), QStringLiteral("40$"));
+    EXPECT_FALSE(widget("ComboBox3")->isEnabled());
+    EXPECT_FALSE(widget("Edit22")->isEnabled());
+    EXPECT_TRUE(widget<QLineEdit>("Edit26")->isReadOnly());
+    EXPECT_EQ(widget<QLineEdit>("Edit23")->maxLength(), 49);
+    EXPECT_EQ(widget<QLineEdit>("Edit27")->maxLength(), 6);
+    EXPECT_EQ(widget("ComboBox121")->toolTip(), QStringLiteral("Уровень Ф-К соперника"));
+    EXPECT_EQ(widget<QLineEdit>("Edit25")->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(widget("Edit1")->focusPolicy(), Qt::ClickFocus) << "no tab stop";
+    EXPECT_TRUE(widget("Panel1")->isHidden()) << "no developer mode";
+    EXPECT_TRUE(widget("Panel3")->isHidden());
+    EXPECT_TRUE(widget("Button1")->isHidden());
+    EXPECT_FALSE(widget("Button2")->isHidden());
+    EXPECT_FALSE(m_frontEnd->mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(m_frontEnd->chartWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(FrontEndTest, TabWalksTheWindowsOrder) {
+    start();
+    QWidget& window = m_frontEnd->mainWindow();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    widget("Edit26")->setFocus(Qt::OtherFocusReason);
+    for (const char* next : {"ComboBox6", "Edit23", "Edit24", "Edit31", "Edit18", "Edit34"}) {
+        SCOPED_TRACE(next);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+}
+
+TEST_F(FrontEndTest, TypingAFactorUpdatesTheForecastInOneRefresh) {
+    start();
+    // K4 as the layout has it, whatever the start-up's curve fit gave.
+    replaceText(widget<QLineEdit>("Edit4"), QStringLiteral("0,375"));
+    replaceText(widget<QLineEdit>("Edit25"), QStringLiteral("10000"));
+    replaceText(widget<QLineEdit>("Edit6"), QStringLiteral("2"));
+
+    auto* edit6 = widget<QLineEdit>("Edit6");
+    edit6->selectAll();
+    const int before = refreshes();
+    QTest::keyClicks(edit6, QStringLiteral("1"));
+    EXPECT_EQ(refreshes(), before + 1) << "one keystroke, one refresh";
+    EXPECT_EQ(form().Edit6.text(), "1");
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text().toStdString(), form().Edit22.text());
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), QStringLiteral("13364"));
+    EXPECT_TRUE(m_platform.errors.empty());
+}
+
+TEST_F(FrontEndTest, ManyChangesInOneEventWriteTheWidgetOnce) {
+    start();
+    const int before = refreshes();
+    // As a season report does when it walks every stored match.
+    m_app->perform([this] {
+        for (int i = 0; i < 98; ++i)
+            form().Label36.setCaption(std::to_string(i));
+    });
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(m_frontEnd->binder().lastRefreshWrites(), 1);
+    EXPECT_EQ(widget<QLabel>("Label36")->text(), QStringLiteral("97"));
+}
+
+TEST_F(FrontEndTest, CodeDrivenChangesRunNoHandler) {
+    start();
+    int changes = 0;
+    form().ComboBox4.onChange([&changes] { ++changes; });
+    auto* combo = widget<QComboBox>("ComboBox4");
+
+    int before = refreshes();
+    m_app->perform([this] { form().ComboBox4.setIndex(5); });
+    EXPECT_EQ(combo->currentText(), QStringLiteral("55$"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(refreshes(), before + 1) << "writing the widget does not echo back as an event";
+
+    emit combo->activated(7);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(form().ComboBox4.index(), 7);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("53$"));
+
+    combo->lineEdit()->setText(QStringLiteral("77$"));
+    emit combo->lineEdit()->textEdited(QStringLiteral("77$"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(form().ComboBox4.index(), -1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("77$"));
+
+    auto* check = widget<QCheckBox>("CheckBox3");
+    before = refreshes();
+    m_app->perform([this] { form().CheckBox3.setChecked(true); });
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(refreshes(), before + 1);
+    check->click();
+    EXPECT_FALSE(form().CheckBox3.checked());
+}
+
+TEST_F(FrontEndTest, OnlyARealFocusLossRunsTheExitHandler) {
+    start();
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        int exits;
+    };
+    const Case cases[] = {{"Tab", Qt::TabFocusReason, 1},
+                          {"Click", Qt::MouseFocusReason, 1},
+                          {"OtherWindow", Qt::ActiveWindowFocusReason, 0},
+                          {"Popup", Qt::PopupFocusReason, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int exits = 0;
+        form().Edit18.onExit([&exits] { ++exits; });
+        QFocusEvent focusOut(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(widget("Edit18"), &focusOut);
+        EXPECT_EQ(exits, c.exits);
+    }
+}
+
+TEST_F(FrontEndTest, SpinArrowsAndArrowKeysMoveWithinTheRange) {
+    start();
+    auto* arrows = widget<SpinArrows>("UpDown2");
+    auto* rank = widget<QLineEdit>("Edit31");
+    const auto buttons = arrows->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QToolButton* up = buttons[0]->arrowType() == Qt::UpArrow ? buttons[0] : buttons[1];
+
+    up->click();
+    EXPECT_EQ(rank->text(), QStringLiteral("2"));
+    QTest::keyClick(rank, Qt::Key_Up);
+    EXPECT_EQ(rank->text(), QStringLiteral("3"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(rank, Qt::Key_Down);
+    EXPECT_EQ(rank->text(), QStringLiteral("1")) << "the lower bound holds";
+    EXPECT_EQ(form().UpDown2.position(), 1);
+}
+
+TEST_F(FrontEndTest, SecondaryWindowShowsOnDemandAndClosesToHidden) {
+    start();
+    QWidget& manual = m_frontEnd->manualWindow();
+    EXPECT_FALSE(manual.isVisible());
+    widget<QAbstractButton>("SpeedButton1")->click();
+    EXPECT_TRUE(manual.isVisible());
+    EXPECT_TRUE(m_app->Form4.visible());
+
+    manual.close();
+    EXPECT_FALSE(manual.isVisible());
+    EXPECT_FALSE(m_app->Form4.visible());
+    EXPECT_FALSE(m_app->finished()) << "only the main window ends the program";
+
+    widget<QAbstractButton>("SpeedButton1")->click();
+    EXPECT_TRUE(manual.isVisible()) << "shown again by the next click";
+}
+
+TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
+    start();
+    const std::string path = (fs::current_path() / "report.htm").string();
+    auto* browser = m_frontEnd->reportWindow().findChild<QTextBrowser*>("CppWebBrowser1");
+    ASSERT_NE(browser, nullptr);
+
+    writeFile(path, "<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");  // "Привет"
+    m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
+    EXPECT_EQ(browser->toPlainText(), QStringLiteral("Привет"));
+
+    writeFile(path, "<p>\xcf\xee\xea\xe0</p>");  // "Пока"
+    m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
+    EXPECT_EQ(browser->toPlainText(), QStringLiteral("Пока"));
+}
+
+TEST_F(FrontEndTest, ResizingTheChartWindowDrawsAtTheNewSize) {
+    start();
+    QWidget& chartWindow = m_frontEnd->chartWindow();
+    m_app->perform([this] { m_app->Form3.show(); });
+    ASSERT_TRUE(chartWindow.isVisible());
+    auto* view = chartWindow.findChild<ChartView*>("Image1");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->picture().size(), QSize(527, 341));
+
+    chartWindow.resize(400, 300);
+    EXPECT_TRUE(waitFor([&] { return m_app->Form3.Image1.width() == 400; }));
+    EXPECT_EQ(m_app->Form3.Image1.height(), 300);
+    EXPECT_EQ(view->picture().size(), QSize(400, 300));
+}
+
+TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
+    start();
+    EXPECT_TRUE(m_frontEnd->mainWindow().close());
+    EXPECT_TRUE(m_app->finished());
+    EXPECT_EQ(m_app->exitStatus(), 0);
+    EXPECT_TRUE(fs::exists("tools.dat"));
+}
+
+// Clipped captions are the layout fault a picture shows first; both caption sets must fit.
+class CaptionFit : public FrontEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CaptionFit, EveryCaptionFitsItsWidget) {
+    start(true, GetParam());
+    for (QLabel* label : m_frontEnd->mainWindow().findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+        EXPECT_LE(label->sizeHint().height(), label->height() + 2);
+    }
+    for (QCheckBox* check : m_frontEnd->mainWindow().findChildren<QCheckBox*>()) {
+        SCOPED_TRACE(check->objectName().toStdString());
+        EXPECT_LE(check->sizeHint().width(), check->width());
+    }
+    for (QPushButton* button : m_frontEnd->mainWindow().findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, CaptionFit, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? std::string("Latin") : std::string("Cyrillic");
+                         });
+
+}  // namespace
+}  // namespace zolta::qt
