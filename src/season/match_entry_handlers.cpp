@@ -1,6 +1,32 @@
 #include "season/match_entry_handlers.h"
 
+#include <limits>
+
+#include "model/number_text.h"
+#include "model/strength_coefficients.h"
+
 namespace zolta::season {
+namespace {
+
+// List selections travel as signed bytes; -1 (no selection) is stored as 0xFF.
+std::int8_t listByte(const ui::ListBox& list) {
+    const int index = list.index();
+    if (index < std::numeric_limits<std::int8_t>::min() ||
+        index > std::numeric_limits<std::int8_t>::max())
+        return -1;
+    return static_cast<std::int8_t>(index);
+}
+
+// The СС-14 factors compare the figures in single precision.
+float singleOf(const ui::EditField& field) {
+    return model::narrowToFloat(model::parseDecimal(field.text()));
+}
+
+double decimalOf(const ui::EditField& field) {
+    return model::parseDecimal(field.text());
+}
+
+}  // namespace
 
 MatchEntryHandlers::MatchEntryHandlers(ui::TForm1& form, SeasonData& season,
                                        model::ForecastHandlers& forecast,
@@ -14,10 +40,178 @@ MatchEntryHandlers::MatchEntryHandlers(ui::TForm1& form, SeasonData& season,
       m_standing(standing),
       m_priceCurve(priceCurve) {}
 
-void MatchEntryHandlers::StoreMatch(int) {}
-void MatchEntryHandlers::Button1Click() {}
-void MatchEntryHandlers::Button2Click() {}
-void MatchEntryHandlers::Edit26Change() {}
-void MatchEntryHandlers::Edit23Change() {}
+int MatchEntryHandlers::currentIndex() const {
+    const int index = model::parseInteger(m_form.Edit26.text()) - 1;
+    return index >= 0 && index < kMaxRecords ? index : -1;
+}
+
+// Field by field in a fixed order: a text that does not parse stops here, and what was stored
+// before it stays stored.
+void MatchEntryHandlers::StoreMatch(int index) {
+    if (index < 0 || index >= kMaxRecords)
+        return;
+    ui::TForm1& f = m_form;
+    MatchRecord& r = m_season.Matches[static_cast<std::size_t>(index)];
+    setNameText(r.OpponentName, f.Edit24.text());
+    r.OwnRank = model::parseInteger(f.Edit31.text());
+    r.OwnSS14 = decimalOf(f.Edit18);
+    r.OwnSZ17 = decimalOf(f.Edit34);
+    r.OpponentRank = model::parseInteger(f.Edit32.text());
+    r.OpponentSS14 = decimalOf(f.Edit19);
+    r.OpponentSZ17 = decimalOf(f.Edit35);
+    r.LeagueSS14 = decimalOf(f.Edit20);
+    r.LastHomeResult = listByte(f.ComboBox1);
+    r.LastResults = {listByte(f.ComboBox2_1), listByte(f.ComboBox2_2), listByte(f.ComboBox2_3),
+                     listByte(f.ComboBox2_4), listByte(f.ComboBox2_5)};
+    r.Weather = listByte(f.ComboBox3);
+    r.PriceIndex = listByte(f.ComboBox4);
+    r.TournamentK5 = decimalOf(f.Edit5);
+    r.Tournament = listByte(f.ComboBox5);
+    r.OpponentSuccess = listByte(f.ComboBox7);
+    r.StadiumIndex = listByte(f.ComboBox8);
+    r.LastTactic = listByte(f.ComboBox10);
+    r.MarketingIndex = listByte(f.ComboBox11);
+    r.FanClubIndex = listByte(f.ComboBox12);
+    r.OpponentFanClubIndex = listByte(f.ComboBox121);
+    r.Status = listByte(f.ComboBox17);
+    r.RealAttendance = model::truncateToInt32(decimalOf(f.Edit27));
+    r.Skip = f.CheckBox3.checked() ? 1 : 0;
+}
+
+void MatchEntryHandlers::Button1Click() {
+    if (m_season.MatchCount < kMaxCountedMatches)
+        ++m_season.MatchCount;
+    m_form.UpDown1.setMax(m_season.MatchCount + 1);
+    m_form.Button1.setVisible(false);
+    m_form.UpDown1.setPosition(m_season.MatchCount + 1);
+    m_form.Label36.setCaption(model::formatInteger(m_season.MatchCount));
+}
+
+void MatchEntryHandlers::Button2Click() {
+    const int index = currentIndex();
+    if (index < 0)
+        return;
+    StoreMatch(index);
+    m_form.Button3.setVisible(true);
+    if (m_season.RecordIsFilled(m_season.MatchCount))
+        m_form.Button1.setVisible(true);
+}
+
+void MatchEntryHandlers::Edit26Change() {
+    const int index = currentIndex();
+    if (index < 0)
+        return;
+    if (m_season.RecordIsFilled(index))
+        restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
+    else
+        restoreNewMatch();
+}
+
+void MatchEntryHandlers::Edit23Change() {
+    setNameText(m_season.TeamName, m_form.Edit23.text());
+}
+
+// Lists are selected from code, which runs no handler, so each list's handler is called here in
+// the order the coefficients depend on one another.
+void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
+    ui::TForm1& f = m_form;
+    f.Edit24.setText(nameText(r.OpponentName));
+    f.Edit18.setText(model::formatGeneral(r.OwnSS14));
+    f.Edit19.setText(model::formatGeneral(r.OpponentSS14));
+    f.Edit20.setText(model::formatGeneral(r.LeagueSS14));
+    f.UpDown2.setPosition(r.OwnRank);
+    f.UpDown3.setPosition(r.OpponentRank);
+    f.Edit34.setText(model::formatGeneral(r.OwnSZ17));
+    f.Edit35.setText(model::formatGeneral(r.OpponentSZ17));
+    f.Edit13.setText(model::formatGeneral(model::CalcK13(singleOf(f.Edit18), singleOf(f.Edit19))));
+    f.Edit14.setText(model::formatGeneral(model::CalcK14(singleOf(f.Edit19), singleOf(f.Edit20))));
+
+    f.ComboBox1.setIndex(r.LastHomeResult);
+    m_selection.ComboBox1Change();
+    ui::ListBox* results[] = {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4,
+                              &f.ComboBox2_5};
+    for (std::size_t i = 0; i < r.LastResults.size(); ++i)
+        results[i]->setIndex(r.LastResults[i]);
+    m_selection.ComboBox2_1Change();
+    f.ComboBox3.setIndex(r.Weather);
+    f.ComboBox4.setIndex(r.PriceIndex);
+    m_priceCurve.ComboBox4Change();
+    f.ComboBox5.setIndex(r.Tournament);
+    m_selection.ComboBox5Change();
+    f.ComboBox7.setIndex(r.OpponentSuccess);
+    m_selection.ComboBox7Change();
+    // Also writes the full-house default into Edit27, replaced by the real attendance below.
+    f.ComboBox8.setIndex(r.StadiumIndex);
+    m_selection.ComboBox8Change();
+    restoreCorrectionConstant();
+    f.ComboBox10.setIndex(r.LastTactic);
+    m_selection.ComboBox10Change();
+    f.ComboBox11.setIndex(r.MarketingIndex);
+    m_selection.ComboBox11Change();
+    f.ComboBox12.setIndex(r.FanClubIndex);
+    f.ComboBox121.setIndex(r.OpponentFanClubIndex);
+    m_selection.ComboBox12Change();
+    f.ComboBox17.setIndex(r.Status);
+    m_standing.ComboBox17Change();
+    f.Edit27.setText(model::formatInteger(r.RealAttendance));
+    f.Edit33.setText(model::formatGeneral(model::CalcK18(
+        decimalOf(f.Edit34), decimalOf(f.Edit35), decimalOf(f.Edit18), decimalOf(f.Edit19))));
+    f.CheckBox3.setChecked(r.Skip == 1);
+    m_forecast.Edit1Change();
+}
+
+// The open slot starts from the last stored match's club figures and settings. Ranks, the
+// СЗ-17 figures and the skip flag stay as they were.
+void MatchEntryHandlers::restoreNewMatch() {
+    ui::TForm1& f = m_form;
+    const int lastIndex = m_season.MatchCount - 1;
+    const MatchRecord* last = lastIndex >= 0 && lastIndex < kMaxRecords
+                                  ? &m_season.Matches[static_cast<std::size_t>(lastIndex)]
+                                  : nullptr;
+
+    f.Edit24.setText("");
+    f.Edit18.setText(last ? model::formatGeneral(last->OwnSS14) : "0");
+    f.Edit19.setText("0");
+    f.Edit20.setText(last ? model::formatGeneral(last->LeagueSS14) : "0");
+    f.ComboBox1.setIndex(1);
+    m_selection.ComboBox1Change();
+    for (ui::ListBox* list :
+         {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
+        list->setIndex(1);
+    m_selection.ComboBox2_1Change();
+    f.ComboBox3.setIndex(0);
+    f.ComboBox4.setIndex(20);  // "40$"
+    m_priceCurve.ComboBox4Change();
+    f.ComboBox5.setIndex(last ? last->Tournament : 0);
+    m_selection.ComboBox5Change();
+    f.ComboBox7.setIndex(0);
+    m_selection.ComboBox7Change();
+    f.ComboBox8.setIndex(last ? last->StadiumIndex : 0);
+    m_selection.ComboBox8Change();
+    restoreCorrectionConstant();
+    f.ComboBox10.setIndex(last ? last->LastTactic : 6);  // "4-4-2"
+    m_selection.ComboBox10Change();
+    f.ComboBox11.setIndex(last ? last->MarketingIndex : 8);  // level 0
+    m_selection.ComboBox11Change();
+    f.ComboBox12.setIndex(last ? last->FanClubIndex : 8);
+    f.ComboBox121.setIndex(8);
+    m_selection.ComboBox12Change();
+    f.ComboBox17.setIndex(last ? last->Status : 1);  // "Неизменился"
+    m_standing.ComboBox17Change();
+    // Full house: 120% of the stadium's seats.
+    f.Edit27.setText(model::formatInteger(1200 * (100 - f.ComboBox8.index())));
+}
+
+// The constant of the shape the list shows; a shape list left without a valid selection falls
+// back to the season's shape instead of reading outside the three constants.
+void MatchEntryHandlers::restoreCorrectionConstant() {
+    int shape = m_form.ComboBox20.index();
+    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
+        shape = m_season.CurveShape;
+    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
+        return;
+    m_form.Edit25.setText(
+        model::formatInteger(m_season.CorrectionConstants[static_cast<std::size_t>(shape)]));
+}
 
 }  // namespace zolta::season

@@ -24,6 +24,12 @@ public:
     void Edit23Change();  // own club's name into the season
 
 private:
+    // The record of the current match number, or none when the number is outside the table.
+    int currentIndex() const;
+    void restoreStoredMatch(const MatchRecord& record);
+    void restoreNewMatch();
+    void restoreCorrectionConstant();
+
     ui::TForm1& m_form;
     SeasonData& m_season;
     model::ForecastHandlers& m_forecast;

@@ -1,15 +1,31 @@
 #include "season/season_data.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "model/cp1251.h"
+
 namespace zolta::season {
 
-bool SeasonData::RecordIsFilled(int) const {
-    return false;
+bool SeasonData::RecordIsFilled(int index) const {
+    if (index < 0 || index >= kMaxRecords)
+        return false;
+    const MatchRecord& record = Matches[static_cast<std::size_t>(index)];
+    return record.OwnSS14 != 0.0 && record.OpponentSS14 != 0.0 && record.LeagueSS14 != 0.0;
 }
 
-std::string nameText(const NameBuffer&) {
-    return {};
+std::string nameText(const NameBuffer& buffer) {
+    // A file may carry a buffer without a terminator; the name then ends with the buffer.
+    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+    return model::fromCp1251(std::string_view(buffer.data(), end - buffer.begin()));
 }
 
-void setNameText(NameBuffer&, std::string_view) {}
+void setNameText(NameBuffer& buffer, std::string_view utf8) {
+    // The code page holds one byte per character, so the character limit is a byte limit here.
+    std::string bytes = model::toCp1251(utf8);
+    const std::size_t length = std::min(bytes.size(), static_cast<std::size_t>(kNameBytes - 1));
+    std::memcpy(buffer.data(), bytes.data(), length);
+    buffer[length] = '\0';
+}
 
 }  // namespace zolta::season

@@ -1,6 +1,21 @@
 #include "season/season_file_handlers.h"
 
+#include "model/number_text.h"
+#include "season/season_file_codec.h"
+#include "season/season_messages.h"
+#include "ui/file_io.h"
+
 namespace zolta::season {
+namespace {
+
+// The season of a start without a file: every field zero but the shape and its anchors.
+std::string emptySeasonImage() {
+    SeasonData empty;
+    empty.ShapeAnchors = {{{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
+    return encodeSeason(empty);
+}
+
+}  // namespace
 
 SeasonFileHandlers::SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui::Platform& platform,
                                        model::PriceCurveHandlers& priceCurve,
@@ -13,14 +28,135 @@ SeasonFileHandlers::SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui:
       m_standing(standing),
       m_matchEntry(matchEntry) {}
 
-void SeasonFileHandlers::LoadSeason(bool) {}
-bool SeasonFileHandlers::SaveSeason() {
-    return false;
+void SeasonFileHandlers::LoadSeason(bool startup) {
+    // A text that is not a number stops the load here, before anything of the season changes.
+    const std::int32_t anchorPrice = model::parseInteger(m_form.Edit29.text());
+    const double anchorCoefficient = model::parseDecimal(m_form.Edit30.text());
+    m_season.Anchors[1] = {anchorPrice, anchorCoefficient};
+
+    bool loaded = false;
+    // At start-up a last file that does not open leads quietly to the open dialog; a damaged
+    // one is reported and not asked for again.
+    bool askUser = !startup;
+    if (startup) {
+        const ReadOutcome outcome = readSeasonFile(m_season.LastFilePath, false);
+        loaded = outcome == ReadOutcome::Loaded;
+        askUser = outcome == ReadOutcome::Unreadable;
+    } else {
+        m_form.OpenDialog1.setFileName(m_season.LastFilePath);
+    }
+
+    if (askUser && m_platform.runFileDialog(m_form.OpenDialog1)) {
+        const std::string path = m_form.OpenDialog1.fileName();
+        if (readSeasonFile(path, true) == ReadOutcome::Loaded) {
+            loaded = true;
+            rememberPath(path);
+        }
+    }
+
+    refresh();
+    if (loaded || startup) {
+        m_savedImage = encodeSeason(m_season);
+        m_hasSavedImage = true;
+    }
 }
-void SeasonFileHandlers::Button3Click() {}
-void SeasonFileHandlers::Button5Click() {}
+
+SeasonFileHandlers::ReadOutcome SeasonFileHandlers::readSeasonFile(const std::string& path,
+                                                                   bool reportUnreadable) {
+    if (path.empty())
+        return ReadOutcome::Unreadable;
+    std::string reason;
+    const auto bytes = ui::readFile(path, &reason);
+    if (!bytes) {
+        if (reportUnreadable)
+            m_platform.showError(unreadableFileMessage(path, reason, m_form.latinCaptions));
+        return ReadOutcome::Unreadable;
+    }
+    const DecodeResult decoded = decodeSeason(*bytes);
+    if (!decoded.season) {
+        m_platform.showError(damagedFileMessage(path, decoded.error, m_form.latinCaptions));
+        return ReadOutcome::Damaged;
+    }
+
+    applySeason(*decoded.season, m_season);
+    // The shape list follows the file without its handler: the anchor fields' enabled state
+    // and the chart window stay as they are.
+    m_form.ComboBox20.setIndex(m_season.CurveShape);
+    const model::PricePoint& anchor = m_season.Anchors[1];
+    m_form.Edit29.setText(model::formatInteger(anchor.price));
+    m_form.Edit30.setText(model::formatGeneral(anchor.coefficient));
+    return ReadOutcome::Loaded;
+}
+
+// A path the memory cannot hold is not kept at all: an older path in its place would load
+// another season at the next start and be offered as the save target.
+void SeasonFileHandlers::rememberPath(const std::string& path) {
+    if (path.size() <= kMaxLastFilePathBytes) {
+        m_season.LastFilePath = path;
+        return;
+    }
+    m_season.LastFilePath.clear();
+    m_platform.showMessage(unrememberedPathMessage(path, m_form.latinCaptions));
+}
+
+// Runs after every load attempt, whether a file came in or not.
+void SeasonFileHandlers::refresh() {
+    ui::TForm1& f = m_form;
+    f.SaveDialog1.setFileName(m_season.LastFilePath);
+    m_priceCurve.FitPriceCurve();
+    f.ComboBox6.setIndex(m_season.Division);
+    const int ownRank = model::parseInteger(f.Edit31.text());
+    const int opponentRank = model::parseInteger(f.Edit32.text());
+    m_standing.CalcK15(ownRank, opponentRank);
+    m_standing.CalcK16(ownRank);
+    m_standing.CalcK19(ownRank);
+    f.Edit23.setText(nameText(m_season.TeamName));
+
+    // The match count's match is restored exactly once, also when its number is already shown.
+    f.UpDown1.setMax(m_season.MatchCount + 1);
+    const std::string shownBefore = f.Edit26.text();
+    f.UpDown1.setPosition(m_season.MatchCount);
+    if (f.Edit26.text() == shownBefore)
+        m_matchEntry.Edit26Change();
+
+    f.Label36.setCaption(model::formatInteger(m_season.MatchCount));
+}
+
+SeasonFileHandlers::SaveOutcome SeasonFileHandlers::saveThroughDialog() {
+    if (!m_platform.runFileDialog(m_form.SaveDialog1))
+        return SaveOutcome::Cancelled;
+    const std::string path = m_form.SaveDialog1.fileName();
+    std::string image = encodeSeason(m_season);
+    // The file is written beside its target and renamed over it, so a failed write leaves the
+    // old file whole; the season and the last-file memory stay as they were.
+    const std::string error = ui::writeFileAtomically(path, image);
+    if (!error.empty()) {
+        m_platform.showError(unwritableFileMessage(path, error, m_form.latinCaptions));
+        return SaveOutcome::Failed;
+    }
+    rememberPath(path);
+    m_savedImage = std::move(image);
+    m_hasSavedImage = true;
+    return SaveOutcome::Saved;
+}
+
+bool SeasonFileHandlers::SaveSeason() {
+    return saveThroughDialog() == SaveOutcome::Saved;
+}
+
+// After a failed write the button stays, so that the user can try another place.
+void SeasonFileHandlers::Button3Click() {
+    if (saveThroughDialog() != SaveOutcome::Failed)
+        m_form.Button3.setVisible(false);
+}
+
+void SeasonFileHandlers::Button5Click() {
+    LoadSeason(false);
+}
+
 bool SeasonFileHandlers::hasUnsavedChanges() const {
-    return false;
+    const std::string image = encodeSeason(m_season);
+    return m_hasSavedImage ? image != m_savedImage : image != emptySeasonImage();
 }
 
 }  // namespace zolta::season

@@ -1,7 +1,7 @@
 #pragma once
 // Loading and saving the season through the file dialogs, and the refresh after every load.
 
-#include <vector>
+#include <string>
 
 #include "model/price_curve_handlers.h"
 #include "model/standing_handlers.h"
@@ -11,6 +11,9 @@
 #include "ui/platform.h"
 
 namespace zolta::season {
+
+// The longest path the last-file memory keeps, in the file system's bytes.
+inline constexpr std::size_t kMaxLastFilePathBytes = 255;
 
 class SeasonFileHandlers {
 public:
@@ -28,13 +31,24 @@ public:
     bool hasUnsavedChanges() const;
 
 private:
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    enum class ReadOutcome { Loaded, Unreadable, Damaged };
+
+    SaveOutcome saveThroughDialog();
+    // Reads the file and, when it is whole, puts it into the season and the shape controls.
+    ReadOutcome readSeasonFile(const std::string& path, bool reportUnreadable);
+    void rememberPath(const std::string& path);
+    void refresh();
+
     ui::TForm1& m_form;
     SeasonData& m_season;
     ui::Platform& m_platform;
     model::PriceCurveHandlers& m_priceCurve;
     model::StandingHandlers& m_standing;
     MatchEntryHandlers& m_matchEntry;
-    std::vector<unsigned char> m_savedImage;
+    // The file image last loaded or saved; empty until the start-up load has run.
+    std::string m_savedImage;
+    bool m_hasSavedImage = false;
 };
 
 }  // namespace zolta::season

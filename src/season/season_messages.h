@@ -1,0 +1,18 @@
+#pragma once
+// What the user reads when a season file cannot be loaded, saved or remembered, in the window's
+// language: Russian, or its Latin transliteration in Latin caption mode.
+
+#include <string>
+#include <string_view>
+
+#include "season/season_file_codec.h"
+
+namespace zolta::season {
+
+std::string damagedFileMessage(std::string_view path, const DecodeError& error, bool latin);
+std::string unreadableFileMessage(std::string_view path, std::string_view reason, bool latin);
+std::string unwritableFileMessage(std::string_view path, std::string_view reason, bool latin);
+// A path longer than the last-file memory holds.
+std::string unrememberedPathMessage(std::string_view path, bool latin);
+
+}  // namespace zolta::season

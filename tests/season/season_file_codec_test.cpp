@@ -1,0 +1,196 @@
+// The season file's byte image: a hand-made file read field by field and written back byte for
+// byte, the save rule for the stored count, damaged files refused, and what a load keeps.
+
+#include "season/season_file_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "season/season_data.h"
+#include "season_file_bytes.h"
+
+namespace zolta::season {
+namespace {
+
+using namespace testing_support;
+
+TEST(SeasonFileCodec, ReadsEveryFieldOfAHandMadeFileAtItsOffset) {
+    const DecodeResult result = decodeSeason(twoRecordFile());
+    ASSERT_TRUE(result.season);
+    const DecodedSeason& d = *result.season;
+    EXPECT_EQ(nameText(d.TeamName), "Спартак");
+    EXPECT_EQ(static_cast<unsigned char>(d.TeamName[49]), 0xAA);
+    EXPECT_EQ(d.Division, 2);
+    EXPECT_EQ(d.CurveShape, 1);
+    EXPECT_EQ(d.CorrectionConstants, (std::array<std::int32_t, 3>{-5, 120, 7}));
+    EXPECT_EQ(d.ShapeAnchors[0], (model::PricePoint{30, 0.75}));
+    EXPECT_EQ(d.ShapeAnchors[1], (model::PricePoint{35, 0.588}));
+    EXPECT_EQ(d.ShapeAnchors[2], (model::PricePoint{40, 0.5}));
+    ASSERT_EQ(d.Matches.size(), 2u);
+
+    const MatchRecord& r = d.Matches[0];
+    EXPECT_EQ(nameText(r.OpponentName), "Зенит");
+    EXPECT_EQ(r.Fill50, (std::array<std::uint8_t, 2>{0x11, 0x22}));
+    EXPECT_EQ(r.OwnRank, 12);
+    EXPECT_EQ(r.OwnSS14, 45.5);
+    EXPECT_EQ(r.OwnSZ17, 10.25);
+    EXPECT_EQ(r.OpponentRank, 40);
+    EXPECT_EQ(r.Fill76, (std::array<std::uint8_t, 4>{0x33, 0x33, 0x33, 0x33}));
+    EXPECT_EQ(r.OpponentSS14, 48.75);
+    EXPECT_EQ(r.OpponentSZ17, 20.0);
+    EXPECT_EQ(r.LeagueSS14, 50.0);
+    EXPECT_EQ(r.LastHomeResult, 3);
+    EXPECT_EQ(r.LastResults, (std::array<std::int8_t, 5>{0, 1, 2, 0, -1}));
+    EXPECT_EQ(r.Weather, 0);
+    EXPECT_EQ(r.PriceIndex, 25);
+    EXPECT_EQ(r.Tournament, 4);
+    EXPECT_EQ(r.OpponentSuccess, 17);
+    EXPECT_EQ(r.StadiumIndex, 60);
+    EXPECT_EQ(r.LastTactic, 9);
+    EXPECT_EQ(r.MarketingIndex, 5);
+    EXPECT_EQ(r.FanClubIndex, 3);
+    EXPECT_EQ(r.Reserved, (std::array<std::uint8_t, 4>{0xDE, 0xAD, 0xBE, 0xEF}));
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_EQ(r.Fill123, (std::array<std::uint8_t, 5>{0x44, 0x44, 0x44, 0x44, 0x44}));
+    EXPECT_EQ(r.TournamentK5, 1.25);
+    EXPECT_EQ(r.RealAttendance, 38500);
+    EXPECT_EQ(r.OpponentFanClubIndex, 6);
+    EXPECT_EQ(r.Skip, 1);
+
+    const MatchRecord& s = d.Matches[1];
+    EXPECT_EQ(nameText(s.OpponentName), "Dinamo");
+    EXPECT_EQ(s.OwnSS14, 33.3);
+    EXPECT_EQ(s.OpponentSS14, 2.5);
+    EXPECT_EQ(s.LeagueSS14, 0.0);
+    EXPECT_EQ(s.RealAttendance, -1);
+}
+
+TEST(SeasonFileCodec, WritesALoadedFileBackByteForByte) {
+    const std::string file = twoRecordFile();
+    SeasonData season;
+    applySeason(*decodeSeason(file).season, season);
+    // Match 2 is stored but not filled; the open slot (record 2) is empty: N stays 2.
+    EXPECT_EQ(encodeSeason(season), file);
+}
+
+TEST(SeasonFileCodec, IgnoresBytesAfterTheLastRecord) {
+    const std::string file = twoRecordFile();
+    SeasonData season;
+    applySeason(*decodeSeason(file + "trailing").season, season);
+    EXPECT_EQ(encodeSeason(season), file);
+}
+
+TEST(SeasonFileCodec, StoredCountFollowsTheOpenSlot) {
+    struct Case {
+        const char* name;
+        int matchCount;
+        bool openSlotFilled;
+        int stored;
+    };
+    const Case cases[] = {
+        {"EmptySeason", 0, false, 0},
+        {"FilledOpenSlotGoesAlong", 3, true, 4},
+        {"EmptyOpenSlotStaysOut", 3, false, 3},
+        {"FullTableKeepsTheOpenSlotOut", 99, true, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeasonData season;
+        season.MatchCount = c.matchCount;
+        if (c.openSlotFilled) {
+            MatchRecord& open = season.Matches[static_cast<std::size_t>(c.matchCount)];
+            open.OwnSS14 = open.OpponentSS14 = open.LeagueSS14 = 1.0;
+        }
+        const std::string image = encodeSeason(season);
+        EXPECT_EQ(storedCount(season), c.stored);
+        EXPECT_EQ(image.size(), 107u + 142u * static_cast<unsigned>(c.stored));
+        EXPECT_EQ(static_cast<unsigned char>(image[54]), c.stored);
+    }
+}
+
+TEST(SeasonFileCodec, EmptySeasonIsAHeaderWithItsShapeAndAnchors) {
+    SeasonData season;  // shape 2 from the start
+    season.ShapeAnchors[2] = {35, 0.5};
+    const std::string expected = FileBytes(107).u8(58, 2).i32(95, 35).f64(99, k0_5).bytes();
+    EXPECT_EQ(encodeSeason(season), expected);
+}
+
+TEST(SeasonFileCodec, StoredMatchWithAZeroKeyFieldIsWrittenAllTheSame) {
+    SeasonData season;
+    season.MatchCount = 2;
+    season.Matches[1].OwnSS14 = 40.0;  // the other key fields 0: not filled, but counted
+    season.Matches[1].RealAttendance = 1234;
+    const std::string image = encodeSeason(season);
+    ASSERT_EQ(image.size(), 107u + 2 * 142u);
+    EXPECT_EQ(image.substr(107 + 142 + 136, 4), std::string("\xD2\x04\x00\x00", 4));
+}
+
+TEST(SeasonFileCodec, RefusesDamagedFiles) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        DecodeFault fault;
+        std::int64_t value;
+    };
+    const std::string whole = twoRecordFile();
+    const Case cases[] = {
+        {"Empty", "", DecodeFault::TruncatedHeader, 0},
+        {"TruncatedHeader", whole.substr(0, 106), DecodeFault::TruncatedHeader, 0},
+        {"TruncatedRecord", whole.substr(0, whole.size() - 1), DecodeFault::TruncatedRecords, 2},
+        {"CountOf100", headerOnly(100, 2, 0, 107 + 100 * 142).bytes(), DecodeFault::CountOutOfRange,
+         100},
+        {"NegativeCount", headerOnly(-1).bytes(), DecodeFault::CountOutOfRange, -1},
+        {"Shape3", headerOnly(0, 3).bytes(), DecodeFault::ShapeOutOfRange, 3},
+        {"Division7", headerOnly(0, 2, 7).bytes(), DecodeFault::DivisionOutOfRange, 7},
+        {"NegativeDivision", headerOnly(0, 2, -1).bytes(), DecodeFault::DivisionOutOfRange, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodeResult result = decodeSeason(c.bytes);
+        EXPECT_FALSE(result.season);
+        EXPECT_EQ(result.error.fault, c.fault);
+        EXPECT_EQ(result.error.value, c.value);
+        EXPECT_EQ(result.error.fileBytes, c.bytes.size());
+    }
+    EXPECT_EQ(decodeSeason(whole.substr(0, whole.size() - 1)).error.neededBytes, whole.size());
+}
+
+TEST(SeasonFileCodec, AcceptsTheLargestCount) {
+    const DecodeResult result = decodeSeason(headerOnly(99, 2, 3, 107 + 99 * 142).bytes());
+    ASSERT_TRUE(result.season);
+    EXPECT_EQ(result.season->Matches.size(), 99u);
+}
+
+TEST(SeasonFileCodec, LoadEmptiesLaterRecordsButKeepsTheirOtherFields) {
+    SeasonData season;
+    season.MatchCount = 10;
+    for (int i = 0; i < 10; ++i) {
+        MatchRecord& r = season.Matches[static_cast<std::size_t>(i)];
+        setNameText(r.OpponentName, "old " + std::to_string(i));
+        r.OwnSS14 = r.OpponentSS14 = r.LeagueSS14 = 1.0;
+        r.Tournament = 7;
+    }
+    FileBytes file = headerOnly(2, 0, 1, 107 + 2 * 142);
+    file.i32(83, 30).f64(87, k0_75).i32(71, 20).f64(75, k2_5);
+    putFilledRecord(file, 107, "new 0", 100);
+    putFilledRecord(file, 249, "new 1", 200);
+    applySeason(*decodeSeason(file.bytes()).season, season);
+
+    EXPECT_EQ(season.MatchCount, 2);
+    EXPECT_EQ(season.Division, 1);
+    EXPECT_EQ(season.CurveShape, 0);
+    EXPECT_EQ(season.Anchors[1], (model::PricePoint{20, 2.5}));
+    EXPECT_EQ(nameText(season.Matches[1].OpponentName), "new 1");
+    EXPECT_TRUE(season.RecordIsFilled(1));
+    for (int i = 2; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const MatchRecord& r = season.Matches[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(season.RecordIsFilled(i));
+        EXPECT_EQ(nameText(r.OpponentName), "old " + std::to_string(i));
+        EXPECT_EQ(r.Tournament, 7);
+    }
+}
+
+}  // namespace
+}  // namespace zolta::season
