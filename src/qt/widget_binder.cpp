@@ -231,7 +231,11 @@ void WidgetBinder::bindHtmlView(ui::HtmlView& view, QTextBrowser* widget) {
         if (shown == view.navigations())
             return;
         shown = view.navigations();
-        widget->setHtml(readHtmlFile(view.url()).value_or(QString()));
+        // A page held in memory (its file could not be written) is already text, not bytes.
+        if (!view.content().empty())
+            widget->setHtml(toQString(view.content()));
+        else
+            widget->setHtml(readHtmlFile(view.url()).value_or(QString()));
     });
 }
 

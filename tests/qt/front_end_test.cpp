@@ -311,6 +311,12 @@ TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
     writeFile(path, "<p>\xcf\xee\xea\xe0</p>");  // "Пока"
     m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
     EXPECT_EQ(browser->toPlainText(), QStringLiteral("Пока"));
+
+    m_app->perform([&] { m_app->Form2.CppWebBrowser1.setContent("<p>Справка</p>"); });
+    EXPECT_EQ(browser->toPlainText(), QStringLiteral("Справка")) << "a page held in memory";
+
+    m_app->perform([&] { m_app->Form2.CppWebBrowser1.release(); });
+    EXPECT_TRUE(browser->toPlainText().isEmpty()) << "a released view lets go of its page";
 }
 
 TEST_F(FrontEndTest, ResizingTheChartWindowDrawsAtTheNewSize) {
@@ -334,6 +340,21 @@ TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
     EXPECT_TRUE(m_app->finished());
     EXPECT_EQ(m_app->exitStatus(), 0);
     EXPECT_TRUE(fs::exists("tools.dat"));
+}
+
+TEST_F(FrontEndTest, CancellingTheSaveQuestionKeepsTheWindowOpen) {
+    start();
+    replaceText(widget<QLineEdit>("Edit23"), QStringLiteral("Спартак"));
+    QWidget& window = m_frontEnd->mainWindow();
+
+    m_platform.answer = ui::CloseAnswer::Cancel;
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(m_app->finished());
+
+    m_platform.answer = ui::CloseAnswer::No;
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(m_app->finished());
 }
 
 // Clipped captions are the layout fault a picture shows first; both caption sets must fit.
