@@ -112,12 +112,19 @@ void WidgetBinder::refresh() {
 }
 
 void WidgetBinder::perform(const std::function<void()>& action) {
-    if (!m_detached)
-        m_app.perform(action);
+    if (m_detached)
+        return;
+    // The user has moved on: an activation still on its way is the user's own.
+    for (auto& [window, state] : m_windows)
+        state.activationExpected = false;
+    m_app.perform(action);
 }
 
 void WidgetBinder::performLater(std::function<void()> action) {
-    QTimer::singleShot(0, this, [this, action = std::move(action)] { perform(action); });
+    QTimer::singleShot(0, this, [this, action = std::move(action)] {
+        if (!m_detached)
+            m_app.perform(action);
+    });
 }
 
 void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
@@ -300,9 +307,6 @@ void WidgetBinder::applyForm(ui::Form& form, QWidget* window) {
 }
 
 void WidgetBinder::windowActivated(QWidget* window) {
-    for (auto& [other, state] : m_windows)
-        if (other != window)
-            state.activationExpected = false;
     WindowState& state = m_windows.at(window);
     if (state.activationExpected) {
         state.activationExpected = false;

@@ -73,8 +73,9 @@ private:
     };
 
     void add(ui::Control& control, QWidget* widget, std::function<void()> update);
+    // Runs a user event from a widget signal.
     void perform(const std::function<void()>& action);
-    // Runs the action as its own event once the present one has finished.
+    // Runs the action of a window event (activation, resize) once the present event has finished.
     void performLater(std::function<void()> action);
     void applyForm(ui::Form& form, QWidget* window);
     void windowActivated(QWidget* window);
@@ -97,7 +98,8 @@ private:
         int top = 0;
         bool placed = false;
         unsigned raiseCount = 0;
-        // Raised by the core, whose show has already run the window's activation.
+        // Raised by the program, whose show has already run the window's activation; cleared
+        // by the window's next activation or deactivation, or by the next user event.
         bool activationExpected = false;
     };
     std::unordered_map<QObject*, WindowState> m_windows;

@@ -334,6 +334,36 @@ TEST_F(FrontEndTest, ResizingTheChartWindowDrawsAtTheNewSize) {
     EXPECT_EQ(view->picture().size(), QSize(400, 300));
 }
 
+// The program's own show has drawn the report's matches; the window manager's activation that
+// follows must not draw again and lose them. Coming back to the window later does redraw.
+TEST_F(FrontEndTest, ChartShownByTheProgramKeepsTheReportsMatches) {
+    start();
+    const auto matchMarks = [this] {
+        int marks = 0;
+        bool matchPen = false;
+        for (const ui::DrawOp& op : m_app->Form3.Image1.drawing().ops()) {
+            if (op.kind == ui::DrawOp::Kind::Pen)
+                matchPen = op.colour == ui::Rgb{0, 0, 255} || op.colour == ui::Rgb{0, 128, 0};
+            else if (op.kind == ui::DrawOp::Kind::Ellipse && matchPen)
+                ++marks;
+        }
+        return marks;
+    };
+    m_app->ChartPoints[0] = {30, 1.0, 0};
+    m_app->perform([this] { m_app->Form3.show(); });
+    QWidget& chartWindow = m_frontEnd->chartWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chartWindow));
+    QTest::qWait(50);
+    EXPECT_EQ(matchMarks(), 1);
+
+    QWidget& mainWindow = m_frontEnd->mainWindow();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    chartWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chartWindow));
+    EXPECT_TRUE(waitFor([&] { return matchMarks() == 0; })) << "switching back redraws";
+}
+
 TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgram) {
     start();
     EXPECT_TRUE(m_frontEnd->mainWindow().close());
