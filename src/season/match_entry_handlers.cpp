@@ -4,6 +4,7 @@
 
 #include "model/number_text.h"
 #include "model/strength_coefficients.h"
+#include "season/deferred_error.h"
 
 namespace zolta::season {
 namespace {
@@ -83,8 +84,11 @@ void MatchEntryHandlers::Button1Click() {
         ++m_season.MatchCount;
     m_form.UpDown1.setMax(m_season.MatchCount + 1);
     m_form.Button1.setVisible(false);
-    m_form.UpDown1.setPosition(m_season.MatchCount + 1);
+    // The count label follows the count even when the restore of the new slot is refused.
+    DeferredError errors;
+    errors.run([&] { m_form.UpDown1.setPosition(m_season.MatchCount + 1); });
     m_form.Label36.setCaption(model::formatInteger(m_season.MatchCount));
+    errors.rethrow();
 }
 
 void MatchEntryHandlers::Button2Click() {

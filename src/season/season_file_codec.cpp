@@ -164,6 +164,14 @@ std::string encodeSeason(const SeasonData& season) {
     return image;
 }
 
+std::optional<DecodeError> unloadableReason(const SeasonData& season) {
+    if (season.CurveShape > 2)
+        return DecodeError{DecodeFault::ShapeOutOfRange, season.CurveShape, 0, 0};
+    if (season.Division < 0 || season.Division > 3)
+        return DecodeError{DecodeFault::DivisionOutOfRange, season.Division, 0, 0};
+    return std::nullopt;
+}
+
 DecodeResult decodeSeason(std::string_view bytes) {
     if (bytes.size() < kHeaderBytes)
         return refused(DecodeFault::TruncatedHeader, 0, bytes.size(), kHeaderBytes);

@@ -58,6 +58,10 @@ struct DecodeResult {
     DecodeError error;  // meaningful when there is no season
 };
 
+// Why a load would refuse the season's image (a division or shape outside its list), if it
+// would; such a season is not saved.
+std::optional<DecodeError> unloadableReason(const SeasonData& season);
+
 // Bytes after the last record are ignored.
 DecodeResult decodeSeason(std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "season/season_file_handlers.h"
 
 #include "model/number_text.h"
+#include "season/deferred_error.h"
 #include "season/season_file_codec.h"
 #include "season/season_messages.h"
 #include "ui/file_io.h"
@@ -54,11 +55,13 @@ void SeasonFileHandlers::LoadSeason(bool startup) {
         }
     }
 
-    refresh();
+    DeferredError errors;
+    refresh(errors);
     if (loaded || startup) {
         m_savedImage = encodeSeason(m_season);
         m_hasSavedImage = true;
     }
+    errors.rethrow();
 }
 
 SeasonFileHandlers::ReadOutcome SeasonFileHandlers::readSeasonFile(const std::string& path,
@@ -99,30 +102,42 @@ void SeasonFileHandlers::rememberPath(const std::string& path) {
     m_platform.showMessage(unrememberedPathMessage(path, m_form.latinCaptions));
 }
 
-// Runs after every load attempt, whether a file came in or not.
-void SeasonFileHandlers::refresh() {
+// Runs after every load attempt, whether a file came in or not. Every step runs even when a
+// nested recalculation refuses a field, so that the match range, the current match and the
+// count always follow the season that is now in memory; the first refusal is then shown.
+void SeasonFileHandlers::refresh(DeferredError& errors) {
     ui::TForm1& f = m_form;
     f.SaveDialog1.setFileName(m_season.LastFilePath);
-    m_priceCurve.FitPriceCurve();
+    errors.run([&] { m_priceCurve.FitPriceCurve(); });
     f.ComboBox6.setIndex(m_season.Division);
-    const int ownRank = model::parseInteger(f.Edit31.text());
-    const int opponentRank = model::parseInteger(f.Edit32.text());
-    m_standing.CalcK15(ownRank, opponentRank);
-    m_standing.CalcK16(ownRank);
-    m_standing.CalcK19(ownRank);
-    f.Edit23.setText(nameText(m_season.TeamName));
+    errors.run([&] {
+        const int ownRank = model::parseInteger(f.Edit31.text());
+        const int opponentRank = model::parseInteger(f.Edit32.text());
+        m_standing.CalcK15(ownRank, opponentRank);
+        m_standing.CalcK16(ownRank);
+        m_standing.CalcK19(ownRank);
+    });
+    errors.run([&] { f.Edit23.setText(nameText(m_season.TeamName)); });
 
     // The match count's match is restored exactly once, also when its number is already shown.
     f.UpDown1.setMax(m_season.MatchCount + 1);
-    const std::string shownBefore = f.Edit26.text();
-    f.UpDown1.setPosition(m_season.MatchCount);
-    if (f.Edit26.text() == shownBefore)
-        m_matchEntry.Edit26Change();
+    errors.run([&] {
+        const std::string shownBefore = f.Edit26.text();
+        f.UpDown1.setPosition(m_season.MatchCount);
+        if (f.Edit26.text() == shownBefore)
+            m_matchEntry.Edit26Change();
+    });
 
     f.Label36.setCaption(model::formatInteger(m_season.MatchCount));
 }
 
 SeasonFileHandlers::SaveOutcome SeasonFileHandlers::saveThroughDialog() {
+    // A file that could not be loaded back is not written at all; the user can mend the
+    // season (pick a division) and save again.
+    if (const auto reason = unloadableReason(m_season)) {
+        m_platform.showError(unsaveableSeasonMessage(*reason, m_form.latinCaptions));
+        return SaveOutcome::Failed;
+    }
     if (!m_platform.runFileDialog(m_form.SaveDialog1))
         return SaveOutcome::Cancelled;
     const std::string path = m_form.SaveDialog1.fileName();

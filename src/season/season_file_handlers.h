@@ -5,6 +5,7 @@
 
 #include "model/price_curve_handlers.h"
 #include "model/standing_handlers.h"
+#include "season/deferred_error.h"
 #include "season/match_entry_handlers.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
@@ -38,7 +39,7 @@ private:
     // Reads the file and, when it is whole, puts it into the season and the shape controls.
     ReadOutcome readSeasonFile(const std::string& path, bool reportUnreadable);
     void rememberPath(const std::string& path);
-    void refresh();
+    void refresh(DeferredError& errors);
 
     ui::TForm1& m_form;
     SeasonData& m_season;

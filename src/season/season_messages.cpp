@@ -54,6 +54,10 @@ std::string unwritableFileMessage(std::string_view path, std::string_view reason
            ": " + std::string(reason) + (latin ? ". Sezon ne sohranen." : ". Сезон не сохранён.");
 }
 
+std::string unsaveableSeasonMessage(const DecodeError& error, bool latin) {
+    return (latin ? "Sezon ne sohranen: " : "Сезон не сохранён: ") + faultText(error, latin) + ".";
+}
+
 std::string unrememberedPathMessage(std::string_view path, bool latin) {
     return (latin ? "Put' k failu dlinnee 255 bait, programma ne zapomnit ego: "
                   : "Путь к файлу длиннее 255 байт, программа не запомнит его: ") +

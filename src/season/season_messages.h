@@ -12,6 +12,8 @@ namespace zolta::season {
 std::string damagedFileMessage(std::string_view path, const DecodeError& error, bool latin);
 std::string unreadableFileMessage(std::string_view path, std::string_view reason, bool latin);
 std::string unwritableFileMessage(std::string_view path, std::string_view reason, bool latin);
+// A season that a load would refuse, so it is not written.
+std::string unsaveableSeasonMessage(const DecodeError& error, bool latin);
 // A path longer than the last-file memory holds.
 std::string unrememberedPathMessage(std::string_view path, bool latin);
 

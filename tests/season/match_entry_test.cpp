@@ -241,6 +241,20 @@ TEST_F(MatchEntry, AddMatchStopsCountingAt98) {
     EXPECT_FALSE(f.Button1.visible());
 }
 
+TEST_F(MatchEntry, AddMatchShowsTheCountAlsoWhenTheRestoreIsRefused) {
+    app::Application& app = startEmpty();
+    ui::TForm1& f = app.Form1;
+    moveEveryInputAwayFromItsDefault();
+    user([&] { f.Button2.click(); });
+    user([&] { f.Edit33.userSetText("W"); });  // every recalculation now refuses it
+    platform.errors.clear();
+    user([&] { f.Button1.click(); });
+    EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(app.Season.MatchCount, 1);
+    EXPECT_EQ(f.Edit26.text(), "2");
+    EXPECT_EQ(f.Label36.caption(), "1");
+}
+
 TEST_F(MatchEntry, OpenSlotShowsTheDefaultsAgainAfterMovingAway) {
     FileBytes file = headerOnly(1, 2, 0, 107 + 142);
     putFilledRecord(file, 107, "Zenit", 30000);

@@ -332,6 +332,39 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
     ::chmod((m_folder / "locked.kom").c_str(), 0644);
 }
 
+TEST_F(SeasonFile, SeasonThatALoadWouldRefuseIsNotSaved) {
+    app::Application& app = startWith(filledSeason(1));
+    app.Season.Division = -1;  // the division list left without a selection
+    user([&] { app.Form1.Button2.click(); });
+    platform.answer((m_folder / "never.kom").string());
+    user([&] { app.Form1.Button3.click(); });
+    EXPECT_EQ(platform.errors,
+              (std::vector<std::string>{"Сезон не сохранён: дивизион -1 вне пределов 0..3."}));
+    EXPECT_EQ(platform.dialogs, (std::vector<std::string>{}));
+    EXPECT_FALSE(fs::exists(m_folder / "never.kom"));
+    EXPECT_TRUE(app.Form1.Button3.visible());
+}
+
+TEST_F(SeasonFile, RefreshFollowsTheLoadedSeasonWhenAFieldIsRefused) {
+    app::Application& app = startWith(filledSeason(3));
+    ui::TForm1& f = app.Form1;
+    user([&] { f.UpDown3.setPosition(64); });
+    user([&] { f.Edit33.userSetText("W"); });  // every recalculation refuses it until restored
+    std::string ten = filledSeason(10);
+    ten[50] = 3;  // another division: K15 changes before the restore
+    writeBytes("ten.kom", ten);
+    platform.errors.clear();
+    platform.answer((m_folder / "ten.kom").string());
+    user([&] { f.Button5.click(); });
+
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_NE(platform.errors[0].find("'W'"), std::string::npos);
+    EXPECT_EQ(app.Season.MatchCount, 10);
+    EXPECT_EQ(f.UpDown1.max(), 11);
+    EXPECT_EQ(f.Edit26.text(), "10");
+    EXPECT_EQ(f.Label36.caption(), "10");
+}
+
 TEST_F(SeasonFile, CancelledSaveHidesTheButtonAndWritesNothing) {
     app::Application& app = startWith(filledSeason(1));
     user([&] { app.Form1.Button2.click(); });
