@@ -70,7 +70,7 @@ WidgetBinder::WidgetBinder(app::Application& app, QObject* parent) : QObject(par
 
 WidgetBinder::~WidgetBinder() {
     for (auto& [control, binding] : m_bindings)
-        const_cast<ui::Control*>(control)->setObserver(nullptr);
+        control->setObserver(nullptr);
 }
 
 void WidgetBinder::add(ui::Control& control, QWidget* widget, std::function<void()> update) {
@@ -98,9 +98,9 @@ void WidgetBinder::refresh() {
     m_lastRefreshWrites = 0;
     // Showing a window may deliver events that change controls again: loop until all is written.
     while (!m_dirty.empty()) {
-        std::vector<const ui::Control*> dirty;
+        std::vector<ui::Control*> dirty;
         dirty.swap(m_dirty);
-        for (const ui::Control* control : dirty) {
+        for (ui::Control* control : dirty) {
             Binding& binding = m_bindings.at(control);
             binding.dirty = false;
             const QSignalBlocker blocker(binding.widget);

@@ -81,8 +81,8 @@ private:
     void windowActivated(QWidget* window);
 
     app::Application& m_app;
-    std::unordered_map<const ui::Control*, Binding> m_bindings;
-    std::vector<const ui::Control*> m_dirty;
+    std::unordered_map<ui::Control*, Binding> m_bindings;
+    std::vector<ui::Control*> m_dirty;
     bool m_refreshing = false;
     bool m_detached = false;
     int m_refreshCount = 0;
