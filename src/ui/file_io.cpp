@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace zolta::ui {
@@ -17,41 +16,76 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-}  // namespace
+// Opens without blocking and checks the opened file itself: a FIFO or a device in the place of
+// a season file or a side file would otherwise hang the program on open or on read, and a check
+// of the path before opening could be outrun by a swap of the file.
+int openRegularFile(const std::filesystem::path& path, int& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        if (error)
-            *error = systemReason(EISDIR);
-        return std::nullopt;
+// Reads up to `maxBytes` (all of the file when none); false on a read error.
+bool readAll(int fd, std::string& bytes, std::optional<std::size_t> maxBytes, int& error) {
+    char buffer[65536];
+    while (!maxBytes || bytes.size() < *maxBytes) {
+        std::size_t want = sizeof buffer;
+        if (maxBytes)
+            want = std::min(want, *maxBytes - bytes.size());
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    return true;
+}
+
+std::optional<std::string> readRegularFile(const std::filesystem::path& path,
+                                           std::optional<std::size_t> maxBytes,
+                                           std::string* error) {
+    int code = 0;
+    const int fd = openRegularFile(path, code);
+    std::string bytes;
+    const bool read = fd >= 0 && readAll(fd, bytes, maxBytes, code);
+    if (fd >= 0)
+        ::close(fd);
+    if (!read) {
         if (error)
-            *error = systemReason(errno);
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error)
-            *error = systemReason(EIO);
+            *error = code == ENODEV ? "not a regular file" : systemReason(code);
         return std::nullopt;
     }
     return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::string* error) {
+    return readRegularFile(path, std::nullopt, error);
+}
+
 std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes(maxBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readRegularFile(path, maxBytes, nullptr);
 }
 
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
