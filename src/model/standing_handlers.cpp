@@ -43,8 +43,10 @@ void StandingHandlers::Edit32Change() {
 
 void StandingHandlers::ComboBox6Change() {
     // The season keeps the division before the factors follow it; they are then those of a
-    // new own rank.
-    m_division = m_form.ComboBox6.index();
+    // new own rank. A typed text that is no division leaves the season's division as it was, so
+    // a save never writes a division that no load would take back.
+    if (m_form.ComboBox6.index() >= 0)
+        m_division = m_form.ComboBox6.index();
     Edit31Change();
 }
 

@@ -52,20 +52,6 @@ void mark(ui::Canvas& canvas, double x, double y) {
 
 }  // namespace
 
-std::optional<double> chartCurveValue(std::uint8_t curveShape,
-                                      const model::CurveCoefficients& coefficients, int price) {
-    const double p = price;
-    switch (static_cast<model::CurveShapeIndex>(curveShape)) {
-        case model::CurveShapeIndex::Linear:
-            return (40 - price) * 0.0675 + 0.375;
-        case model::CurveShapeIndex::Parabola:
-            return (p * p) * coefficients.A + p * coefficients.B + coefficients.C;
-        case model::CurveShapeIndex::Hyperbola:
-            return coefficients.A / p + p * coefficients.B;
-    }
-    return std::nullopt;
-}
-
 void drawPriceChart(ui::Canvas& canvas, int width, int height, const PriceChartData& data) {
     const Scales s(width, height);
     const double right = s.x(kLastPrice);
@@ -98,9 +84,11 @@ void drawPriceChart(ui::Canvas& canvas, int width, int height, const PriceChartD
     }
 
     canvas.setPen(kRed);
-    if (chartCurveValue(data.curveShape, data.coefficients, kFirstCurvePrice)) {
+    // The chart's curve has no floor at 0.375: the linear shape runs on below zero above 40$.
+    if (model::curveValueForChart(data.curveShape, kFirstCurvePrice, data.coefficients)) {
         for (int p = kFirstCurvePrice; p <= kLastPrice; ++p) {
-            const double k4 = *chartCurveValue(data.curveShape, data.coefficients, p);
+            const auto k4 = static_cast<double>(
+                *model::curveValueForChart(data.curveShape, p, data.coefficients));
             if (p == kFirstCurvePrice) {
                 canvas.moveTo(px(s.x(p)), px(s.y(k4)));
             } else {

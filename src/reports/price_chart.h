@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "model/price_curve.h"
@@ -20,11 +19,6 @@ struct PriceChartData {
     std::array<model::PricePoint, 3> anchors{};
     std::span<const ChartPoint> points;  // read up to the first entry with price 0
 };
-
-// K4 at a whole price as the chart draws it. Unlike the price list's K4 the linear shape has no
-// floor at 0.375 above 40$, so the line runs on below zero. Empty for an unknown shape.
-std::optional<double> chartCurveValue(std::uint8_t curveShape,
-                                      const model::CurveCoefficients& coefficients, int price);
 
 // Draws the whole chart on a surface of width x height pixels, painting over any earlier drawing.
 void drawPriceChart(ui::Canvas& canvas, int width, int height, const PriceChartData& data);

@@ -140,14 +140,14 @@ TEST(StandingHandlers, DivisionChangeMovesTheBonus) {
     EXPECT_EQ(w.division, 1);
 }
 
-TEST(StandingHandlers, NoDivisionSelectedGivesNeutralFactors) {
+TEST(StandingHandlers, NoDivisionSelectedGivesNeutralFactorsAndKeepsTheSeasonsDivision) {
     ModelWindow w;
     w.pick(w.form.ComboBox17, 0);
     w.form.UpDown2.setPosition(64);
     w.pick(w.form.ComboBox6, 0);
     ASSERT_EQ(w.form.Edit16.text(), "1,75");
     EXPECT_EQ(w.type(w.form.ComboBox6, "5й Дивизион."), "");
-    EXPECT_EQ(w.division, -1);
+    EXPECT_EQ(w.division, 0);
     EXPECT_EQ(w.form.Edit15.text(), "1");
     EXPECT_EQ(w.form.Edit16.text(), "1");
     EXPECT_EQ(w.form.Edit16.fontColour(), ui::Colour::WindowText);
