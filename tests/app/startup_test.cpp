@@ -19,15 +19,13 @@ namespace fs = std::filesystem;
 
 class RecordingPlatform : public ui::Platform {
 public:
-    bool runFileDialog(ui::FileDialog& dialog) override
-    {
+    bool runFileDialog(ui::FileDialog& dialog) override {
         dialogs.push_back(dialog.name());
         return false;
     }
     void showError(std::string_view message) override { errors.emplace_back(message); }
     void showMessage(std::string_view message) override { messages.emplace_back(message); }
-    ui::CloseAnswer askSaveChanges(std::string_view question) override
-    {
+    ui::CloseAnswer askSaveChanges(std::string_view question) override {
         questions.emplace_back(question);
         return answer;
     }
@@ -42,8 +40,7 @@ public:
 // Each test runs in a folder of its own, so side files never leak between tests.
 class StartupTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_previous = fs::current_path();
         m_folder = fs::temp_directory_path() /
                    ("zolta-startup-" + std::to_string(::getpid()) + "-" +
@@ -52,17 +49,14 @@ protected:
         fs::create_directories(m_folder);
         fs::current_path(m_folder);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fs::current_path(m_previous);
         fs::remove_all(m_folder);
     }
-    static void writeFile(const fs::path& path, const std::string& bytes)
-    {
+    static void writeFile(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static std::string readFile(const fs::path& path)
-    {
+    static std::string readFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -72,8 +66,7 @@ protected:
     RecordingPlatform platform;
 };
 
-TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow)
-{
+TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow) {
     struct Case {
         const char* name;
         bool present;
@@ -100,8 +93,7 @@ TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow)
     }
 }
 
-TEST_F(StartupTest, CaptionSetFollowsTheLatinMarker)
-{
+TEST_F(StartupTest, CaptionSetFollowsTheLatinMarker) {
     {
         Application app(platform);
         app.start();
@@ -122,8 +114,7 @@ TEST_F(StartupTest, CaptionSetFollowsTheLatinMarker)
     EXPECT_FALSE(app.Form1.Label44.caption().empty());
 }
 
-TEST_F(StartupTest, PlacesTheWindowsAndSeedsTheAnchors)
-{
+TEST_F(StartupTest, PlacesTheWindowsAndSeedsTheAnchors) {
     Application app(platform);
     app.start();
     EXPECT_EQ(app.Form1.left(), 5);
@@ -137,8 +128,7 @@ TEST_F(StartupTest, PlacesTheWindowsAndSeedsTheAnchors)
     EXPECT_EQ(app.Form1.OpenDialog1.initialDir(), fs::current_path().string());
 }
 
-TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat)
-{
+TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat) {
     writeFile("tools.dat", std::string(300, 'x'));
     Application app(platform);
     app.start();
@@ -146,8 +136,7 @@ TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat)
     EXPECT_EQ(app.Season.ToolsFilePath, (m_folder / "tools.dat").string());
 }
 
-TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce)
-{
+TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce) {
     Application app(platform);
     app.start();
     EXPECT_EQ(platform.dialogs, (std::vector<std::string>{"OpenDialog1"}));
@@ -156,8 +145,7 @@ TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce)
     EXPECT_EQ(app.Season.MatchCount, 0);
 }
 
-TEST_F(StartupTest, CloseWritesTheLastPathBackAndRemovesTheManual)
-{
+TEST_F(StartupTest, CloseWritesTheLastPathBackAndRemovesTheManual) {
     Application app(platform);
     app.start();
     ASSERT_TRUE(app.close());
@@ -167,8 +155,7 @@ TEST_F(StartupTest, CloseWritesTheLastPathBackAndRemovesTheManual)
     EXPECT_FALSE(fs::exists("helpzv.htm"));
 }
 
-TEST_F(StartupTest, ToolsDatFollowsTheStartFolderNotTheCurrentOne)
-{
+TEST_F(StartupTest, ToolsDatFollowsTheStartFolderNotTheCurrentOne) {
     Application app(platform);
     app.start();
     fs::create_directory("elsewhere");
@@ -180,8 +167,7 @@ TEST_F(StartupTest, ToolsDatFollowsTheStartFolderNotTheCurrentOne)
     EXPECT_FALSE(fs::exists("elsewhere/tools.dat"));
 }
 
-TEST_F(StartupTest, UnwritableToolsDatEndsWithStatusOneAndSaysSo)
-{
+TEST_F(StartupTest, UnwritableToolsDatEndsWithStatusOneAndSaysSo) {
     Application app(platform);
     app.start();
     fs::create_directory("tools.dat");  // a folder in its place cannot be written as a file
