@@ -1,6 +1,7 @@
 #include "model/forecast_handlers.h"
 
-#include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "model/forecast.h"
 #include "model/number_text.h"
@@ -15,10 +16,11 @@ void ForecastHandlers::Edit1Change() {
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
     FactorValues factors{};
-    const std::vector<ui::EditField*> fields = m_form.factorFields();
-    const std::size_t count = std::min(factors.size(), fields.size());
-    for (std::size_t i = 0; i < count; ++i)
-        factors[i] = parseDecimal(fields[i]->text());
+    const auto& fields = m_form.factorFields();
+    static_assert(std::tuple_size_v<FactorValues> ==
+                  std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        factors[i] = parseDecimal(*fields[i]);
 
     const double product = attendanceProduct(factors, m_k9Value);
     m_form.Edit22.setText(formatInteger(forecastAttendance(product)));

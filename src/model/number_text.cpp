@@ -1,8 +1,10 @@
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "ui/convert_error.h"
@@ -26,6 +28,43 @@ bool isDigit(char c) {
     throw ui::ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
+// The texts the fields hold almost always have at most 15 digits and no exponent. Then the
+// digits form an integer below 2^53 and the divisor a power of ten up to 1e15, both exact in a
+// double, so one IEEE division gives the correctly rounded value, the same as from_chars. A
+// restore parses thousands of these, so this path keeps the season report quick.
+std::optional<double> parseShortDecimal(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (comma)
+                ++fraction;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 double parseDecimal(std::string_view text) {
@@ -35,6 +74,8 @@ double parseDecimal(std::string_view text) {
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
+    if (const auto quick = parseShortDecimal(text.substr(begin, end - begin)))
+        return *quick;
 
     // Check the shape by hand (from_chars would take a dot, "inf" and "nan"), then hand a copy
     // with a dot to from_chars, which ignores the locale. Along the way note the decimal order
@@ -110,6 +151,14 @@ double parseDecimal(std::string_view text) {
     return value;
 }
 
+double parseDecimal(const ui::EditField& field) {
+    if (const std::optional<double>& memo = field.numberMemo())
+        return *memo;
+    const double value = parseDecimal(field.text());
+    field.setNumberMemo(value);
+    return value;
+}
+
 std::int32_t parseInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
@@ -145,42 +194,64 @@ std::string formatGeneral(double value) {
     if (value == 0.0)
         return "0";
 
-    // Round to 15 significant digits once, then lay the digits out.
+    // Round to 15 significant digits once, then lay the digits out. The shortest form that
+    // reads back as the same double is tried first: when it has at most 15 digits it is exactly
+    // the 15-digit rounding (any such decimal is the nearest one to its double), and it is much
+    // quicker to get.
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (sci.find('e') > 16 + (sci.front() == '-' ? 1u : 0u)) {
+        result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+        sci = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    }
     const bool negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');
-    std::string digits;
+    char digits[20];
+    std::size_t count = 0;
     for (char c : sci.substr(0, ePos))
         if (isDigit(c))
-            digits += c;
+            digits[count++] = c;
     int exponent = 0;
     std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
                     exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    std::string out = negative ? "-" : "";
+    // Laid out in a small buffer: the restore of a match formats every coefficient it writes.
+    char out[48];
+    std::size_t n = 0;
+    const auto put = [&](char c) { out[n++] = c; };
+    if (negative)
+        put('-');
     if (exponent < -5 || exponent >= 15) {
-        out += digits.front();
-        if (digits.size() > 1)
-            out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
-        return out;
-    }
-    if (exponent < 0) {
-        out += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        return out;
-    }
-    const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) {
-        out += digits + std::string(intDigits - digits.size(), '0');
+        put(digits[0]);
+        if (count > 1) {
+            put(',');
+            for (std::size_t k = 1; k < count; ++k)
+                put(digits[k]);
+        }
+        put('E');
+        const auto written = std::to_chars(out + n, out + sizeof out, exponent);
+        n = static_cast<std::size_t>(written.ptr - out);
+    } else if (exponent < 0) {
+        put('0');
+        put(',');
+        for (int k = -1; k > exponent; --k)
+            put('0');
+        for (std::size_t k = 0; k < count; ++k)
+            put(digits[k]);
     } else {
-        out += digits.substr(0, intDigits) + "," + digits.substr(intDigits);
+        const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+        for (std::size_t k = 0; k < std::max(count, intDigits); ++k) {
+            if (k == intDigits)
+                put(',');
+            put(k < count ? digits[k] : '0');
+        }
     }
-    return out;
+    return std::string(out, n);
 }
 
 std::string formatInteger(std::int64_t value) {

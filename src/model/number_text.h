@@ -7,12 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "ui/controls.h"
+
 namespace zolta::model {
 
 // "0,75" -> 0.75. Blanks around the number, a sign, a comma and an exponent are accepted; a dot,
 // an empty text or a value beyond the double range throws ui::ConvertError
 // "'TEXT' is not a valid floating point value".
 double parseDecimal(std::string_view text);
+
+// The field's text as a decimal, parsed once per text.
+double parseDecimal(const ui::EditField& field);
 
 // "007" -> 7. Leading blanks and a sign are accepted; anything else, or a value outside the
 // 32-bit range, throws ui::ConvertError "'TEXT' is not a valid integer value".

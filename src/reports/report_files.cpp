@@ -13,7 +13,7 @@ std::string workingPath(std::string_view fileName) {
 
 bool writeReportFile(ui::Platform& platform, const std::string& path, std::string_view bytes,
                      bool latin) {
-    const std::string error = ui::writeFileAtomically(path, bytes);
+    const std::string error = ui::writeFileAtomically(path, bytes, ui::Durability::Unsynced);
     if (error.empty())
         return true;
     platform.showError((latin ? "Ne udalos' zapisat' fail " : "Не удалось записать файл ") + path +

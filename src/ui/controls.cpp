@@ -92,6 +92,7 @@ void EditField::setText(std::string text) {
     if (m_text == text)
         return;
     m_text = std::move(text);
+    m_numberMemo.reset();
     notify();
     if (m_onChange)
         m_onChange();

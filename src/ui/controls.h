@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,8 +135,14 @@ public:
     void onChange(Handler handler) { m_onChange = std::move(handler); }
     void onExit(Handler handler) { m_onExit = std::move(handler); }
 
+    // The number last parsed from the present text, kept until the text changes: the
+    // recalculation reads all nineteen factors on every change of any of them.
+    const std::optional<double>& numberMemo() const { return m_numberMemo; }
+    void setNumberMemo(double value) const { m_numberMemo = value; }
+
 private:
     std::string m_text;
+    mutable std::optional<double> m_numberMemo;
     bool m_readOnly = false;
     int m_maxLength = 0;
     Colour m_fontColour = Colour::WindowText;

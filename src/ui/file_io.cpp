@@ -88,7 +88,8 @@ std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std
     return readRegularFile(path, maxBytes, nullptr);
 }
 
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                Durability durability) {
     // Keep the permissions of the file being replaced; refuse one that is marked read-only,
     // which a rename would otherwise replace (even for root).
     mode_t mode = 0666;
@@ -130,7 +131,7 @@ std::string writeFileAtomically(const std::filesystem::path& path, std::string_v
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+    if (::fchmod(fd, mode) != 0 || (durability == Durability::Synced && ::fsync(fd) != 0))
         return fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;

@@ -16,8 +16,13 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 // At most `maxBytes` from the start of the file.
 std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Whether the bytes must be on the disk before the file replaces the old one. Season files are;
+// the reports, written anew on every press, need not wait for the disk.
+enum class Durability { Synced, Unsynced };
+
 // Empty on success, otherwise the reason in the system's words. A read-only target is refused.
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                Durability durability = Durability::Synced);
 
 // The process's current directory as a path text.
 std::string currentDirectory();

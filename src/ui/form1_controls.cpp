@@ -177,7 +177,10 @@ TForm1::TForm1()
       Label44("Label44"),
       Label45("Label45"),
       OpenDialog1("OpenDialog1", FileDialog::Mode::Open, "файл данных|*.kom"),
-      SaveDialog1("SaveDialog1", FileDialog::Mode::Save, "файл данных|*.kom", "*.kom") {
+      SaveDialog1("SaveDialog1", FileDialog::Mode::Save, "файл данных|*.kom", "*.kom"),
+      m_factorFields{&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
+                     &Edit8,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
+                     &Edit16, &Edit17, &Edit33, &Edit36, &Edit39} {
     setTitleButtons(true, false);
 
     // Every control in screen order, so the front-end and the runner find them by name.
@@ -297,12 +300,6 @@ std::vector<Control*> TForm1::tabOrder() {
             &ComboBox12,  &ComboBox17,  &Edit27,      &Button1,     &Button2,     &Button3,
             &Button4,     &Edit39,      &Button5,     &Edit37,      &Edit38,      &Button6,
             &ComboBox121, &CheckBox3};
-}
-
-std::vector<EditField*> TForm1::factorFields() {
-    return {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
-            &Edit8,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
-            &Edit16, &Edit17, &Edit33, &Edit36, &Edit39};
 }
 
 }  // namespace zolta::ui

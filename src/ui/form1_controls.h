@@ -3,6 +3,7 @@
 // controls are declared once here, in screen order, with their layout defaults; handlers and the
 // front-end reach them by these names.
 
+#include <array>
 #include <vector>
 
 #include "ui/controls.h"
@@ -165,7 +166,10 @@ public:
     // The Tab key's order.
     std::vector<Control*> tabOrder();
     // Every factor field of the coefficient set, in the order they are multiplied (K9 excluded).
-    std::vector<EditField*> factorFields();
+    const std::array<EditField*, 19>& factorFields() const { return m_factorFields; }
+
+private:
+    std::array<EditField*, 19> m_factorFields;
 };
 
 }  // namespace zolta::ui

@@ -123,6 +123,8 @@ TEST_P(NumberText, WritesTheGeneralFormat) {
         {"FifteenDigitsRoundUp", 13364.999999999998, "13365"},
         {"FifteenDigitsKept", 0.0984000000000002, "0,0984000000000002"},
         {"SumWithBinaryNoise", 0.1 + 0.2, "0,3"},
+        {"SixteenDigitsRoundToFifteen", 0.1234567890123456, "0,123456789012346"},
+        {"RoundsUpIntoANewDigit", 9.9999999999999995, "10"},
         {"Negative", -2.5, "-2,5"},
         {"NegativeZero", -0.0, "0"},
         {"SmallestWithoutExponent", 0.00001, "0,00001"},
