@@ -4,66 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
-#include "ui/controls.h"
-#include "ui/platform.h"
+#include "support/queued_platform.h"
+#include "support/working_folder.h"
 
 namespace zolta::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingPlatform : public ui::Platform {
-public:
-    bool runFileDialog(ui::FileDialog& dialog) override {
-        dialogs.push_back(dialog.name());
-        return false;
-    }
-    void showError(std::string_view message) override { errors.emplace_back(message); }
-    void showMessage(std::string_view message) override { messages.emplace_back(message); }
-    ui::CloseAnswer askSaveChanges(std::string_view question) override {
-        questions.emplace_back(question);
-        return answer;
-    }
-
-    std::vector<std::string> dialogs;
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    ui::CloseAnswer answer = ui::CloseAnswer::No;
-};
-
 // Each test runs in a folder of its own, so side files never leak between tests.
-class StartupTest : public testing::Test {
+class StartupTest : public test_support::WorkingFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() /
-                   ("zolta-startup-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-    static void writeFile(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path m_folder;
-    fs::path m_previous;
-    RecordingPlatform platform;
+    test_support::QueuedPlatform platform;
 };
 
 TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow) {
@@ -84,7 +40,7 @@ TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow) {
         SCOPED_TRACE(c.name);
         fs::remove("debug.zup");
         if (c.present)
-            writeFile("debug.zup", c.content);
+            writeBytes("debug.zup", c.content);
         Application app(platform);
         app.start();
         EXPECT_EQ(app.Form1.Panel1.visible(), c.panels12);
@@ -104,7 +60,7 @@ TEST_F(StartupTest, CaptionSetFollowsTheLatinMarker) {
         EXPECT_EQ(app.Form1.Button5.caption(), "Загрузить");
         EXPECT_EQ(app.Form1.Label41.caption(), "прогноз.");
     }
-    writeFile("lat.dat", "");
+    writeBytes("lat.dat", "");
     Application app(platform);
     app.start();
     EXPECT_EQ(app.Form1.caption(), "ZOLTA - vychislenie ceny bileta.");
@@ -129,11 +85,11 @@ TEST_F(StartupTest, PlacesTheWindowsAndSeedsTheAnchors) {
 }
 
 TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat) {
-    writeFile("tools.dat", std::string(300, 'x'));
+    writeBytes("tools.dat", std::string(300, 'x'));
     Application app(platform);
     app.start();
     EXPECT_EQ(app.Season.LastFilePath, std::string(255, 'x'));
-    EXPECT_EQ(app.Season.ToolsFilePath, (m_folder / "tools.dat").string());
+    EXPECT_EQ(app.Season.ToolsFilePath, (folder() / "tools.dat").string());
 }
 
 TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce) {
@@ -162,8 +118,8 @@ TEST_F(StartupTest, ToolsDatFollowsTheStartFolderNotTheCurrentOne) {
     fs::current_path("elsewhere");
     app.Season.LastFilePath = "/some/season.kom";
     ASSERT_TRUE(app.close());
-    fs::current_path(m_folder);
-    EXPECT_EQ(readFile("tools.dat"), "/some/season.kom");
+    fs::current_path(folder());
+    EXPECT_EQ(readBytes("tools.dat"), "/some/season.kom");
     EXPECT_FALSE(fs::exists("elsewhere/tools.dat"));
 }
 

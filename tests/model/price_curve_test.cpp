@@ -3,18 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "model/price_curve.h"
+#include "support/queued_platform.h"
+#include "support/working_folder.h"
 #include "ui/controls.h"
-#include "ui/platform.h"
 
 namespace zolta::model {
 namespace {
@@ -211,19 +209,6 @@ TEST(PriceCurve, ChartCurveHasNoLinearFloorAndStartsAtFourDollars) {
 
 // --- The handlers in the running program ------------------------------------------------------
 
-namespace fs = std::filesystem;
-
-class RecordingPlatform : public ui::Platform {
-public:
-    bool runFileDialog(ui::FileDialog&) override { return false; }
-    void showError(std::string_view message) override { errors.emplace_back(message); }
-    void showMessage(std::string_view message) override { messages.emplace_back(message); }
-    ui::CloseAnswer askSaveChanges(std::string_view) override { return ui::CloseAnswer::No; }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-};
-
 // Notes what other fields show at the moment the text of a watched field changes.
 class FieldSnapshot : public ui::StateObserver {
 public:
@@ -250,26 +235,15 @@ private:
 };
 
 // A fresh season in a working folder of its own, started without a last file.
-class PriceCurveHandlersTest : public testing::Test {
+class PriceCurveHandlersTest : public test_support::WorkingFolderTest {
 protected:
     void SetUp() override {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() /
-                   ("zolta-curve-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
+        WorkingFolderTest::SetUp();
         app.start();
         // Commit the default anchor, so the curve is the hyperbola through 35$ / 0,493.
         app.perform([this] { form.Edit29.exit(); });
         platform.errors.clear();
     }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
     void pickShape(int shape) {
         app.perform([this, shape] { form.ComboBox20.userPick(shape); });
     }
@@ -287,14 +261,10 @@ protected:
         app.perform([&] { form.Edit25.userSetText(text); });
     }
 
-    RecordingPlatform platform;
+    test_support::QueuedPlatform platform;
     app::Application app{platform};
     ui::TForm1& form = app.Form1;
     season::SeasonData& season = app.Season;
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
 };
 
 TEST_F(PriceCurveHandlersTest, PriceChoiceShowsK4OfTheSelectedShape) {

@@ -3,7 +3,6 @@
 // user event repaints once.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include <QToolButton>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,33 +26,13 @@
 #include "qt/chart_view.h"
 #include "qt/front_end.h"
 #include "qt/spin_arrows.h"
-#include "ui/platform.h"
+#include "support/queued_platform.h"
+#include "support/working_folder.h"
 
 namespace zolta::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers every dialog at once, so no modal box can block the test.
-class RecordingPlatform : public ui::Platform {
-public:
-    bool runFileDialog(ui::FileDialog& dialog) override {
-        dialogs.push_back(dialog.name());
-        return false;
-    }
-    void showError(std::string_view message) override { errors.emplace_back(message); }
-    void showMessage(std::string_view message) override { messages.emplace_back(message); }
-    ui::CloseAnswer askSaveChanges(std::string_view /*question*/) override { return answer; }
-
-    std::vector<std::string> dialogs;
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-    ui::CloseAnswer answer = ui::CloseAnswer::No;
-};
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Lets queued events (window activation, resizes) run until `done` holds or a second passes.
 template <typename Condition>
@@ -67,30 +45,20 @@ bool waitFor(Condition done) {
 
 // A fresh working folder per test; the program starts there with the marker files the test
 // asks for and its start-up dialog cancelled.
-class FrontEndTest : public testing::Test {
+class FrontEndTest : public test_support::WorkingFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() /
-                   ("zolta-qt-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
-    }
     void TearDown() override {
         m_frontEnd.reset();
         m_app.reset();
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
+        WorkingFolderTest::TearDown();
     }
 
     // Developer mode with every panel, unless the test wants the plain window.
     void start(bool developerMode = true, bool latinCaptions = false) {
         if (developerMode)
-            writeFile("debug.zup", "1");
+            writeBytes("debug.zup", "1");
         if (latinCaptions)
-            writeFile("lat.dat", "");
+            writeBytes("lat.dat", "");
         m_app = std::make_unique<app::Application>(m_platform);
         m_frontEnd = std::make_unique<FrontEnd>(*m_app);
         m_app->start();
@@ -111,13 +79,10 @@ protected:
     int refreshes() const { return m_frontEnd->binder().refreshCount(); }
     ui::TForm1& form() { return m_app->Form1; }
 
-    RecordingPlatform m_platform;
+    // Answers every dialog at once, so no modal box can block the test.
+    test_support::QueuedPlatform m_platform;
     std::unique_ptr<app::Application> m_app;
     std::unique_ptr<FrontEnd> m_frontEnd;
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
 };
 
 TEST_F(FrontEndTest, EveryControlHasAWidgetByItsName) {
@@ -304,11 +269,11 @@ TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
     auto* browser = m_frontEnd->reportWindow().findChild<QTextBrowser*>("CppWebBrowser1");
     ASSERT_NE(browser, nullptr);
 
-    writeFile(path, "<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");  // "Привет"
+    writeBytes(path, "<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");  // "Привет"
     m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
     EXPECT_EQ(browser->toPlainText(), QStringLiteral("Привет"));
 
-    writeFile(path, "<p>\xcf\xee\xea\xe0</p>");  // "Пока"
+    writeBytes(path, "<p>\xcf\xee\xea\xe0</p>");  // "Пока"
     m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
     EXPECT_EQ(browser->toPlainText(), QStringLiteral("Пока"));
 
@@ -377,12 +342,12 @@ TEST_F(FrontEndTest, CancellingTheSaveQuestionKeepsTheWindowOpen) {
     replaceText(widget<QLineEdit>("Edit23"), QStringLiteral("Спартак"));
     QWidget& window = m_frontEnd->mainWindow();
 
-    m_platform.answer = ui::CloseAnswer::Cancel;
+    m_platform.closeAnswer = ui::CloseAnswer::Cancel;
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(m_app->finished());
 
-    m_platform.answer = ui::CloseAnswer::No;
+    m_platform.closeAnswer = ui::CloseAnswer::No;
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(m_app->finished());
 }

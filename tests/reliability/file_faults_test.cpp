@@ -19,9 +19,12 @@
 #include "app/application.h"
 #include "model/number_text.h"
 #include "reliability_support.h"
+#include "support/working_folder.h"
 
 namespace zolta::reliability {
 namespace {
+
+using test_support::WorkingFolder;
 
 using Clock = std::chrono::steady_clock;
 

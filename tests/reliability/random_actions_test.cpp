@@ -18,9 +18,12 @@
 #include "app/application.h"
 #include "model/number_text.h"
 #include "reliability_support.h"
+#include "support/working_folder.h"
 
 namespace zolta::reliability {
 namespace {
+
+using test_support::WorkingFolder;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);

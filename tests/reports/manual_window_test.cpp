@@ -24,7 +24,7 @@ TEST_F(ManualWindowTest, WritesTheManualInTheCodePageAndPointsTheViewAtIt) {
     manual.FormCreate();
     EXPECT_EQ(manualForm.left(), 415);
     EXPECT_EQ(manualForm.top(), 35);
-    const std::string bytes = readBytes(folder / "helpzv.htm");
+    const std::string bytes = readBytes(folder() / "helpzv.htm");
     EXPECT_EQ(bytes, cp(manualHtml()));
     EXPECT_TRUE(bytes.starts_with(
         "<meta http-equiv='Content-Language' content='ru'> <meta http-equiv='Content-Type' "
@@ -32,7 +32,7 @@ TEST_F(ManualWindowTest, WritesTheManualInTheCodePageAndPointsTheViewAtIt) {
     EXPECT_EQ(bytes.find('\n'), std::string::npos);
     EXPECT_EQ(bytes.find('?'), std::string::npos);  // every character fits the code page
     EXPECT_NE(bytes.find(cp("Определение цены билета для ЗОЛТА")), std::string::npos);
-    EXPECT_EQ(manualForm.CppWebBrowser1.url(), (folder / "helpzv.htm").string());
+    EXPECT_EQ(manualForm.CppWebBrowser1.url(), (folder() / "helpzv.htm").string());
     EXPECT_FALSE(manualForm.visible() && manualForm.raiseCount() > 0);
 }
 
@@ -61,29 +61,29 @@ TEST_F(ManualWindowTest, SectionsComeInTheirOrder) {
 
 TEST_F(ManualWindowTest, HelpButtonShowsTheSameWindowAndWritesNothingMore) {
     manual.FormCreate();
-    std::filesystem::remove(folder / "helpzv.htm");
+    std::filesystem::remove(folder() / "helpzv.htm");
     manual.SpeedButton1Click();
     manual.SpeedButton1Click();
     EXPECT_EQ(manualForm.raiseCount(), 2u);
     EXPECT_EQ(manualForm.CppWebBrowser1.navigations(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "helpzv.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "helpzv.htm"));
 }
 
 TEST_F(ManualWindowTest, ExitReleasesTheViewThenDeletesTheFileByItsBareName) {
     manual.FormCreate();
-    std::filesystem::create_directory(folder / "elsewhere");
-    std::filesystem::copy_file(folder / "helpzv.htm", folder / "elsewhere" / "helpzv.htm");
-    std::filesystem::current_path(folder / "elsewhere");
+    std::filesystem::create_directory(folder() / "elsewhere");
+    std::filesystem::copy_file(folder() / "helpzv.htm", folder() / "elsewhere" / "helpzv.htm");
+    std::filesystem::current_path(folder() / "elsewhere");
     manual.releaseAndDelete();
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(folder());
     EXPECT_TRUE(manualForm.CppWebBrowser1.released());
-    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "helpzv.htm"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "helpzv.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "elsewhere" / "helpzv.htm"));
+    EXPECT_TRUE(std::filesystem::exists(folder() / "helpzv.htm"));
     manual.releaseAndDelete();  // nothing left to delete: ignored
 }
 
 TEST_F(ManualWindowTest, UnwritableManualIsReportedAndShownFromMemory) {
-    std::filesystem::create_directory(folder / "helpzv.htm");
+    std::filesystem::create_directory(folder() / "helpzv.htm");
     manual.FormCreate();
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_NE(platform.errors[0].find("helpzv.htm"), std::string::npos);

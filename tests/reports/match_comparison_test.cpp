@@ -48,7 +48,7 @@ const std::vector<std::string> kDefaultSlots = {"1,2", "1", "*", "1", "*",    "*
 
 class MatchComparison : public ReportFixture {
 protected:
-    std::string file() { return readBytes(folder / "matchExt.htm"); }
+    std::string file() { return readBytes(folder() / "matchExt.htm"); }
     void compare(const char* a, const char* b) {
         form.Edit37.setText(a);
         form.Edit38.setText(b);
@@ -159,7 +159,7 @@ TEST_F(MatchComparison, MatchNumbersOutsideTheSeasonAreRefusedBeforeAnythingMove
     }
     EXPECT_EQ(restores, 0);
     EXPECT_EQ(form.UpDown1.position(), 2);
-    EXPECT_FALSE(std::filesystem::exists(folder / "matchExt.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "matchExt.htm"));
 }
 
 TEST_F(MatchComparison, RefusalSpeaksLatinWithLatinCaptions) {
@@ -181,7 +181,7 @@ TEST_F(MatchComparison, NonIntegerNumberStopsWithTheParserMessage) {
     } catch (const ui::ConvertError& error) {
         EXPECT_STREQ(error.what(), "'1,5' is not a valid integer value");
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "matchExt.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "matchExt.htm"));
 }
 
 }  // namespace

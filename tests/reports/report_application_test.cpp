@@ -51,7 +51,7 @@ protected:
 TEST_F(ReportApplication, HtmlButtonWalksTheRestoredMatches) {
     app.perform([this] { app.Form1.Button4.click(); });
     ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
-    const std::string report = readBytes(folder / "match.htm");
+    const std::string report = readBytes(folder() / "match.htm");
     EXPECT_TRUE(report.starts_with(
         cp("<meta http-equiv='Content-Language' content='ru'> <meta http-equiv='Content-Type' "
            "content='text/html; charset=windows-1251'> Команда: Динамо <br>Константа: ")));
@@ -65,7 +65,7 @@ TEST_F(ReportApplication, HtmlButtonWalksTheRestoredMatches) {
     EXPECT_NE(report.find(cp("матчей <u>\x63</u> учетом 120%)")), std::string::npos);
     EXPECT_EQ(app.Form1.UpDown1.position(), 2);
     EXPECT_EQ(app.Form1.Edit24.text(), "Opp & Co");
-    EXPECT_EQ(app.Form2.CppWebBrowser1.url(), (folder / "match.htm").string());
+    EXPECT_EQ(app.Form2.CppWebBrowser1.url(), (folder() / "match.htm").string());
     EXPECT_EQ(app.ChartPoints[0].price, 40);
     EXPECT_EQ(app.ChartPoints[1].price, 30);
     EXPECT_EQ(app.ChartPoints[2].price, 0);
@@ -76,7 +76,7 @@ TEST_F(ReportApplication, ComparingAMatchWithItselfGivesNoDifference) {
     app.Form1.Edit38.setText("2");
     app.perform([this] { app.Form1.Button6.click(); });
     ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
-    const std::string file = readBytes(folder / "matchExt.htm");
+    const std::string file = readBytes(folder() / "matchExt.htm");
     EXPECT_TRUE(file.ends_with(cp("<u>Разница</u>:  <b>0")));
     std::string same;
     for (int s = 0; s < 19; ++s)
@@ -91,7 +91,7 @@ TEST_F(ReportApplication, RefusedComparisonShowsAnErrorBox) {
     app.perform([this] { app.Form1.Button6.click(); });
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(platform.errors[0], "Матча номер 3 нет: для сравнения введите номера от 1 до 2.");
-    EXPECT_FALSE(std::filesystem::exists(folder / "matchExt.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "matchExt.htm"));
     EXPECT_EQ(app.Form1.UpDown1.position(), 3);
 }
 

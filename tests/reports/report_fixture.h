@@ -3,12 +3,8 @@
 // table of shown matches, so the report walk is tested apart from the coefficient handlers. Each
 // test runs in a fresh working folder of its own.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,24 +13,12 @@
 #include "reports/chart_points.h"
 #include "reports/report_handlers.h"
 #include "season/season_data.h"
+#include "support/queued_platform.h"
+#include "support/working_folder.h"
 #include "ui/form1_controls.h"
 #include "ui/form2_controls.h"
-#include "ui/platform.h"
 
 namespace zolta::reports::testing_support {
-
-namespace fs = std::filesystem;
-
-class RecordingPlatform : public ui::Platform {
-public:
-    bool runFileDialog(ui::FileDialog&) override { return false; }
-    void showError(std::string_view message) override { errors.emplace_back(message); }
-    void showMessage(std::string_view message) override { messages.emplace_back(message); }
-    ui::CloseAnswer askSaveChanges(std::string_view) override { return ui::CloseAnswer::No; }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
-};
 
 // What the window shows for one stored match once the restore has run.
 struct ShownMatch {
@@ -68,35 +52,15 @@ inline void setName(season::NameBuffer& buffer, std::string_view bytes) {
     std::memcpy(buffer.data(), bytes.data(), std::min(bytes.size(), buffer.size() - 1));
 }
 
-inline std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Expected texts are written in UTF-8 here and compared as the code page bytes of the file.
 inline std::string cp(std::string_view utf8) {
     return model::toCp1251(utf8);
 }
 
-class ReportFixture : public testing::Test {
+class ReportFixture : public test_support::WorkingFolderTest {
 protected:
     ReportFixture() : handlers(form, window, season, platform, points) {
         form.Edit26.onChange([this] { restore(model::parseInteger(form.Edit26.text())); });
-    }
-
-    void SetUp() override {
-        m_previous = fs::current_path();
-        folder = fs::temp_directory_path() /
-                 ("zolta-reports-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(folder);
     }
 
     // Stores the matches as a season of that many matches and moves to its open slot.
@@ -157,18 +121,14 @@ protected:
             fields[i]->setText(m.factors[i]);
     }
 
-    fs::path folder;
     ui::TForm1 form;
     ui::TForm2 window;
     season::SeasonData season;
-    RecordingPlatform platform;
+    test_support::QueuedPlatform platform;
     ChartPointList points{};
     ReportHandlers handlers;
     std::vector<ShownMatch> shown;
     int restores = 0;
-
-private:
-    fs::path m_previous;
 };
 
 }  // namespace zolta::reports::testing_support

@@ -63,8 +63,8 @@ protected:
         setName(season.TeamName, cp("Спартак"));
         season.CorrectionConstants = {7000, 8000, 10000};  // ComboBox20 shows the third shape
     }
-    std::string reportFile() { return readBytes(folder / "match.htm"); }
-    std::string extendedFile() { return readBytes(folder / "matchExt.htm"); }
+    std::string reportFile() { return readBytes(folder() / "match.htm"); }
+    std::string extendedFile() { return readBytes(folder() / "matchExt.htm"); }
 };
 
 TEST_F(SeasonReport, NoMatchesGivesEmptyTablesAndZeroAverage) {
@@ -79,7 +79,7 @@ TEST_F(SeasonReport, NoMatchesGivesEmptyTablesAndZeroAverage) {
                                  kMatrixHeader + "</table>"));
     EXPECT_FALSE(form.CheckBox1.checked());
     EXPECT_EQ(restores, 0);
-    EXPECT_EQ(window.CppWebBrowser1.url(), (folder / "match.htm").string());
+    EXPECT_EQ(window.CppWebBrowser1.url(), (folder() / "match.htm").string());
     EXPECT_EQ(window.raiseCount(), 1u);
     EXPECT_EQ(points[0].price, 0);
     EXPECT_TRUE(platform.errors.empty());
@@ -115,7 +115,7 @@ TEST_F(SeasonReport, ListsTheMatchesNotSkippedAndCountsThoseWithAnAttendance) {
         "</td> <td align='center'> <b> <font color='#FF0000'> 0,75</b>  </td> </tr> ";
     EXPECT_EQ(reportFile(), cp(head("Спартак", "10000") + kPlainHeader + rows + " </table>" +
                                footer("1,25", "1", false)));
-    EXPECT_FALSE(std::filesystem::exists(folder / "matchExt.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "matchExt.htm"));
     EXPECT_EQ(form.UpDown1.position(), 3);
 
     EXPECT_EQ(points[0].price, 40);
@@ -243,27 +243,27 @@ TEST_F(SeasonReport, NamesAreEscaped) {
 
 TEST_F(SeasonReport, UnwritableReportIsReportedAndTheProgramGoesOn) {
     useSeason({ShownMatch{}});
-    std::filesystem::create_directory(folder / "match.htm");
+    std::filesystem::create_directory(folder() / "match.htm");
     form.CheckBox1.setChecked(true);
     handlers.Button4Click();
     ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_NE(platform.errors[0].find((folder / "match.htm").string()), std::string::npos);
+    EXPECT_NE(platform.errors[0].find((folder() / "match.htm").string()), std::string::npos);
     EXPECT_EQ(window.CppWebBrowser1.navigations(), 0u);
     EXPECT_EQ(window.raiseCount(), 0u);
     // The extended report does not depend on the plain one.
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "matchExt.htm"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder() / "matchExt.htm"));
     EXPECT_FALSE(form.CheckBox1.checked());
 }
 
 TEST_F(SeasonReport, UnwritableExtendedReportKeepsCheckBox1ForAnotherTry) {
     useSeason({ShownMatch{}});
-    std::filesystem::create_directory(folder / "matchExt.htm");
+    std::filesystem::create_directory(folder() / "matchExt.htm");
     form.CheckBox1.setChecked(true);
     handlers.Button4Click();
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_NE(platform.errors[0].find("matchExt.htm"), std::string::npos);
     EXPECT_TRUE(form.CheckBox1.checked());
-    EXPECT_EQ(window.CppWebBrowser1.url(), (folder / "match.htm").string());
+    EXPECT_EQ(window.CppWebBrowser1.url(), (folder() / "match.htm").string());
 }
 
 TEST_F(SeasonReport, UnparsableCoefficientStopsTheRunBeforeAnyFile) {
@@ -277,7 +277,7 @@ TEST_F(SeasonReport, UnparsableCoefficientStopsTheRunBeforeAnyFile) {
     } catch (const ui::ConvertError& error) {
         EXPECT_STREQ(error.what(), "'x' is not a valid floating point value");
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "match.htm"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "match.htm"));
     EXPECT_EQ(window.raiseCount(), 0u);
 }
 

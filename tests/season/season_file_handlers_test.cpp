@@ -102,14 +102,14 @@ TEST_F(SeasonFile, LoadingAShortSeasonOverALongOneEmptiesTheRest) {
     app::Application& app = startWith(filledSeason(10));
     ASSERT_EQ(app.Season.MatchCount, 10);
     writeBytes("short.kom", filledSeason(2));
-    platform.answer((m_folder / "short.kom").string());
+    platform.answer((folder() / "short.kom").string());
     user([&] { app.Form1.Button5.click(); });
 
     EXPECT_EQ(platform.dialogFileNames.back(), clubPath().string());
     EXPECT_EQ(app.Season.MatchCount, 2);
     EXPECT_EQ(app.Form1.Edit26.text(), "2");
     EXPECT_EQ(app.Form1.Label36.caption(), "2");
-    EXPECT_EQ(app.Season.LastFilePath, (m_folder / "short.kom").string());
+    EXPECT_EQ(app.Season.LastFilePath, (folder() / "short.kom").string());
     for (int i = 2; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(app.Season.RecordIsFilled(i));
@@ -166,7 +166,7 @@ TEST_F(SeasonFile, DamagedFilesAreRefusedAndTheSeasonIsKept) {
         user([&] { app.Form1.UpDown1.setPosition(1); });
         const std::string imageBefore = encodeSeason(app.Season);
         const auto matchesBefore = app.Season.Matches;
-        const fs::path damaged = m_folder / "damaged.kom";
+        const fs::path damaged = folder() / "damaged.kom";
         writeBytes(damaged, c.bytes);
         platform.answer(damaged.string());
         user([&] { app.Form1.Button5.click(); });
@@ -197,21 +197,21 @@ TEST_F(SeasonFile, DamagedLastFileAtStartUpIsReportedWithoutAskingForAnother) {
 }
 
 TEST_F(SeasonFile, MissingLastFileLeadsQuietlyToAnOpenDialogWithoutAName) {
-    writeBytes("tools.dat", (m_folder / "gone.kom").string());
+    writeBytes("tools.dat", (folder() / "gone.kom").string());
     writeBytes("found.kom", filledSeason(1));
-    platform.answer((m_folder / "found.kom").string());
+    platform.answer((folder() / "found.kom").string());
     app::Application& app = start();
     EXPECT_EQ(platform.dialogs, (std::vector<std::string>{"OpenDialog1"}));
     EXPECT_EQ(platform.dialogFileNames, (std::vector<std::string>{""}));
     EXPECT_TRUE(platform.errors.empty());
     EXPECT_EQ(app.Season.MatchCount, 1);
-    EXPECT_EQ(app.Season.LastFilePath, (m_folder / "found.kom").string());
-    EXPECT_EQ(app.Form1.SaveDialog1.fileName(), (m_folder / "found.kom").string());
+    EXPECT_EQ(app.Season.LastFilePath, (folder() / "found.kom").string());
+    EXPECT_EQ(app.Form1.SaveDialog1.fileName(), (folder() / "found.kom").string());
 }
 
 TEST_F(SeasonFile, FileThatDoesNotOpenFromTheDialogIsReported) {
     app::Application& app = startWith(filledSeason(2));
-    const std::string missing = (m_folder / "nowhere.kom").string();
+    const std::string missing = (folder() / "nowhere.kom").string();
     platform.answer(missing);
     user([&] { app.Form1.Button5.click(); });
     ASSERT_EQ(platform.errors.size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(SeasonFile, MessagesSpeakLatinInLatinCaptionMode) {
               (std::vector<std::string>{"Fail " + clubPath().string() +
                                         " povrezhden: divizion 9 vne predelov 0..3. Sezon ne "
                                         "zagruzhen."}));
-    platform.answer((m_folder / "nowhere.kom").string());
+    platform.answer((folder() / "nowhere.kom").string());
     user([&] { app.Form1.Button5.click(); });
     ASSERT_EQ(platform.errors.size(), 2u);
     EXPECT_EQ(platform.errors[1].rfind("Ne udalos' otkryt' fail ", 0), 0u);
@@ -244,7 +244,7 @@ TEST_F(SeasonFile, MessagesSpeakLatinInLatinCaptionMode) {
 
 TEST_F(SeasonFile, SaveOfAnEmptySeasonWritesItsHeader) {
     app::Application& app = startEmpty();
-    const std::string target = (m_folder / "new.kom").string();
+    const std::string target = (folder() / "new.kom").string();
     platform.answer(target);
     user([&] { app.Form1.Button3.click(); });
     const std::string bytes = readBytes(target);
@@ -268,7 +268,7 @@ TEST_F(SeasonFile, SaveTakesAFilledOpenSlotAlongAndReloadsIt) {
         f.Button2.click();
     });
     ASSERT_TRUE(f.Button3.visible());
-    const std::string target = (m_folder / "four.kom").string();
+    const std::string target = (folder() / "four.kom").string();
     platform.answer(target);
     user([&] { f.Button3.click(); });
 
@@ -287,7 +287,7 @@ TEST_F(SeasonFile, SaveTakesAFilledOpenSlotAlongAndReloadsIt) {
 TEST_F(SeasonFile, LoadedFileSavesBackByteForByte) {
     app::Application& app = startWith(twoRecordFile());
     user([&] { app.Form1.UpDown1.setPosition(1); });
-    const std::string target = (m_folder / "copy.kom").string();
+    const std::string target = (folder() / "copy.kom").string();
     platform.answer(target);
     user([&] { app.Form1.Button3.click(); });
     EXPECT_EQ(readBytes(target), twoRecordFile());
@@ -299,13 +299,13 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
         std::string target;
     };
     const Case cases[] = {
-        {"NoSuchFolder", (m_folder / "no" / "such" / "x.kom").string()},
-        {"OntoAFolder", (m_folder / "afolder").string()},
-        {"ReadOnlyFile", (m_folder / "locked.kom").string()},
+        {"NoSuchFolder", (folder() / "no" / "such" / "x.kom").string()},
+        {"OntoAFolder", (folder() / "afolder").string()},
+        {"ReadOnlyFile", (folder() / "locked.kom").string()},
     };
-    fs::create_directory(m_folder / "afolder");
-    writeBytes(m_folder / "locked.kom", "old content");
-    ::chmod((m_folder / "locked.kom").c_str(), 0444);
+    fs::create_directory(folder() / "afolder");
+    writeBytes(folder() / "locked.kom", "old content");
+    ::chmod((folder() / "locked.kom").c_str(), 0444);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.errors.clear();
@@ -326,22 +326,22 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
         EXPECT_EQ(app.Season.LastFilePath, clubPath().string());
         EXPECT_TRUE(app.Form1.Button3.visible());
         EXPECT_TRUE(app.seasonFile.hasUnsavedChanges());
-        EXPECT_EQ(readBytes(m_folder / "locked.kom"), "old content");
-        EXPECT_FALSE(fs::exists(m_folder / "no"));
+        EXPECT_EQ(readBytes(folder() / "locked.kom"), "old content");
+        EXPECT_FALSE(fs::exists(folder() / "no"));
     }
-    ::chmod((m_folder / "locked.kom").c_str(), 0644);
+    ::chmod((folder() / "locked.kom").c_str(), 0644);
 }
 
 TEST_F(SeasonFile, SeasonThatALoadWouldRefuseIsNotSaved) {
     app::Application& app = startWith(filledSeason(1));
     app.Season.Division = -1;  // the division list left without a selection
     user([&] { app.Form1.Button2.click(); });
-    platform.answer((m_folder / "never.kom").string());
+    platform.answer((folder() / "never.kom").string());
     user([&] { app.Form1.Button3.click(); });
     EXPECT_EQ(platform.errors,
               (std::vector<std::string>{"Сезон не сохранён: дивизион -1 вне пределов 0..3."}));
     EXPECT_EQ(platform.dialogs, (std::vector<std::string>{}));
-    EXPECT_FALSE(fs::exists(m_folder / "never.kom"));
+    EXPECT_FALSE(fs::exists(folder() / "never.kom"));
     EXPECT_TRUE(app.Form1.Button3.visible());
 }
 
@@ -354,7 +354,7 @@ TEST_F(SeasonFile, RefreshFollowsTheLoadedSeasonWhenAFieldIsRefused) {
     ten[50] = 3;  // another division: K15 changes before the restore
     writeBytes("ten.kom", ten);
     platform.errors.clear();
-    platform.answer((m_folder / "ten.kom").string());
+    platform.answer((folder() / "ten.kom").string());
     user([&] { f.Button5.click(); });
 
     ASSERT_EQ(platform.errors.size(), 1u);
@@ -377,11 +377,11 @@ TEST_F(SeasonFile, CancelledSaveHidesTheButtonAndWritesNothing) {
 }
 
 TEST_F(SeasonFile, PathTooLongToRememberIsUsedButNotKept) {
-    fs::path folder = m_folder;
+    fs::path deep = folder();
     for (int i = 0; i < 3; ++i)
-        folder /= std::string(100, static_cast<char>('a' + i));
-    fs::create_directories(folder);
-    const std::string target = (folder / "long.kom").string();
+        deep /= std::string(100, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    const std::string target = (deep / "long.kom").string();
     ASSERT_GT(target.size(), 255u);
 
     app::Application& app = startWith(filledSeason(2));
@@ -410,7 +410,7 @@ TEST_F(SeasonFile, UnsavedChangesFollowWhatASaveWouldWrite) {
     user([&] { f.Edit23.userSetText("Club"); });
     EXPECT_TRUE(app.seasonFile.hasUnsavedChanges());
 
-    platform.answer((m_folder / "club.kom").string());
+    platform.answer((folder() / "club.kom").string());
     user([&] { f.Button3.click(); });
     EXPECT_FALSE(app.seasonFile.hasUnsavedChanges());
 
