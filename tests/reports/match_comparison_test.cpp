@@ -21,19 +21,6 @@ const std::string kHeader =
     "<td>реально</td> <td>коефф.</td> <td>Стад.</td> <td>РПосл</td> <td>УПосл</td> <td>ОЧ15</td> "
     "<td>СЗ17</td> <td>Мар</td> <td>Ф-К</td> <td>ФКС</td> </tr> ";
 
-std::string extendedRow(int k, const std::string& opponent) {
-    const std::string n = std::to_string(k);
-    return "<tr> <td> " + n + " </td> <td align='center'> " + opponent +
-           " </td> <td align='center'> Д1-1м </td> <td align='center'> 50 </td> <td "
-           "align='center'> 3 </td> <td align='center'> 50 </td> <td align='center'> 5 </td> <td "
-           "align='center'> 50 </td> <td align='center'> Ч\x43 </td> <td align='center'> "
-           "<b>40</b> </td> <td align='center'> 1000 </td> <td align='center'> 900 </td> <td "
-           "align='center'> 0,9 </td> <td align='center'> 100 </td> <td align='center'>Нич.</td> "
-           "<td align='center'>Норм</td> <td align='center'> 3 </td> <td align='center'> 1 </td> "
-           "<td align='center'> 0 </td> <td align='center'> 0 </td> <td align='center'> 0 </td> "
-           "</tr> ";
-}
-
 std::string valueCells(const std::vector<std::string>& shown) {
     std::string cells;
     for (const std::string& v : shown)
@@ -67,9 +54,10 @@ TEST_F(MatchComparison, MatchWithItselfHasNoDifferences) {
         sameCells += "<td align='center'>  <b>* </b> </td> ";
     const std::string valueRow =
         " <tr><td>*</td> <td align='center'> Opp1 </td> " + valueCells(kDefaultSlots) + " </tr>";
-    const std::string expected = kHeader + extendedRow(1, "Opp1") + extendedRow(1, "Opp1") +
-                                 valueRow + valueRow + " <tr><td>*</td> <td align='center'>*</td>" +
-                                 sameCells + " </tr> </table><u>Разница</u>:  <b>0";
+    const std::string expected = kHeader + defaultExtendedRow(1, "Opp1") +
+                                 defaultExtendedRow(1, "Opp1") + valueRow + valueRow +
+                                 " <tr><td>*</td> <td align='center'>*</td>" + sameCells +
+                                 " </tr> </table><u>Разница</u>:  <b>0";
     EXPECT_EQ(file(), cp(expected));
     EXPECT_EQ(form.UpDown1.position(), 1);
 }

@@ -57,6 +57,20 @@ inline std::string cp(std::string_view utf8) {
     return model::toCp1251(utf8);
 }
 
+// The extended row of a match shown with the fixture's defaults.
+inline std::string defaultExtendedRow(int k, const std::string& opponent) {
+    const std::string n = std::to_string(k);
+    return "<tr> <td> " + n + " </td> <td align='center'> " + opponent +
+           " </td> <td align='center'> Д1-1м </td> <td align='center'> 50 </td> <td "
+           "align='center'> 3 </td> <td align='center'> 50 </td> <td align='center'> 5 </td> <td "
+           "align='center'> 50 </td> <td align='center'> Ч\x43 </td> <td align='center'> "
+           "<b>40</b> </td> <td align='center'> 1000 </td> <td align='center'> 900 </td> <td "
+           "align='center'> 0,9 </td> <td align='center'> 100 </td> <td align='center'>Нич.</td> "
+           "<td align='center'>Норм</td> <td align='center'> 3 </td> <td align='center'> 1 </td> "
+           "<td align='center'> 0 </td> <td align='center'> 0 </td> <td align='center'> 0 </td> "
+           "</tr> ";
+}
+
 class ReportFixture : public test_support::WorkingFolderTest {
 protected:
     ReportFixture() : handlers(form, window, season, platform, points) {

@@ -43,20 +43,6 @@ std::string footer(const std::string& average, const std::string& count, bool wi
                     : "</b> матчей <u>\x63</u> учетом 120%)");
 }
 
-// The extended row of a match shown with the fixture's defaults.
-std::string defaultExtendedRow(int k, const std::string& opponent) {
-    const std::string n = std::to_string(k);
-    return "<tr> <td> " + n + " </td> <td align='center'> " + opponent +
-           " </td> <td align='center'> Д1-1м </td> <td align='center'> 50 </td> <td "
-           "align='center'> 3 </td> <td align='center'> 50 </td> <td align='center'> 5 </td> <td "
-           "align='center'> 50 </td> <td align='center'> Ч\x43 </td> <td align='center'> "
-           "<b>40</b> </td> <td align='center'> 1000 </td> <td align='center'> 900 </td> <td "
-           "align='center'> 0,9 </td> <td align='center'> 100 </td> <td align='center'>Нич.</td> "
-           "<td align='center'>Норм</td> <td align='center'> 3 </td> <td align='center'> 1 </td> "
-           "<td align='center'> 0 </td> <td align='center'> 0 </td> <td align='center'> 0 </td> "
-           "</tr> ";
-}
-
 class SeasonReport : public ReportFixture {
 protected:
     SeasonReport() {
