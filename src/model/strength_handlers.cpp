@@ -6,10 +6,6 @@
 namespace zolta::model {
 namespace {
 
-float figure(const ui::EditField& field) {
-    return narrowToFloat(parseDecimal(field.text()));
-}
-
 // An empty strength field reads as no strength at all.
 void repairEmpty(ui::EditField& field) {
     if (field.text().empty())
@@ -18,24 +14,28 @@ void repairEmpty(ui::EditField& field) {
 
 }  // namespace
 
+float strengthFigure(const ui::EditField& field) {
+    return narrowToFloat(parseDecimal(field));
+}
+
 StrengthHandlers::StrengthHandlers(ui::TForm1& form) : m_form(form) {}
 
 // Figures are parsed into locals one by one, so that of two bad texts the first is reported.
 
 void StrengthHandlers::Edit18Exit() {
     repairEmpty(m_form.Edit18);
-    const float own = figure(m_form.Edit18);
-    const float opponent = figure(m_form.Edit19);
+    const float own = strengthFigure(m_form.Edit18);
+    const float opponent = strengthFigure(m_form.Edit19);
     const double k13 = CalcK13(own, opponent);
     m_form.Edit13.setText(formatGeneral(k13));
 }
 
 void StrengthHandlers::Edit19Exit() {
     repairEmpty(m_form.Edit19);
-    const float own = figure(m_form.Edit18);
-    const float opponent = figure(m_form.Edit19);
+    const float own = strengthFigure(m_form.Edit18);
+    const float opponent = strengthFigure(m_form.Edit19);
     const double k13 = CalcK13(own, opponent);
-    const float league = figure(m_form.Edit20);
+    const float league = strengthFigure(m_form.Edit20);
     const double k14 = CalcK14(opponent, league);
     m_form.Edit13.setText(formatGeneral(k13));
     m_form.Edit14.setText(formatGeneral(k14));
@@ -43,8 +43,8 @@ void StrengthHandlers::Edit19Exit() {
 
 void StrengthHandlers::Edit20Exit() {
     repairEmpty(m_form.Edit20);
-    const float opponent = figure(m_form.Edit19);
-    const float league = figure(m_form.Edit20);
+    const float opponent = strengthFigure(m_form.Edit19);
+    const float league = strengthFigure(m_form.Edit20);
     const double k14 = CalcK14(opponent, league);
     m_form.Edit14.setText(formatGeneral(k14));
 }

@@ -4,6 +4,7 @@
 
 #include "model/number_text.h"
 #include "model/strength_coefficients.h"
+#include "model/strength_handlers.h"
 #include "season/deferred_error.h"
 
 namespace zolta::season {
@@ -16,15 +17,6 @@ std::int8_t listByte(const ui::ListBox& list) {
         index > std::numeric_limits<std::int8_t>::max())
         return -1;
     return static_cast<std::int8_t>(index);
-}
-
-// The СС-14 factors compare the figures in single precision.
-float singleOf(const ui::EditField& field) {
-    return model::narrowToFloat(model::parseDecimal(field.text()));
-}
-
-double decimalOf(const ui::EditField& field) {
-    return model::parseDecimal(field.text());
 }
 
 }  // namespace
@@ -55,18 +47,18 @@ void MatchEntryHandlers::StoreMatch(int index) {
     MatchRecord& r = m_season.Matches[static_cast<std::size_t>(index)];
     setNameText(r.OpponentName, f.Edit24.text());
     r.OwnRank = model::parseInteger(f.Edit31.text());
-    r.OwnSS14 = decimalOf(f.Edit18);
-    r.OwnSZ17 = decimalOf(f.Edit34);
+    r.OwnSS14 = model::parseDecimal(f.Edit18);
+    r.OwnSZ17 = model::parseDecimal(f.Edit34);
     r.OpponentRank = model::parseInteger(f.Edit32.text());
-    r.OpponentSS14 = decimalOf(f.Edit19);
-    r.OpponentSZ17 = decimalOf(f.Edit35);
-    r.LeagueSS14 = decimalOf(f.Edit20);
+    r.OpponentSS14 = model::parseDecimal(f.Edit19);
+    r.OpponentSZ17 = model::parseDecimal(f.Edit35);
+    r.LeagueSS14 = model::parseDecimal(f.Edit20);
     r.LastHomeResult = listByte(f.ComboBox1);
     r.LastResults = {listByte(f.ComboBox2_1), listByte(f.ComboBox2_2), listByte(f.ComboBox2_3),
                      listByte(f.ComboBox2_4), listByte(f.ComboBox2_5)};
     r.Weather = listByte(f.ComboBox3);
     r.PriceIndex = listByte(f.ComboBox4);
-    r.TournamentK5 = decimalOf(f.Edit5);
+    r.TournamentK5 = model::parseDecimal(f.Edit5);
     r.Tournament = listByte(f.ComboBox5);
     r.OpponentSuccess = listByte(f.ComboBox7);
     r.StadiumIndex = listByte(f.ComboBox8);
@@ -75,7 +67,7 @@ void MatchEntryHandlers::StoreMatch(int index) {
     r.FanClubIndex = listByte(f.ComboBox12);
     r.OpponentFanClubIndex = listByte(f.ComboBox121);
     r.Status = listByte(f.ComboBox17);
-    r.RealAttendance = model::truncateToInt32(decimalOf(f.Edit27));
+    r.RealAttendance = model::truncateToInt32(model::parseDecimal(f.Edit27));
     r.Skip = f.CheckBox3.checked() ? 1 : 0;
 }
 
@@ -127,8 +119,10 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     f.UpDown3.setPosition(r.OpponentRank);
     f.Edit34.setText(model::formatGeneral(r.OwnSZ17));
     f.Edit35.setText(model::formatGeneral(r.OpponentSZ17));
-    f.Edit13.setText(model::formatGeneral(model::CalcK13(singleOf(f.Edit18), singleOf(f.Edit19))));
-    f.Edit14.setText(model::formatGeneral(model::CalcK14(singleOf(f.Edit19), singleOf(f.Edit20))));
+    f.Edit13.setText(model::formatGeneral(
+        model::CalcK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
+    f.Edit14.setText(model::formatGeneral(
+        model::CalcK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
 
     f.ComboBox1.setIndex(r.LastHomeResult);
     m_selection.ComboBox1Change();
@@ -158,8 +152,9 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     f.ComboBox17.setIndex(r.Status);
     m_standing.ComboBox17Change();
     f.Edit27.setText(model::formatInteger(r.RealAttendance));
-    f.Edit33.setText(model::formatGeneral(model::CalcK18(
-        decimalOf(f.Edit34), decimalOf(f.Edit35), decimalOf(f.Edit18), decimalOf(f.Edit19))));
+    f.Edit33.setText(model::formatGeneral(
+        model::CalcK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
+                       model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
     f.CheckBox3.setChecked(r.Skip == 1);
     m_forecast.Edit1Change();
 }
