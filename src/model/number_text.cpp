@@ -65,6 +65,25 @@ std::optional<double> parseShortDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The largest double written with 15 significant digits is 1,79769313486232E308, a little
+// beyond the double itself. A number above the largest double (normal: a sign, digits with a
+// dot, an exponent; order: the decimal order of its first significant digit) is read as it when
+// it comes to at most those 15 digits, so that every text the general format writes reads back.
+bool roundsToLargestDouble(std::string_view normal, long long order) {
+    if (order != std::numeric_limits<double>::max_exponent10)
+        return false;
+    // Below 1,797693134862325E308 it rounds down to the 15 digits of the largest double.
+    constexpr std::string_view kBound = "1797693134862325";
+    std::string significant;
+    for (const char c : normal.substr(0, normal.find('e'))) {
+        if (isDigit(c) && (c != '0' || !significant.empty()))
+            significant += c;
+    }
+    while (!significant.empty() && significant.back() == '0')
+        significant.pop_back();
+    return std::string_view(significant) < kBound;
+}
+
 }  // namespace
 
 double parseDecimal(std::string_view text) {
@@ -141,9 +160,14 @@ double parseDecimal(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves the value untouched here. A number too small to hold is zero; one
-        // too large is not a number we can use.
-        if (order + exponent > 0)
-            failDecimal(text);
+        // too large is not a number we can use, unless it is the largest double as the general
+        // format writes it.
+        if (order + exponent > 0) {
+            if (!roundsToLargestDouble(normal, order + exponent))
+                failDecimal(text);
+            return normal.front() == '-' ? -std::numeric_limits<double>::max()
+                                         : std::numeric_limits<double>::max();
+        }
         return 0.0;
     }
     if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value))
@@ -187,10 +211,12 @@ std::int32_t parseInteger(std::string_view text) {
 }
 
 std::string formatGeneral(double value) {
+    // No field may show a text that is not a number: refuse it now with the error its reading
+    // would give, so the field keeps the number it had.
     if (std::isnan(value))
-        return "NAN";
+        failDecimal("NAN");
     if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+        failDecimal(value < 0 ? "-INF" : "INF");
     if (value == 0.0)
         return "0";
 

@@ -13,7 +13,8 @@ namespace zolta::model {
 
 // "0,75" -> 0.75. Blanks around the number, a sign, a comma and an exponent are accepted; a dot,
 // an empty text or a value beyond the double range throws ui::ConvertError
-// "'TEXT' is not a valid floating point value".
+// "'TEXT' is not a valid floating point value". A value just beyond it that comes to the 15
+// digits of the largest double ("1,79769313486232E308") reads as the largest double.
 double parseDecimal(std::string_view text);
 
 // The field's text as a decimal, parsed once per text.
@@ -25,7 +26,9 @@ std::int32_t parseInteger(std::string_view text);
 
 // At most 15 significant digits, trailing zeros and a bare separator dropped, decimal comma, no
 // grouping: 1.2 - 0.03 -> "1,17", 3.0 -> "3". Values below 0.00001 or with more than 15 integer
-// digits are written with an exponent ("1E-6", "1,5E20").
+// digits are written with an exponent ("1E-6", "1,5E20"). Every text it writes reads back
+// through parseDecimal. An infinity or NaN has no text: it throws the ui::ConvertError that
+// reading "INF", "-INF" or "NAN" would.
 std::string formatGeneral(double value);
 
 // Plain decimal digits with a leading minus when negative.

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <locale>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model/number_text.h"
 #include "ui/convert_error.h"
@@ -42,6 +45,8 @@ private:
     std::locale m_previous;
 };
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+
 std::string conversionMessage(const std::function<void()>& action) {
     try {
         action();
@@ -57,9 +62,23 @@ TEST_P(NumberText, ParsesDecimalsWithTheComma) {
         double value;
     };
     const Case cases[] = {
-        {"0,75", 0.75},     {"1", 1.0},      {"-3,5", -3.5},  {"+2", 2.0},
-        {" 1,5 ", 1.5},     {"007", 7.0},    {"1E3", 1000.0}, {"1,5e-2", 0.015},
-        {"0,0001", 0.0001}, {"1E-400", 0.0}, {"48,9", 48.9},  {"-0", 0.0},
+        {"0,75", 0.75},
+        {"1", 1.0},
+        {"-3,5", -3.5},
+        {"+2", 2.0},
+        {" 1,5 ", 1.5},
+        {"007", 7.0},
+        {"1E3", 1000.0},
+        {"1,5e-2", 0.015},
+        {"0,0001", 0.0001},
+        {"1E-400", 0.0},
+        {"48,9", 48.9},
+        {"-0", 0.0},
+        // Just beyond the largest double, but the same in 15 digits: the largest double.
+        {"1,79769313486232E308", kLargest},
+        {"-1,79769313486232E308", -kLargest},
+        {"1,7976931348623249999E308", kLargest},
+        {"0,179769313486232E309", kLargest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -70,8 +89,25 @@ TEST_P(NumberText, ParsesDecimalsWithTheComma) {
 TEST_P(NumberText, RejectsWhatIsNoDecimal) {
     // A dot is not the separator; a number beyond the double range is not usable.
     for (const char* text :
-         {"", " ", "1.5", "abc", "1,2,3", "1E", "1e+", "--1", "+", ",", "inf", "nan", "1 000",
-          "1,5x", "1E400", "-1E400",
+         {"",
+          " ",
+          "1.5",
+          "abc",
+          "1,2,3",
+          "1E",
+          "1e+",
+          "--1",
+          "+",
+          ",",
+          "inf",
+          "nan",
+          "1 000",
+          "1,5x",
+          "1E400",
+          "-1E400",
+          "1E309",
+          "1,797693134862325E308",
+          "-1,79769313486233E308",
           "1000000000000000000000000000000000000000000000000000000000000000000"
           "0000000000000000000000000000000000000000000000000000000000000000000"
           "0000000000000000000000000000000000000000000000000000000000000000000"
@@ -133,10 +169,68 @@ TEST_P(NumberText, WritesTheGeneralFormat) {
         {"SixteenIntegerDigits", 1e15, "1E15"},
         {"Huge", 1.5e20, "1,5E20"},
         {"NegativeHuge", -2.25e300, "-2,25E300"},
+        {"LargestRoundsUpBeyondItself", kLargest, "1,79769313486232E308"},
+        {"SmallestDenormal", std::numeric_limits<double>::denorm_min(), "5E-324"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(formatGeneral(c.value), c.text);
+    }
+}
+
+// Every text the format writes reads back as a number that is the same in 15 digits, so it
+// writes the same text again: over the ends of the double range and random bit patterns.
+TEST_P(NumberText, ReadsBackEveryTextItWrites) {
+    using Limits = std::numeric_limits<double>;
+    std::vector<double> values = {
+        kLargest,
+        std::nextafter(kLargest, 0.0),
+        1.797693134862315e308,
+        std::nextafter(1.797693134862315e308, 0.0),
+        Limits::min(),
+        std::nextafter(Limits::min(), 0.0),
+        Limits::denorm_min(),
+        2 * Limits::denorm_min(),
+        1e-320,
+        9.999999999999999e22,
+        0.1 + 0.2,
+    };
+    for (int exponent = -323; exponent <= 308; ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0),
+                                     std::nextafter(power, Limits::infinity())});
+    }
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    for (const double value : values) {
+        for (const double number : {value, -value}) {
+            const std::string text = formatGeneral(number);
+            SCOPED_TRACE(text);
+            double back = 0.0;
+            ASSERT_EQ(conversionMessage([&] { back = parseDecimal(text); }), "no error");
+            EXPECT_EQ(formatGeneral(back), text);
+            EXPECT_LE(std::abs(back - number), 5e-15 * std::abs(number) + Limits::denorm_min());
+        }
+    }
+}
+
+TEST_P(NumberText, RefusesToWriteWhatIsNoNumber) {
+    struct Case {
+        double value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::infinity(), "'INF' is not a valid floating point value"},
+        {-std::numeric_limits<double>::infinity(), "'-INF' is not a valid floating point value"},
+        {std::numeric_limits<double>::quiet_NaN(), "'NAN' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(conversionMessage([&] { formatGeneral(c.value); }), c.message);
     }
 }
 
