@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/application.h"
-#include "model/cp1251.h"
 #include "ui/controls.h"
+#include "ui/cp1251.h"
 #include "ui/platform.h"
 
 namespace {
@@ -48,12 +48,12 @@ private:
 // A season of 98 varied matches, as "Добавить матч" allows at most.
 void fillSeason(app::Application& app) {
     season::SeasonData& s = app.Season;
-    const std::string team = model::toCp1251("Динамо");
+    const std::string team = ui::toCp1251("Динамо");
     std::memcpy(s.TeamName.data(), team.data(), team.size());
     s.CorrectionConstants = {9000, 9500, 10000};
     for (int i = 0; i < season::kMaxCountedMatches; ++i) {
         season::MatchRecord& r = s.Matches[static_cast<std::size_t>(i)];
-        const std::string name = model::toCp1251("Соперник " + std::to_string(i + 1));
+        const std::string name = ui::toCp1251("Соперник " + std::to_string(i + 1));
         std::memcpy(r.OpponentName.data(), name.data(), name.size());
         r.OwnRank = 1 + i % 64;
         r.OpponentRank = 1 + (i * 7) % 64;

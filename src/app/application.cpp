@@ -1,10 +1,8 @@
 #include "app/application.h"
 
-#include <exception>
-
+#include "app/event_boundary.h"
 #include "app/program_exit.h"
 #include "app/wiring.h"
-#include "ui/convert_error.h"
 
 namespace zolta::app {
 
@@ -61,16 +59,10 @@ void Application::perform(const std::function<void()>& action) {
 
 void Application::runGuarded(const std::function<void()>& action) {
     try {
-        action();
-    } catch (const ui::ConvertError& error) {
-        m_platform.showError(error.what());
-    } catch (const ui::UserError& error) {
-        m_platform.showError(error.what());
+        runShowingErrors(m_platform, action);
     } catch (const ProgramExit& exit) {
         m_finished = true;
         m_exitStatus = exit.status;
-    } catch (const std::exception& error) {
-        m_platform.showError(error.what());
     }
 }
 

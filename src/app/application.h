@@ -19,10 +19,8 @@
 #include "season/season_data.h"
 #include "season/season_file_handlers.h"
 #include "ui/form1_controls.h"
-#include "ui/form2_controls.h"
-#include "ui/form3_controls.h"
-#include "ui/form4_controls.h"
 #include "ui/platform.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::app {
 

@@ -4,35 +4,21 @@
 
 namespace zolta::app {
 
-// One row per control and event, sorted by control name.
-void wireEvents(Application& app) {
-    ui::TForm1& f = app.Form1;
-    auto& forecast = app.forecast;
-    auto& selection = app.selection;
-    auto& strength = app.strength;
-    auto& standing = app.standing;
-    auto& curve = app.priceCurve;
-    auto& entry = app.matchEntry;
-    auto& files = app.seasonFile;
-    auto& reports = app.reports;
+// In each function one row per control and event, sorted by control name.
+void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
+                     model::SelectionHandlers& selection, model::StrengthHandlers& strength,
+                     model::StandingHandlers& standing) {
+    ui::TForm1& f = form;
 
-    f.Button1.onClick([&entry] { entry.Button1Click(); });
-    f.Button2.onClick([&entry] { entry.Button2Click(); });
-    f.Button3.onClick([&files] { files.Button3Click(); });
-    f.Button4.onClick([&reports] { reports.Button4Click(); });
-    f.Button5.onClick([&files] { files.Button5Click(); });
-    f.Button6.onClick([&reports] { reports.Button6Click(); });
     f.ComboBox1.onChange([&selection] { selection.ComboBox1Change(); });
     f.ComboBox10.onChange([&selection] { selection.ComboBox10Change(); });
     f.ComboBox11.onChange([&selection] { selection.ComboBox11Change(); });
     f.ComboBox12.onChange([&selection] { selection.ComboBox12Change(); });
     f.ComboBox121.onChange([&selection] { selection.ComboBox12Change(); });
     f.ComboBox17.onChange([&standing] { standing.ComboBox17Change(); });
-    f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
     for (ui::ListBox* list :
          {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
         list->onChange([&selection] { selection.ComboBox2_1Change(); });
-    f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
     f.ComboBox5.onChange([&selection] { selection.ComboBox5Change(); });
     f.ComboBox6.onChange([&standing] { standing.ComboBox6Change(); });
     f.ComboBox7.onChange([&selection] { selection.ComboBox7Change(); });
@@ -45,16 +31,35 @@ void wireEvents(Application& app) {
     f.Edit19.onExit([&strength] { strength.Edit19Exit(); });
     f.Edit20.onExit([&strength] { strength.Edit20Exit(); });
     f.Edit22.onChange([&forecast] { forecast.Edit27Change(); });
-    f.Edit23.onChange([&entry] { entry.Edit23Change(); });
     f.Edit25.onChange([&forecast] { forecast.Edit25Change(); });
-    f.Edit26.onChange([&entry] { entry.Edit26Change(); });
     f.Edit27.onChange([&forecast] { forecast.Edit27Change(); });
-    f.Edit29.onExit([&curve] { curve.Edit29Exit(); });
-    f.Edit30.onExit([&curve] { curve.Edit29Exit(); });
     f.Edit31.onChange([&standing] { standing.Edit31Change(); });
     f.Edit32.onChange([&standing] { standing.Edit32Change(); });
     f.Edit34.onExit([&strength] { strength.Edit34Exit(); });
     f.Edit35.onExit([&strength] { strength.Edit34Exit(); });
+}
+
+void wireEvents(Application& app) {
+    wireModelEvents(app.Form1, app.forecast, app.selection, app.strength, app.standing);
+
+    ui::TForm1& f = app.Form1;
+    auto& curve = app.priceCurve;
+    auto& entry = app.matchEntry;
+    auto& files = app.seasonFile;
+    auto& reports = app.reports;
+
+    f.Button1.onClick([&entry] { entry.Button1Click(); });
+    f.Button2.onClick([&entry] { entry.Button2Click(); });
+    f.Button3.onClick([&files] { files.Button3Click(); });
+    f.Button4.onClick([&reports] { reports.Button4Click(); });
+    f.Button5.onClick([&files] { files.Button5Click(); });
+    f.Button6.onClick([&reports] { reports.Button6Click(); });
+    f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
+    f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
+    f.Edit23.onChange([&entry] { entry.Edit23Change(); });
+    f.Edit26.onChange([&entry] { entry.Edit26Change(); });
+    f.Edit29.onExit([&curve] { curve.Edit29Exit(); });
+    f.Edit30.onExit([&curve] { curve.Edit29Exit(); });
     f.SpeedButton1.onClick([&app] { app.manual.SpeedButton1Click(); });
 
     app.Form3.onActivate([&app] { app.chart.FormActivate(); });

@@ -7,7 +7,7 @@
 #include "model/price_curve.h"
 #include "model/price_point.h"
 #include "ui/form1_controls.h"
-#include "ui/form3_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::model {
 

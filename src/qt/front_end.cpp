@@ -17,9 +17,9 @@
 
 #include "app/application.h"
 #include "qt/chart_view.h"
-#include "qt/image_canvas.h"
 #include "qt/layout_table.h"
 #include "qt/spin_arrows.h"
+#include "qt/window_font.h"
 
 namespace zolta::qt {
 namespace {
@@ -72,53 +72,11 @@ std::unique_ptr<QWidget> singleWidgetWindow(const ui::Form& form, QWidget* conte
     return window;
 }
 
-}  // namespace
+using WidgetMap = std::unordered_map<const ui::Control*, QWidget*>;
 
-QFont windowFont() {
-    return chartFont();
-}
-
-FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
-    buildMainWindow();
-
-    auto* report = new QTextBrowser;
-    report->setObjectName(toQString(app.Form2.CppWebBrowser1.name()));
-    m_form2 = singleWidgetWindow(app.Form2, report);
-    m_binder.bindHtmlView(app.Form2.CppWebBrowser1, report);
-    m_binder.bindForm(app.Form2, m_form2.get(), false);
-
-    auto* chart = new ChartView;
-    chart->setObjectName(toQString(app.Form3.Image1.name()));
-    m_form3 = singleWidgetWindow(app.Form3, chart);
-    m_binder.bindImage(app.Form3.Image1, app.Form3, chart);
-    m_binder.bindForm(app.Form3, m_form3.get(), false);
-
-    auto* manual = new QTextBrowser;
-    manual->setObjectName(toQString(app.Form4.CppWebBrowser1.name()));
-    m_form4 = singleWidgetWindow(app.Form4, manual);
-    m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
-    m_binder.bindForm(app.Form4, m_form4.get(), false);
-
-    app.setAfterEvent([this] {
-        m_binder.refresh();
-        if (m_app.finished())
-            QCoreApplication::exit(m_app.exitStatus());
-    });
-}
-
-FrontEnd::~FrontEnd() {
-    m_binder.detach();
-    m_app.setAfterEvent({});
-}
-
-void FrontEnd::buildMainWindow() {
-    ui::TForm1& form = m_app.Form1;
-    m_form1 = std::make_unique<QWidget>();
-    QWidget* window = m_form1.get();
-    window->setObjectName(toQString(form.name()));
-    window->setFont(windowFont());
-
-    std::unordered_map<const ui::Control*, QWidget*> widgets;
+// One widget for each control the layout table places, inside the panel that holds it.
+WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
+    WidgetMap widgets;
     // Panels first, so that every control can be placed inside the panel that holds it.
     for (ui::Control* control : form.controls()) {
         if (control->kind() != ui::ControlKind::Panel)
@@ -182,8 +140,12 @@ void FrontEnd::buildMainWindow() {
         applyPlacement(widget, *placement);
         widgets[control] = widget;
     }
+    return widgets;
+}
 
-    // Bind once every widget exists: a spin button needs the field it writes to.
+// Binds each widget to its control once every widget exists: a spin button needs the field it
+// writes to.
+void bindWidgets(WidgetBinder& binder, const ui::TForm1& form, const WidgetMap& widgets) {
     for (ui::Control* control : form.controls()) {
         const auto found = widgets.find(control);
         if (found == widgets.end())
@@ -193,45 +155,47 @@ void FrontEnd::buildMainWindow() {
         const QColor defaultColour = placement->titleBarText ? kTitleBarBlue : QColor();
         switch (control->kind()) {
             case ui::ControlKind::Label:
-                m_binder.bindLabel(static_cast<ui::Label&>(*control), static_cast<QLabel*>(widget));
+                binder.bindLabel(static_cast<ui::Label&>(*control), static_cast<QLabel*>(widget));
                 break;
             case ui::ControlKind::Edit:
-                m_binder.bindEdit(static_cast<ui::EditField&>(*control),
-                                  static_cast<QLineEdit*>(widget), defaultColour);
+                binder.bindEdit(static_cast<ui::EditField&>(*control),
+                                static_cast<QLineEdit*>(widget), defaultColour);
                 break;
             case ui::ControlKind::List:
-                m_binder.bindList(static_cast<ui::ListBox&>(*control),
-                                  static_cast<QComboBox*>(widget), defaultColour);
+                binder.bindList(static_cast<ui::ListBox&>(*control),
+                                static_cast<QComboBox*>(widget), defaultColour);
                 break;
             case ui::ControlKind::Spin: {
                 auto& spin = static_cast<ui::SpinButton&>(*control);
                 const auto associate = widgets.find(&spin.associate());
-                m_binder.bindSpin(spin, static_cast<SpinArrows*>(widget),
-                                  associate != widgets.end()
-                                      ? static_cast<QLineEdit*>(associate->second)
-                                      : nullptr);
+                binder.bindSpin(spin, static_cast<SpinArrows*>(widget),
+                                associate != widgets.end()
+                                    ? static_cast<QLineEdit*>(associate->second)
+                                    : nullptr);
                 break;
             }
             case ui::ControlKind::CheckBox:
-                m_binder.bindCheckBox(static_cast<ui::CheckBox&>(*control),
-                                      static_cast<QCheckBox*>(widget));
+                binder.bindCheckBox(static_cast<ui::CheckBox&>(*control),
+                                    static_cast<QCheckBox*>(widget));
                 break;
             case ui::ControlKind::Button:
             case ui::ControlKind::SpeedButton:
-                m_binder.bindButton(static_cast<ui::Button&>(*control),
-                                    static_cast<QAbstractButton*>(widget));
+                binder.bindButton(static_cast<ui::Button&>(*control),
+                                  static_cast<QAbstractButton*>(widget));
                 break;
             case ui::ControlKind::Panel:
-                m_binder.bindPanel(static_cast<ui::Panel&>(*control), static_cast<QFrame*>(widget));
+                binder.bindPanel(static_cast<ui::Panel&>(*control), static_cast<QFrame*>(widget));
                 break;
             default:
                 break;
         }
     }
+}
 
-    // Focus: the Tab key walks the window's order; controls without a tab stop take the focus
-    // only by a click, and labels, arrows and the help button never.
-    for (auto& [control, widget] : widgets) {
+// The Tab key walks the window's order; controls without a tab stop take the focus only by a
+// click, and labels, arrows and the help button never.
+void setFocusOrder(ui::TForm1& form, const WidgetMap& widgets) {
+    for (const auto& [control, widget] : widgets) {
         switch (control->kind()) {
             case ui::ControlKind::Edit:
             case ui::ControlKind::List:
@@ -253,7 +217,53 @@ void FrontEnd::buildMainWindow() {
             QWidget::setTabOrder(previous, found->second);
         previous = found->second;
     }
+}
 
+}  // namespace
+
+FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
+    buildMainWindow();
+
+    auto* report = new QTextBrowser;
+    report->setObjectName(toQString(app.Form2.CppWebBrowser1.name()));
+    m_form2 = singleWidgetWindow(app.Form2, report);
+    m_binder.bindHtmlView(app.Form2.CppWebBrowser1, report);
+    m_binder.bindForm(app.Form2, m_form2.get(), false);
+
+    auto* chart = new ChartView;
+    chart->setObjectName(toQString(app.Form3.Image1.name()));
+    m_form3 = singleWidgetWindow(app.Form3, chart);
+    m_binder.bindImage(app.Form3.Image1, app.Form3, chart);
+    m_binder.bindForm(app.Form3, m_form3.get(), false);
+
+    auto* manual = new QTextBrowser;
+    manual->setObjectName(toQString(app.Form4.CppWebBrowser1.name()));
+    m_form4 = singleWidgetWindow(app.Form4, manual);
+    m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
+    m_binder.bindForm(app.Form4, m_form4.get(), false);
+
+    app.setAfterEvent([this] {
+        m_binder.refresh();
+        if (m_app.finished())
+            QCoreApplication::exit(m_app.exitStatus());
+    });
+}
+
+FrontEnd::~FrontEnd() {
+    m_binder.detach();
+    m_app.setAfterEvent({});
+}
+
+void FrontEnd::buildMainWindow() {
+    ui::TForm1& form = m_app.Form1;
+    m_form1 = std::make_unique<QWidget>();
+    QWidget* window = m_form1.get();
+    window->setObjectName(toQString(form.name()));
+    window->setFont(windowFont());
+
+    const WidgetMap widgets = createWidgets(form, window);
+    bindWidgets(m_binder, form, widgets);
+    setFocusOrder(form, widgets);
     m_binder.bindForm(form, window, true);
 }
 

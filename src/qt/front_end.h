@@ -29,6 +29,8 @@ public:
     WidgetBinder& binder() { return m_binder; }
 
 private:
+    // Creates one widget per placed control, binds each to its control, then sets the focus
+    // policies and the Tab order.
     void buildMainWindow();
 
     app::Application& m_app;
@@ -38,8 +40,5 @@ private:
     std::unique_ptr<QWidget> m_form3;
     std::unique_ptr<QWidget> m_form4;
 };
-
-// The window font: a small sans serif in place of the classic 8-point dialog font.
-QFont windowFont();
 
 }  // namespace zolta::qt

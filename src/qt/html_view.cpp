@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/cp1251.h"
+#include "ui/cp1251.h"
 #include "ui/file_io.h"
 
 namespace zolta::qt {
@@ -13,7 +13,7 @@ std::optional<QString> readHtmlFile(const std::string& path) {
     const std::optional<std::string> bytes = ui::readFile(std::filesystem::path(path));
     if (!bytes)
         return std::nullopt;
-    return QString::fromStdString(model::fromCp1251(*bytes));
+    return QString::fromStdString(ui::fromCp1251(*bytes));
 }
 
 }  // namespace zolta::qt

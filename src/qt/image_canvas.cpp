@@ -5,7 +5,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "qt/layout_table.h"
+#include "qt/window_font.h"
 
 namespace zolta::qt {
 namespace {
@@ -23,18 +23,10 @@ QRect boxOf(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-QFont chartFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kWindowFontPixels);
-    return font;
-}
-
 ImageCanvas::ImageCanvas(QImage& image) : m_painter(&image) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setFont(chartFont());
+    // The scale labels are written in the window font.
+    m_painter.setFont(windowFont());
 }
 
 void ImageCanvas::setPen(ui::Rgb colour) {

@@ -3,7 +3,6 @@
 // rectangle or ellipse covers its box without the right and bottom edge, the pen is one pixel
 // wide with no smoothing, and a text stands on a patch of the brush colour.
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -34,8 +33,5 @@ private:
 
 // A fresh white picture of the given size with the drawing replayed on it.
 QImage renderDrawing(const ui::RecordingCanvas& drawing, int width, int height);
-
-// The small sans serif the chart writes its scale labels in.
-QFont chartFont();
 
 }  // namespace zolta::qt

@@ -30,9 +30,6 @@ struct Placement {
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 34;
 
-// The window font: a small sans serif in the size of the classic 8-point dialog font.
-inline constexpr int kWindowFontPixels = 11;
-
 std::optional<Placement> mainWindowPlacement(std::string_view controlName);
 
 }  // namespace zolta::qt

@@ -4,7 +4,7 @@
 #include "model/price_curve_handlers.h"
 #include "reports/chart_points.h"
 #include "season/season_data.h"
-#include "ui/form3_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/cp1251.h"
 #include "model/number_text.h"
+#include "ui/cp1251.h"
 
 namespace zolta::reports {
 namespace {
@@ -36,7 +36,7 @@ void appendCodePoint(std::string& out, char32_t cp, bool escape) {
             out += c;
         return;
     }
-    if (const auto byte = model::cp1251Byte(cp)) {
+    if (const auto byte = ui::cp1251Byte(cp)) {
         out += static_cast<char>(*byte);
         return;
     }
@@ -58,7 +58,7 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
         out += utf8;  // the common case of plain markup
         return;
     }
-    for (char32_t cp : model::utf8CodePoints(utf8))
+    for (char32_t cp : ui::utf8CodePoints(utf8))
         appendCodePoint(out, cp, escape);
 }
 

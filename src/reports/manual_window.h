@@ -2,8 +2,8 @@
 // The built-in user manual: written to "helpzv.htm" when the manual window is created, shown by
 // the help button, deleted at exit.
 
-#include "ui/form4_controls.h"
 #include "ui/platform.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports {
 

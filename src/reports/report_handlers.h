@@ -5,8 +5,8 @@
 #include "reports/html_writer.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
-#include "ui/form2_controls.h"
 #include "ui/platform.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports {
 

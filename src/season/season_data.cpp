@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/cp1251.h"
+#include "ui/cp1251.h"
 
 namespace zolta::season {
 
@@ -17,12 +17,12 @@ bool SeasonData::RecordIsFilled(int index) const {
 std::string nameText(const NameBuffer& buffer) {
     // A file may carry a buffer without a terminator; the name then ends with the buffer.
     const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    return model::fromCp1251(std::string_view(buffer.data(), end - buffer.begin()));
+    return ui::fromCp1251(std::string_view(buffer.data(), end - buffer.begin()));
 }
 
 void setNameText(NameBuffer& buffer, std::string_view utf8) {
     // The code page holds one byte per character, so the character limit is a byte limit here.
-    std::string bytes = model::toCp1251(utf8);
+    std::string bytes = ui::toCp1251(utf8);
     const std::size_t length = std::min(bytes.size(), static_cast<std::size_t>(kNameBytes - 1));
     std::memcpy(buffer.data(), bytes.data(), length);
     buffer[length] = '\0';

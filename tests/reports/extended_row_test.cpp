@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "model/cp1251.h"
 #include "ui/convert_error.h"
+#include "ui/cp1251.h"
 #include "ui/form1_controls.h"
 
 namespace zolta::reports {
 namespace {
 
 std::string cp(std::string_view utf8) {
-    return model::toCp1251(utf8);
+    return ui::toCp1251(utf8);
 }
 
 std::size_t countOf(const std::string& text, std::string_view piece) {

@@ -7,7 +7,7 @@
 
 #include "report_fixture.h"
 #include "reports/manual_text.h"
-#include "ui/form4_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports {
 namespace {

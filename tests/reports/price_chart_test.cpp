@@ -12,7 +12,7 @@
 #include "reports/chart_window.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
-#include "ui/form3_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports {
 namespace {

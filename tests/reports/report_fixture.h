@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "model/cp1251.h"
 #include "model/number_text.h"
 #include "reports/chart_points.h"
 #include "reports/report_handlers.h"
 #include "season/season_data.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
+#include "ui/cp1251.h"
 #include "ui/form1_controls.h"
-#include "ui/form2_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::reports::testing_support {
 
@@ -54,7 +54,7 @@ inline void setName(season::NameBuffer& buffer, std::string_view bytes) {
 
 // Expected texts are written in UTF-8 here and compared as the code page bytes of the file.
 inline std::string cp(std::string_view utf8) {
-    return model::toCp1251(utf8);
+    return ui::toCp1251(utf8);
 }
 
 // The extended row of a match shown with the fixture's defaults.

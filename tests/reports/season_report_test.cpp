@@ -146,7 +146,7 @@ TEST_F(SeasonReport, ExtendedReportHasRowsForListedMatchesAndAFullMatrix) {
     form.CheckBox1.setChecked(true);
     handlers.Button4Click();
 
-    std::string second_row = defaultExtendedRow(2, "Opp2");
+    std::string secondRow = defaultExtendedRow(2, "Opp2");
     const std::string matrix =
         "</table>" + kMatrixHeader +
         " <td>1 </td> <td>2 </td> <td>3 </td>"
@@ -158,7 +158,7 @@ TEST_F(SeasonReport, ExtendedReportHasRowsForListedMatchesAndAFullMatrix) {
         "0,5 </b> </td> <td> <b>0 </b> </td> </tr>"
         "</table>";
     EXPECT_EQ(extendedFile(), cp(head("Спартак", "10000") + kExtendedHeader +
-                                 defaultExtendedRow(1, "Opp1") + second_row + matrix));
+                                 defaultExtendedRow(1, "Opp1") + secondRow + matrix));
     EXPECT_FALSE(form.CheckBox1.checked());
     EXPECT_EQ(form.UpDown1.position(), 3);
 }

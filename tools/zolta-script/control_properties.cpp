@@ -1,4 +1,4 @@
-#include "control_properties.h"
+#include "zolta-script/control_properties.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "script_runner.h"
+#include "zolta-script/script_runner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "script_platform.h"
+#include "zolta-script/script_platform.h"
 
 #include <filesystem>
 

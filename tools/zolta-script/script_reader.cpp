@@ -1,4 +1,4 @@
-#include "script_reader.h"
+#include "zolta-script/script_reader.h"
 
 #include <cstdint>
 #include <vector>

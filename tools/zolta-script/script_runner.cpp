@@ -1,11 +1,11 @@
-#include "script_runner.h"
+#include "zolta-script/script_runner.h"
 
 #include <algorithm>
 
-#include "control_properties.h"
 #include "model/number_text.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
+#include "zolta-script/control_properties.h"
 
 namespace zolta::tools {
 namespace {

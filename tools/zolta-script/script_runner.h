@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "script_platform.h"
-#include "script_reader.h"
+#include "zolta-script/script_platform.h"
+#include "zolta-script/script_reader.h"
 
 namespace zolta::tools {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zolta::model {
+namespace zolta::ui {
 
 // The code page's byte for a character, or none when the code page cannot hold it.
 std::optional<unsigned char> cp1251Byte(char32_t codePoint);
@@ -21,4 +21,4 @@ std::string toCp1251(std::string_view utf8);
 // Code page bytes to UTF-8.
 std::string fromCp1251(std::string_view bytes);
 
-}  // namespace zolta::model
+}  // namespace zolta::ui

@@ -1,9 +1,9 @@
-#include "model/cp1251.h"
+#include "ui/cp1251.h"
 
 #include <algorithm>
 #include <array>
 
-namespace zolta::model {
+namespace zolta::ui {
 namespace {
 
 // Code points of the bytes 0x80 to 0xFF. 0x98 is unassigned in the code page; it maps to U+0098
@@ -117,4 +117,4 @@ std::string fromCp1251(std::string_view bytes) {
     return out;
 }
 
-}  // namespace zolta::model
+}  // namespace zolta::ui

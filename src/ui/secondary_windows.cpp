@@ -1,6 +1,4 @@
-#include "ui/form2_controls.h"
-#include "ui/form3_controls.h"
-#include "ui/form4_controls.h"
+#include "ui/secondary_windows.h"
 
 namespace zolta::ui {
 
