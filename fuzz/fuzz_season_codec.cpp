@@ -27,6 +27,8 @@ void require(bool holds, const char* what) {
 
 void checkRefusal(std::string_view bytes, const DecodeError& error) {
     require(error.fileBytes == bytes.size(), "a refusal names another file length");
+    require((error.fault == DecodeFault::TooLong) == (bytes.size() > kMaxFileBytes),
+            "a file refused for its length that fits, or one too long refused otherwise");
     if (bytes.size() < kHeaderBytes) {
         require(error.fault == DecodeFault::TruncatedHeader, "a short file refused otherwise");
         return;

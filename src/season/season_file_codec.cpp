@@ -173,6 +173,8 @@ std::optional<DecodeError> unloadableReason(const SeasonData& season) {
 }
 
 DecodeResult decodeSeason(std::string_view bytes) {
+    if (bytes.size() > kMaxFileBytes)
+        return refused(DecodeFault::TooLong, 0, bytes.size(), kMaxFileBytes);
     if (bytes.size() < kHeaderBytes)
         return refused(DecodeFault::TruncatedHeader, 0, bytes.size(), kHeaderBytes);
 

@@ -20,6 +20,9 @@ inline constexpr std::size_t kHeaderBytes = 107;
 inline constexpr std::size_t kRecordBytes = 142;
 // With a count of 99 the open slot is record 99, the last of the table.
 inline constexpr int kMaxStoredCount = kMaxRecords - 1;
+// The longest season file: its header and the most records it can count.
+inline constexpr std::size_t kMaxFileBytes =
+    kHeaderBytes + kRecordBytes * static_cast<std::size_t>(kMaxStoredCount);
 
 // How many records a save writes: the counted matches, and the open slot when it holds a match.
 // Never more than a load accepts back.
@@ -44,13 +47,14 @@ enum class DecodeFault {
     ShapeOutOfRange,     // curve shape outside 0..2
     DivisionOutOfRange,  // division outside 0..3
     TruncatedRecords,    // shorter than its header says
+    TooLong,             // longer than the header and the most records
 };
 
 struct DecodeError {
     DecodeFault fault = DecodeFault::TruncatedHeader;
     std::int64_t value = 0;       // the offending count, shape or division
     std::size_t fileBytes = 0;    // the file's length
-    std::size_t neededBytes = 0;  // the length its header calls for
+    std::size_t neededBytes = 0;  // the length its header calls for, or the longest allowed
 };
 
 struct DecodeResult {
@@ -62,7 +66,8 @@ struct DecodeResult {
 // would; such a season is not saved.
 std::optional<DecodeError> unloadableReason(const SeasonData& season);
 
-// Bytes after the last record are ignored.
+// Bytes after the last record are ignored up to the longest file's length; a longer file is
+// damaged.
 DecodeResult decodeSeason(std::string_view bytes);
 
 // Puts a decoded file into the season: the key fields of all 100 records are zeroed first, so

@@ -68,14 +68,17 @@ SeasonFileHandlers::ReadOutcome SeasonFileHandlers::readSeasonFile(const std::st
                                                                    bool reportUnreadable) {
     if (path.empty())
         return ReadOutcome::Unreadable;
-    std::string reason;
-    const auto bytes = ui::readFile(path, &reason);
-    if (!bytes) {
+    const ui::BoundedRead file = ui::readFileUpTo(path, kMaxFileBytes);
+    if (file.status == ui::ReadStatus::Unreadable) {
         if (reportUnreadable)
-            m_platform.showError(unreadableFileMessage(path, reason, m_form.latinCaptions));
+            m_platform.showError(unreadableFileMessage(path, file.error, m_form.latinCaptions));
         return ReadOutcome::Unreadable;
     }
-    const DecodeResult decoded = decodeSeason(*bytes);
+    // A file longer than any season is damaged by its length alone and is not read at all.
+    const DecodeResult decoded =
+        file.status == ui::ReadStatus::TooLong
+            ? DecodeResult{std::nullopt, {DecodeFault::TooLong, 0, file.fileBytes, kMaxFileBytes}}
+            : decodeSeason(file.bytes);
     if (!decoded.season) {
         m_platform.showError(damagedFileMessage(path, decoded.error, m_form.latinCaptions));
         return ReadOutcome::Damaged;

@@ -32,6 +32,12 @@ std::string faultText(const DecodeError& e, bool latin) {
             return (latin ? "fail koroche, chem ukazano v zagolovke ("
                           : "файл короче, чем указано в заголовке (") +
                    bytesOf(e.fileBytes, e.neededBytes, latin) + ")";
+        case DecodeFault::TooLong:
+            return (latin ? "fail dlinnee zagolovka i 99 matchei ("
+                          : "файл длиннее заголовка и 99 матчей (") +
+                   number(static_cast<std::int64_t>(e.fileBytes)) +
+                   (latin ? " bait, a mozhno ne bolee " : " байт, а можно не более ") +
+                   number(static_cast<std::int64_t>(e.neededBytes)) + ")";
     }
     return {};
 }

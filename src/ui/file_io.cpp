@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zolta::ui {
@@ -16,16 +17,20 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
+constexpr const char* kNotARegularFile = "not a regular file";
+
+// Linux gives up on a chain of links after as many.
+constexpr int kMaxLinkHops = 40;
+
 // Opens without blocking and checks the opened file itself: a FIFO or a device in the place of
 // a season file or a side file would otherwise hang the program on open or on read, and a check
 // of the path before opening could be outrun by a swap of the file.
-int openRegularFile(const std::filesystem::path& path, int& error) {
+int openRegularFile(const std::filesystem::path& path, struct stat& info, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
         return -1;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         error = errno;
         ::close(fd);
@@ -38,6 +43,10 @@ int openRegularFile(const std::filesystem::path& path, int& error) {
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+std::string readReason(int error) {
+    return error == ENODEV ? kNotARegularFile : systemReason(error);
 }
 
 // Reads up to `maxBytes` (all of the file when none); false on a read error.
@@ -65,17 +74,38 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path,
                                            std::optional<std::size_t> maxBytes,
                                            std::string* error) {
     int code = 0;
-    const int fd = openRegularFile(path, code);
+    struct stat info {};
+    const int fd = openRegularFile(path, info, code);
     std::string bytes;
     const bool read = fd >= 0 && readAll(fd, bytes, maxBytes, code);
     if (fd >= 0)
         ::close(fd);
     if (!read) {
         if (error)
-            *error = code == ENODEV ? "not a regular file" : systemReason(code);
+            *error = readReason(code);
         return std::nullopt;
     }
     return bytes;
+}
+
+// The end of the chain of symbolic links that starts at `path`, or `path` when it is no link. A
+// relative link counts from its own folder. The end may not exist: a link that names no file yet.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path, int& error) {
+    std::filesystem::path target = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            error = ec.value();
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    error = ELOOP;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,17 +118,61 @@ std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std
     return readRegularFile(path, maxBytes, nullptr);
 }
 
+BoundedRead readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes) {
+    BoundedRead result;
+    int code = 0;
+    struct stat info {};
+    const int fd = openRegularFile(path, info, code);
+    if (fd < 0) {
+        result.error = readReason(code);
+        return result;
+    }
+    const auto length = static_cast<std::uintmax_t>(info.st_size);
+    if (length > maxBytes) {
+        ::close(fd);
+        result.status = ReadStatus::TooLong;
+        result.fileBytes = static_cast<std::size_t>(
+            std::min<std::uintmax_t>(length, std::numeric_limits<std::size_t>::max()));
+        return result;
+    }
+    // One byte past the bound shows a file that grew since its length was taken.
+    const std::size_t readBound =
+        maxBytes < std::numeric_limits<std::size_t>::max() ? maxBytes + 1 : maxBytes;
+    const bool read = readAll(fd, result.bytes, readBound, code);
+    ::close(fd);
+    if (!read) {
+        result.bytes.clear();
+        result.error = readReason(code);
+    } else if (result.bytes.size() > maxBytes) {
+        result.status = ReadStatus::TooLong;
+        result.fileBytes = result.bytes.size();
+        result.bytes.clear();
+    } else {
+        result.status = ReadStatus::Read;
+    }
+    return result;
+}
+
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 Durability durability) {
+    // A link stays a link: the file at the end of its chain is the one replaced.
+    int linkError = 0;
+    const std::optional<std::filesystem::path> resolved = followLinks(path, linkError);
+    if (!resolved)
+        return systemReason(linkError);
+    const std::filesystem::path& target = *resolved;
+
     // Keep the permissions of the file being replaced; refuse one that is marked read-only,
-    // which a rename would otherwise replace (even for root).
+    // which a rename would otherwise replace (even for root), and anything that is not a file.
     mode_t mode = 0666;
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (::stat(target.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return systemReason(EISDIR);
+        if (!S_ISREG(existing.st_mode))
+            return kNotARegularFile;
         if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::access(path.c_str(), W_OK) != 0)
+            ::access(target.c_str(), W_OK) != 0)
             return systemReason(EACCES);
         mode = existing.st_mode & 07777;
     } else {
@@ -108,8 +182,8 @@ std::string writeFileAtomically(const std::filesystem::path& path, std::string_v
     }
 
     const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -138,7 +212,7 @@ std::string writeFileAtomically(const std::filesystem::path& path, std::string_v
         ::unlink(name.data());
         return systemReason(error);
     }
-    if (::rename(name.data(), path.c_str()) != 0) {
+    if (::rename(name.data(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(name.data());
         return systemReason(error);

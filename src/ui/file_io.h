@@ -1,7 +1,8 @@
 #pragma once
 // Files by name in the working directory or wherever the user points. Writes of user data go to
 // a temporary file in the same folder that is then renamed over the target, so a failed write
-// never destroys the file that was there.
+// never destroys the file that was there. A write through a symbolic link replaces the file the
+// link names and leaves the link as it is.
 
 #include <filesystem>
 #include <optional>
@@ -16,11 +17,26 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 // At most `maxBytes` from the start of the file.
 std::optional<std::string> readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
 
+enum class ReadStatus { Read, Unreadable, TooLong };
+
+struct BoundedRead {
+    ReadStatus status = ReadStatus::Unreadable;
+    std::string bytes;        // the whole file, when read
+    std::string error;        // the reason, when unreadable
+    std::size_t fileBytes{};  // when too long: its length, or as far as a growing file was read
+};
+
+// The whole file when it is at most `maxBytes` long. A longer one is refused by its length before
+// anything is read, and the read stops one byte past the bound for a file that grows meanwhile.
+BoundedRead readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Whether the bytes must be on the disk before the file replaces the old one. Season files are;
 // the reports, written anew on every press, need not wait for the disk.
 enum class Durability { Synced, Unsynced };
 
-// Empty on success, otherwise the reason in the system's words. A read-only target is refused.
+// Empty on success, otherwise the reason in the system's words. A read-only target is refused,
+// and so is one that is not a regular file (a folder, a device, a FIFO), also behind a link. A link
+// that names no file yet gets the file it names.
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 Durability durability = Durability::Synced);
 

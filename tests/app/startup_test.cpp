@@ -92,6 +92,22 @@ TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat) {
     EXPECT_EQ(app.Season.ToolsFilePath, (folder() / "tools.dat").string());
 }
 
+// Side files are read only as far as they matter, however long they are: a valid start of each
+// does what the short file does.
+TEST_F(StartupTest, LongSideFilesAreReadOnlyAsFarAsTheyMatter) {
+    const std::uintmax_t gigabyte = std::uintmax_t{1} << 30;
+    writeBytes("tools.dat", "/some/season.kom");
+    writeBytes("debug.zup", "1");
+    writeBytes("lat.dat", "");
+    for (const char* name : {"tools.dat", "debug.zup", "lat.dat"})
+        fs::resize_file(name, gigabyte);
+    Application app(platform);
+    app.start();
+    EXPECT_EQ(app.Season.LastFilePath, "/some/season.kom");
+    EXPECT_TRUE(app.Form1.Panel3.visible());
+    EXPECT_EQ(app.Form1.Button5.caption(), "Zagruzit'");
+}
+
 TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce) {
     Application app(platform);
     app.start();
@@ -121,6 +137,45 @@ TEST_F(StartupTest, ToolsDatFollowsTheStartFolderNotTheCurrentOne) {
     fs::current_path(folder());
     EXPECT_EQ(readBytes("tools.dat"), "/some/season.kom");
     EXPECT_FALSE(fs::exists("elsewhere/tools.dat"));
+}
+
+// A tools.dat that is a link keeps being one: the close writes the file it names, creates the file
+// a dangling link names, and refuses a device with the message and status 1.
+TEST_F(StartupTest, CloseWritesToolsDatThroughItsLink) {
+    struct Case {
+        const char* name;
+        fs::path names;
+        int status;
+    };
+    fs::create_directory("memory");
+    writeBytes("memory/tools.dat", "/old/season.kom");
+    const Case cases[] = {
+        {"LinkToAFile", "memory/tools.dat", 0},
+        {"DanglingLink", "memory/new.dat", 0},
+        {"LinkToADevice", "/dev/null", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("tools.dat");
+        fs::create_symlink(c.names, "tools.dat");
+        platform.errors.clear();
+        Application app(platform);
+        app.start();
+        app.Season.LastFilePath = "/some/season.kom";
+        ASSERT_TRUE(app.close());
+        EXPECT_EQ(app.exitStatus(), c.status);
+        ASSERT_TRUE(fs::is_symlink("tools.dat"));
+        EXPECT_EQ(fs::read_symlink("tools.dat"), c.names);
+        if (c.status == 0) {
+            EXPECT_TRUE(platform.errors.empty());
+            EXPECT_EQ(readBytes(c.names), "/some/season.kom");
+        } else {
+            EXPECT_EQ(platform.errors, (std::vector<std::string>{"Не удалось записать файл " +
+                                                                 (folder() / "tools.dat").string() +
+                                                                 ": not a regular file"}));
+        }
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(StartupTest, UnwritableToolsDatEndsWithStatusOneAndSaysSo) {

@@ -14,7 +14,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "model/number_text.h"
@@ -239,6 +243,11 @@ TEST_F(FileFaults, SaveIntoAPlaceThatCannotHoldAFileKeepsEverything) {
              fs::create_directory(f / "folder.kom");
              return f / "folder.kom";
          }},
+        {"TargetIsAFifo",
+         [](const fs::path& f) {
+             ::mkfifo((f / "pipe.kom").c_str(), 0644);
+             return f / "pipe.kom";
+         }},
         {"ReadOnlyFile",
          [](const fs::path& f) {
              writeBytes(f / "locked.kom", "the old season");
@@ -251,6 +260,88 @@ TEST_F(FileFaults, SaveIntoAPlaceThatCannotHoldAFileKeepsEverything) {
         SCOPED_TRACE(c.name);
         expectRefusedSave(c.prepare(m_folder.path()));
     }
+    EXPECT_TRUE(fs::is_fifo(m_folder.path() / "pipe.kom"));
+}
+
+// Saves onto a file, also through a chain of links: the file at the end gets the season and
+// keeps its permissions, each link stays the link it was, and no temporary file stays behind.
+TEST_F(FileFaults, SaveThroughALinkReplacesTheFileItNames) {
+    struct LinkCase {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links;  // link, what it names
+        fs::path target;
+        std::optional<fs::perms> targetPerms;  // none: the link names no file yet
+    };
+    const fs::path f = m_folder.path();
+    fs::create_directory(f / "real");
+    const auto rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const LinkCase cases[] = {
+        {"PlainFile", {}, f / "plain.kom", rw},
+        {"RelativeLink", {{f / "l.kom", "real/season.kom"}}, f / "real" / "season.kom", rw},
+        {"ChainOfLinks",
+         {{f / "first.kom", f / "real" / "second.kom"}, {f / "real" / "second.kom", "chained.kom"}},
+         f / "real" / "chained.kom",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"DanglingLink", {{f / "dangling.kom", "real/new.kom"}}, f / "real" / "new.kom", {}},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.targetPerms) {
+            writeBytes(c.target, "the old season");
+            fs::permissions(c.target, *c.targetPerms);
+        }
+        for (const auto& [link, names] : c.links)
+            fs::create_symlink(names, link);
+        const fs::path saveTo = c.links.empty() ? c.target : c.links.front().first;
+        if (!m_app.Form1.Button3.isShowing())
+            click(m_app.Form1.Button2);
+        const std::string image = seasonImage(m_app.Season);
+
+        m_platform.answerSave(saveTo.string());
+        click(m_app.Form1.Button3);
+
+        EXPECT_TRUE(m_platform.errors.empty()) << m_platform.errors.front();
+        EXPECT_EQ(fileBytes(c.target), image);
+        const mode_t umask = ::umask(0);
+        ::umask(umask);
+        const auto created = static_cast<fs::perms>(0666 & ~umask);
+        EXPECT_EQ(fs::status(c.target).permissions(), c.targetPerms.value_or(created));
+        for (const auto& [link, names] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(link)) << link;
+            EXPECT_EQ(fs::read_symlink(link), names);
+        }
+        EXPECT_EQ(m_app.Season.LastFilePath, saveTo.string());
+        EXPECT_EQ(leftovers(f), std::vector<std::string>{});
+        EXPECT_EQ(leftovers(f / "real"), std::vector<std::string>{});
+    }
+}
+
+// A link to what cannot hold a season is refused like the thing itself, and the link stays.
+TEST_F(FileFaults, SaveThroughALinkToWhatIsNoFileIsRefused) {
+    const fs::path f = m_folder.path();
+    ASSERT_EQ(::mkfifo((f / "pipe").c_str(), 0644), 0);
+    fs::create_directory(f / "folder");
+    writeBytes(f / "locked.kom", "the old season");
+    fs::permissions(f / "locked.kom", fs::perms::owner_read);
+    const std::pair<const char*, fs::path> cases[] = {
+        {"Device", "/dev/null"},    {"Fifo", f / "pipe"},
+        {"Folder", f / "folder"},   {"ReadOnlyFile", f / "locked.kom"},
+        {"Itself", f / "loop.kom"}, {"IntoAMissingFolder", f / "missing" / "season.kom"},
+    };
+    for (const auto& [name, names] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path link = f / (std::string(name) + ".kom");
+        if (std::string_view(name) == "Itself")
+            fs::create_symlink(link.filename(), link);
+        else
+            fs::create_symlink(names, link);
+        expectRefusedSave(link);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_fifo(f / "pipe"));
+    EXPECT_EQ(fileBytes(f / "locked.kom"), "the old season");
+    EXPECT_TRUE(fs::is_empty(f / "folder"));
 }
 
 TEST_F(FileFaults, SaveOntoAFullFileSystemKeepsTheOldFile) {
@@ -306,6 +397,28 @@ TEST_F(FileFaults, LoadOfWhatIsNoSeasonFileKeepsTheSeason) {
     for (const FolderCase& c : cases) {
         SCOPED_TRACE(c.name);
         expectRefusedLoad(c.prepare(m_folder.path()));
+    }
+}
+
+// No season file is longer than its header and 99 records. A longer one is refused by its length
+// before it is read; sparse files keep the large ones fast to make.
+TEST_F(FileFaults, LoadOfAFileLongerThanAnySeasonIsRefusedUnread) {
+    const std::pair<const char*, std::uintmax_t> cases[] = {
+        {"OneByteTooLong", 107 + 99 * 142 + 1},
+        {"OneGigabyteOfZeros", std::uintmax_t{1} << 30},
+        {"EightGigabytes", std::uintmax_t{8} << 30},
+    };
+    for (const auto& [name, length] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path big = m_folder.path() / (std::string(name) + ".kom");
+        writeBytes(big, threeMatchFile());
+        fs::resize_file(big, length);
+        expectRefusedLoad(big);
+        const std::string& message = m_platform.errors.back();
+        EXPECT_EQ(message, "Файл " + big.string() +
+                               " повреждён: файл длиннее заголовка и 99 матчей (" +
+                               model::formatInteger(static_cast<std::int64_t>(length)) +
+                               " байт, а можно не более 14165). Сезон не загружен.");
     }
 }
 

@@ -138,8 +138,10 @@ TEST(SeasonFileCodec, RefusesDamagedFiles) {
         {"Empty", "", DecodeFault::TruncatedHeader, 0},
         {"TruncatedHeader", whole.substr(0, 106), DecodeFault::TruncatedHeader, 0},
         {"TruncatedRecord", whole.substr(0, whole.size() - 1), DecodeFault::TruncatedRecords, 2},
-        {"CountOf100", headerOnly(100, 2, 0, 107 + 100 * 142).bytes(), DecodeFault::CountOutOfRange,
+        {"CountOf100", headerOnly(100, 2, 0, 107 + 99 * 142).bytes(), DecodeFault::CountOutOfRange,
          100},
+        {"LongerThanTheHeaderAnd99Records", headerOnly(0, 2, 0, 107 + 99 * 142 + 1).bytes(),
+         DecodeFault::TooLong, 0},
         {"NegativeCount", headerOnly(-1).bytes(), DecodeFault::CountOutOfRange, -1},
         {"Shape3", headerOnly(0, 3).bytes(), DecodeFault::ShapeOutOfRange, 3},
         {"Division7", headerOnly(0, 2, 7).bytes(), DecodeFault::DivisionOutOfRange, 7},
@@ -154,6 +156,8 @@ TEST(SeasonFileCodec, RefusesDamagedFiles) {
         EXPECT_EQ(result.error.fileBytes, c.bytes.size());
     }
     EXPECT_EQ(decodeSeason(whole.substr(0, whole.size() - 1)).error.neededBytes, whole.size());
+    EXPECT_EQ(decodeSeason(std::string(107 + 99 * 142 + 1, '\0')).error.neededBytes,
+              107u + 99 * 142);
 }
 
 TEST(SeasonFileCodec, AcceptsTheLargestCount) {

@@ -158,6 +158,8 @@ TEST_F(SeasonFile, DamagedFilesAreRefusedAndTheSeasonIsKept) {
         {"NegativeCount", headerOnly(-1).bytes(), "число матчей -1 вне пределов 0..99"},
         {"Shape3", headerOnly(0, 3).bytes(), "форма кривой 3 вне пределов 0..2"},
         {"Division7", headerOnly(0, 2, 7).bytes(), "дивизион 7 вне пределов 0..3"},
+        {"LongerThanTheHeaderAnd99Records", filledSeason(3) + std::string(14166 - 533, '\0'),
+         "файл длиннее заголовка и 99 матчей (14166 байт, а можно не более 14165)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +183,14 @@ TEST_F(SeasonFile, DamagedFilesAreRefusedAndTheSeasonIsKept) {
         // The refresh after the attempt still shows the last match.
         EXPECT_EQ(app.Form1.Edit26.text(), "3");
     }
+}
+
+// Bytes after the last record are passed over up to the length of a file of 99 records.
+TEST_F(SeasonFile, FileAsLongAsTheLongestSeasonLoadsItsCountedMatches) {
+    app::Application& app = startWith(filledSeason(3) + std::string(14165 - 533, 'x'));
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_EQ(app.Season.MatchCount, 3);
+    EXPECT_EQ(app.Form1.Edit24.text(), "match 3");
 }
 
 TEST_F(SeasonFile, DamagedLastFileAtStartUpIsReportedWithoutAskingForAnother) {
