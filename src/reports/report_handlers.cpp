@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
 #include "reports/difference_matrix.h"
 #include "reports/extended_row.h"
@@ -72,7 +73,7 @@ void ReportHandlers::Button4Click() {
         appendPlainRow(report, m_form, k);
 
         const double coefficient = model::parseDecimal(m_form.Label39.caption());
-        const std::int32_t ceiling = 1200 * (100 - m_form.ComboBox8.index());
+        const std::int32_t ceiling = model::attendanceCeiling(m_form.ComboBox8.index());
         const std::int32_t real = m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
         if (real != 0 && (!m_form.CheckBox2.checked() || real < ceiling)) {
             sum += coefficient;
@@ -81,7 +82,7 @@ void ReportHandlers::Button4Click() {
         if (extended)
             AppendExtendedRow(extendedReport, m_form, k);
 
-        const std::int32_t price = 60 - m_form.ComboBox4.index();
+        const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
         const bool fullHouse = model::parseInteger(m_form.Edit27.text()) == ceiling;
         // The last entry is kept free: a price of 0 ends the list.
         if (points + 1 < m_chartPoints.size())

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
 #include "model/strength_coefficients.h"
 #include "model/strength_handlers.h"
@@ -198,7 +199,7 @@ void MatchEntryHandlers::restoreNewMatch() {
     f.ComboBox17.setIndex(last ? last->Status : 1);  // "Неизменился"
     m_standing.ComboBox17Change();
     // Full house: 120% of the stadium's seats.
-    f.Edit27.setText(model::formatInteger(1200 * (100 - f.ComboBox8.index())));
+    f.Edit27.setText(model::formatInteger(model::attendanceCeiling(f.ComboBox8.index())));
 }
 
 // The constant of the shape the list shows; a shape list left without a valid selection falls
