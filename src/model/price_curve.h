@@ -5,6 +5,8 @@
 // only the last of the 15 shown digits depends on it, but users compare those texts.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,20 @@ using CurveAnchors = std::array<PricePoint, 3>;
 // Shape indexes outside 0..2 (a list without a selection, a damaged file) name no shape.
 inline constexpr bool isCurveShape(int shape) {
     return shape >= 0 && shape <= 2;
+}
+// The shape's slot in the tables kept per shape (the constants, the remembered anchors); none
+// for an index that names no shape.
+inline constexpr std::optional<std::size_t> curveShapeSlot(int shape) {
+    if (!isCurveShape(shape))
+        return std::nullopt;
+    return static_cast<std::size_t>(shape);
+}
+// The correction constant kept for the shape; none for an index that names no shape.
+inline constexpr std::optional<std::int32_t> shapeConstant(
+    const std::array<std::int32_t, 3>& constants, int shape) {
+    if (const auto slot = curveShapeSlot(shape))
+        return constants[*slot];
+    return std::nullopt;
 }
 // The parabola and the hyperbola are fitted through the anchors; the linear shape is fixed.
 inline constexpr bool shapeHasFit(int shape) {

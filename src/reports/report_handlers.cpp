@@ -5,6 +5,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "model/price_curve.h"
 #include "reports/difference_matrix.h"
 #include "reports/extended_row.h"
 #include "reports/match_comparison.h"
@@ -52,10 +53,8 @@ void ReportHandlers::Button4Click() {
     m_chartPoints.fill(ChartPoint{});
     std::size_t points = 0;
 
-    const int shape = m_form.ComboBox20.index();
-    const int constant = shape >= 0 && shape < static_cast<int>(m_season.CorrectionConstants.size())
-                             ? m_season.CorrectionConstants[static_cast<std::size_t>(shape)]
-                             : 0;
+    const int constant =
+        model::shapeConstant(m_season.CorrectionConstants, m_form.ComboBox20.index()).value_or(0);
 
     HtmlWriter report;
     appendReportHead(report, m_season.TeamName, constant);

@@ -4,6 +4,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "model/price_curve.h"
 #include "model/strength_coefficients.h"
 #include "model/strength_handlers.h"
 #include "season/deferred_error.h"
@@ -205,13 +206,13 @@ void MatchEntryHandlers::restoreNewMatch() {
 // The constant of the shape the list shows; a shape list left without a valid selection falls
 // back to the season's shape instead of reading outside the three constants.
 void MatchEntryHandlers::restoreCorrectionConstant() {
-    int shape = m_form.ComboBox20.index();
-    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
-        shape = m_season.CurveShape;
-    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
-        return;
-    m_form.Edit25.setText(
-        model::formatInteger(m_season.CorrectionConstants[static_cast<std::size_t>(shape)]));
+    const auto& constants = m_season.CorrectionConstants;
+    std::optional<std::int32_t> constant =
+        model::shapeConstant(constants, m_form.ComboBox20.index());
+    if (!constant)
+        constant = model::shapeConstant(constants, m_season.CurveShape);
+    if (constant)
+        m_form.Edit25.setText(model::formatInteger(*constant));
 }
 
 }  // namespace zolta::season
