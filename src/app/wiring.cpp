@@ -29,8 +29,7 @@ void wireEvents(Application& app) {
     f.ComboBox121.onChange([&selection] { selection.ComboBox12Change(); });
     f.ComboBox17.onChange([&standing] { standing.ComboBox17Change(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
-    for (ui::ListBox* list :
-         {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
+    for (ui::ListBox* list : f.lastResultLists())
         list->onChange([&selection] { selection.ComboBox2_1Change(); });
     f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
     f.ComboBox5.onChange([&selection] { selection.ComboBox5Change(); });

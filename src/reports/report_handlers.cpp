@@ -116,25 +116,19 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
             return false;
         const season::MatchRecord& r = m_season.Matches[static_cast<std::size_t>(k)];
         const std::pair<const ui::ListBox*, int> selections[] = {
-            {&m_form.ComboBox1, r.LastHomeResult},
-            {&m_form.ComboBox2_1, r.LastResults[0]},
-            {&m_form.ComboBox2_2, r.LastResults[1]},
-            {&m_form.ComboBox2_3, r.LastResults[2]},
-            {&m_form.ComboBox2_4, r.LastResults[3]},
-            {&m_form.ComboBox2_5, r.LastResults[4]},
-            {&m_form.ComboBox3, r.Weather},
-            {&m_form.ComboBox4, r.PriceIndex},
-            {&m_form.ComboBox5, r.Tournament},
-            {&m_form.ComboBox7, r.OpponentSuccess},
-            {&m_form.ComboBox8, r.StadiumIndex},
-            {&m_form.ComboBox10, r.LastTactic},
-            {&m_form.ComboBox11, r.MarketingIndex},
-            {&m_form.ComboBox12, r.FanClubIndex},
-            {&m_form.ComboBox121, r.OpponentFanClubIndex},
+            {&m_form.ComboBox1, r.LastHomeResult},  {&m_form.ComboBox3, r.Weather},
+            {&m_form.ComboBox4, r.PriceIndex},      {&m_form.ComboBox5, r.Tournament},
+            {&m_form.ComboBox7, r.OpponentSuccess}, {&m_form.ComboBox8, r.StadiumIndex},
+            {&m_form.ComboBox10, r.LastTactic},     {&m_form.ComboBox11, r.MarketingIndex},
+            {&m_form.ComboBox12, r.FanClubIndex},   {&m_form.ComboBox121, r.OpponentFanClubIndex},
             {&m_form.ComboBox17, r.Status},
         };
         for (const auto& [list, index] : selections) {
             if (!indexFits(*list, index))
+                return false;
+        }
+        for (std::size_t i = 0; i < r.LastResults.size(); ++i) {
+            if (!indexFits(*m_form.lastResultLists()[i], r.LastResults[i]))
                 return false;
         }
     }

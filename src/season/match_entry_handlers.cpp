@@ -1,6 +1,8 @@
 #include "season/match_entry_handlers.h"
 
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "model/forecast.h"
 #include "model/number_text.h"
@@ -20,6 +22,12 @@ std::int8_t listByte(const ui::ListBox& list) {
         return -1;
     return static_cast<std::int8_t>(index);
 }
+
+// A record keeps one result for each of the window's last-result lists.
+using LastResultLists =
+    std::remove_cvref_t<decltype(std::declval<const ui::TForm1&>().lastResultLists())>;
+static_assert(std::tuple_size_v<LastResultLists> ==
+              std::tuple_size_v<decltype(MatchRecord::LastResults)>);
 
 }  // namespace
 
@@ -56,8 +64,8 @@ void MatchEntryHandlers::StoreMatch(int index) {
     r.OpponentSZ17 = model::parseDecimal(f.Edit35);
     r.LeagueSS14 = model::parseDecimal(f.Edit20);
     r.LastHomeResult = listByte(f.ComboBox1);
-    r.LastResults = {listByte(f.ComboBox2_1), listByte(f.ComboBox2_2), listByte(f.ComboBox2_3),
-                     listByte(f.ComboBox2_4), listByte(f.ComboBox2_5)};
+    for (std::size_t i = 0; i < r.LastResults.size(); ++i)
+        r.LastResults[i] = listByte(*f.lastResultLists()[i]);
     r.Weather = listByte(f.ComboBox3);
     r.PriceIndex = listByte(f.ComboBox4);
     r.TournamentK5 = model::parseDecimal(f.Edit5);
@@ -128,10 +136,8 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
 
     f.ComboBox1.setIndex(r.LastHomeResult);
     m_selection.ComboBox1Change();
-    ui::ListBox* results[] = {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4,
-                              &f.ComboBox2_5};
     for (std::size_t i = 0; i < r.LastResults.size(); ++i)
-        results[i]->setIndex(r.LastResults[i]);
+        f.lastResultLists()[i]->setIndex(r.LastResults[i]);
     m_selection.ComboBox2_1Change();
     f.ComboBox3.setIndex(r.Weather);
     f.ComboBox4.setIndex(r.PriceIndex);
@@ -176,8 +182,7 @@ void MatchEntryHandlers::restoreNewMatch() {
     f.Edit20.setText(last ? model::formatGeneral(last->LeagueSS14) : "0");
     f.ComboBox1.setIndex(1);
     m_selection.ComboBox1Change();
-    for (ui::ListBox* list :
-         {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
+    for (ui::ListBox* list : f.lastResultLists())
         list->setIndex(1);
     m_selection.ComboBox2_1Change();
     f.ComboBox3.setIndex(0);
