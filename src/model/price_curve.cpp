@@ -118,8 +118,8 @@ std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors) {
     return c;
 }
 
-std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& anchors,
-                                               const CurveCoefficients& current) {
+std::optional<CurveCoefficients> fitCurveCoefficients(int shape, const CurveAnchors& anchors,
+                                                      const CurveCoefficients& current) {
     switch (shape) {
         case static_cast<int>(CurveShapeIndex::Parabola):
             return fitParabola(anchors);

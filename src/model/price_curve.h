@@ -59,8 +59,8 @@ std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors);
 
 // The coefficients for the shape: fitted for the parabola and hyperbola, `current` unchanged for
 // any other shape; no value when the anchors admit no curve of the shape.
-std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& anchors,
-                                               const CurveCoefficients& current);
+std::optional<CurveCoefficients> fitCurveCoefficients(int shape, const CurveAnchors& anchors,
+                                                      const CurveCoefficients& current);
 
 // K4 for the price list's item index: linear with its floor of 0.375 above 40$, parabola
 // (p*A)*p + p*B + C, hyperbola A/p + p*B. No value for an unknown shape or a price of 0.

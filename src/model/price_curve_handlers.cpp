@@ -31,7 +31,7 @@ PriceCurveHandlers::PriceCurveHandlers(ui::TForm1& form, ui::TForm3& chartWindow
       m_anchors(anchors) {}
 
 bool PriceCurveHandlers::FitPriceCurve() {
-    const auto fitted = fitPriceCurve(m_form.ComboBox20.index(), m_anchors, m_coefficients);
+    const auto fitted = fitCurveCoefficients(m_form.ComboBox20.index(), m_anchors, m_coefficients);
     if (!fitted)
         return false;
     m_coefficients = *fitted;
@@ -56,7 +56,7 @@ void PriceCurveHandlers::ComboBox20Change() {
         return;
     }
     const PricePoint anchor = m_shapeAnchors[*slot];
-    if (!fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients)) {
+    if (!fitCurveCoefficients(shape, withMovableAnchor(m_anchors, anchor), m_coefficients)) {
         // A shape whose remembered anchor admits no curve (only a damaged file holds one) is
         // not taken up, so the list, the constant and the curve keep agreeing.
         m_form.ComboBox20.setIndex(m_curveShape);
@@ -90,7 +90,8 @@ void PriceCurveHandlers::Edit29Exit() {
     const double coefficient = parseDecimal(m_form.Edit30.text());
 
     const PricePoint anchor{price, coefficient};
-    const auto fitted = fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
+    const auto fitted =
+        fitCurveCoefficients(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
     if (!fitted) {
         // The fields go back to the anchor in use, so that leaving them again does not repeat
         // the refusal.

@@ -59,7 +59,7 @@ bool appendStrengthMark(HtmlWriter& out, double d) {
     return false;
 }
 
-void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
+void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup("<tr> <td> ").integer(k).markup(" </td> ");
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
@@ -98,7 +98,7 @@ void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup("</tr> ");
 }
 
-ComparisonVector ReadComparisonVector(const ui::TForm1& form) {
+ComparisonVector readComparisonVector(const ui::TForm1& form) {
     // Read in this order so that the first field that does not parse is the one reported.
     const double k7 = model::parseDecimal(form.Edit7.text());
     const double k14 = model::parseDecimal(form.Edit14.text());

@@ -79,7 +79,7 @@ void ReportHandlers::Button4Click() {
             ++count;
         }
         if (extended)
-            AppendExtendedRow(extendedReport, m_form, k);
+            appendExtendedRow(extendedReport, m_form, k);
 
         const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
         const bool fullHouse = model::parseInteger(m_form.Edit27.text()) == ceiling;
@@ -141,9 +141,9 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
         // from the match shown before come out as they always have.
         appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
             moveTo(t);
-            const ComparisonVector rowVector = ReadComparisonVector(m_form);
+            const ComparisonVector rowVector = readComparisonVector(m_form);
             moveTo(j);
-            const ComparisonVector columnVector = ReadComparisonVector(m_form);
+            const ComparisonVector columnVector = readComparisonVector(m_form);
             return vectorDifference(columnVector, rowVector);
         });
         return;
@@ -153,7 +153,7 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
     std::vector<ComparisonVector> vectors(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
         moveTo(k);
-        vectors[static_cast<std::size_t>(k - 1)] = ReadComparisonVector(m_form);
+        vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
     }
     // End the way the cell-by-cell walk ends: from the last but one match back to the last.
     if (n >= 2) {
@@ -192,14 +192,14 @@ void ReportHandlers::Button6Click() {
     out.markup(kMetaTags).markup(kHeaderTableOpen);
     appendExtendedColumns(out);
     moveTo(a);
-    AppendExtendedRow(out, m_form, a);
+    appendExtendedRow(out, m_form, a);
     moveTo(b);
-    AppendExtendedRow(out, m_form, b);
+    appendExtendedRow(out, m_form, b);
 
     moveTo(a);
-    const ComparisonVector first = ReadComparisonVector(m_form);
+    const ComparisonVector first = readComparisonVector(m_form);
     moveTo(b);
-    const ComparisonVector second = ReadComparisonVector(m_form);
+    const ComparisonVector second = readComparisonVector(m_form);
     appendComparisonTail(out, m_season.Matches[static_cast<std::size_t>(a - 1)].OpponentName, first,
                          m_season.Matches[static_cast<std::size_t>(b - 1)].OpponentName, second);
 

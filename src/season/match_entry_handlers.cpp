@@ -8,7 +8,6 @@
 #include "model/number_text.h"
 #include "model/price_curve.h"
 #include "model/strength_coefficients.h"
-#include "model/strength_handlers.h"
 #include "season/deferred_error.h"
 
 namespace zolta::season {
@@ -130,9 +129,9 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     f.Edit34.setText(model::formatGeneral(r.OwnSZ17));
     f.Edit35.setText(model::formatGeneral(r.OpponentSZ17));
     f.Edit13.setText(model::formatGeneral(
-        model::CalcK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
+        model::strengthK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
     f.Edit14.setText(model::formatGeneral(
-        model::CalcK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
+        model::strengthK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
 
     f.ComboBox1.setIndex(r.LastHomeResult);
     m_selection.ComboBox1Change();
@@ -161,8 +160,8 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     m_standing.ComboBox17Change();
     f.Edit27.setText(model::formatInteger(r.RealAttendance));
     f.Edit33.setText(model::formatGeneral(
-        model::CalcK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
-                       model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
+        model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
+                        model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
     f.CheckBox3.setChecked(r.Skip == 1);
     m_forecast.Edit1Change();
 }
