@@ -19,7 +19,7 @@ StartupShutdown::StartupShutdown(ui::TForm1& form, season::SeasonData& season,
 
 void StartupShutdown::FormCreate() {
     m_form.setPosition(5, 35);
-    m_season.ShapeAnchors = {{{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
+    m_season.ShapeAnchors = season::kDefaultShapeAnchors;
 
     if (const auto marker = readDebugMarker()) {
         m_form.Panel1.setVisible(true);

@@ -16,8 +16,7 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
     f.ComboBox12.onChange([&selection] { selection.ComboBox12Change(); });
     f.ComboBox121.onChange([&selection] { selection.ComboBox12Change(); });
     f.ComboBox17.onChange([&standing] { standing.ComboBox17Change(); });
-    for (ui::ListBox* list :
-         {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
+    for (ui::ListBox* list : f.lastResultLists())
         list->onChange([&selection] { selection.ComboBox2_1Change(); });
     f.ComboBox5.onChange([&selection] { selection.ComboBox5Change(); });
     f.ComboBox6.onChange([&standing] { standing.ComboBox6Change(); });

@@ -7,14 +7,6 @@
 
 namespace zolta::model {
 
-int ticketPrice(int priceIndex) {
-    return 60 - priceIndex;
-}
-
-int attendanceCeiling(int stadiumIndex) {
-    return 1200 * (100 - stadiumIndex);
-}
-
 double attendanceProduct(const FactorValues& factors, double k9) {
     double product = factors[0];
     for (std::size_t i = 1; i < factors.size(); ++i) {

@@ -13,10 +13,19 @@ namespace zolta::model {
 inline constexpr std::size_t kFactorFieldCount = 19;
 using FactorValues = std::array<double, kFactorFieldCount>;
 
-// 60 - index dollars; no selection (-1) gives 61 as the arithmetic says.
-int ticketPrice(int priceIndex);
-// 1200 x (100 - index) spectators, 120% of the stadium; no selection (-1) gives 121200.
-int attendanceCeiling(int stadiumIndex);
+// The price list's item as dollars: "60$" at index 0 down to "5$" at 55; no selection (-1)
+// gives 61 as the arithmetic says.
+constexpr int ticketPrice(int priceIndex) {
+    return 60 - priceIndex;
+}
+// The stadium list's item in thousands of seats: 100 at index 0 down to 10 at 90.
+constexpr int stadiumThousands(int stadiumIndex) {
+    return 100 - stadiumIndex;
+}
+// 1200 x the thousands of seats, 120% of the stadium; no selection (-1) gives 121200.
+constexpr int attendanceCeiling(int stadiumIndex) {
+    return 1200 * stadiumThousands(stadiumIndex);
+}
 
 // K1 x K2 x ... x K8 x K9 x K10 x ... x the extra factor, left to right in double. The order
 // matters: the forecast is the product truncated, so a different order can lose one spectator.

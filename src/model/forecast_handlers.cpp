@@ -5,6 +5,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "model/price_curve.h"
 
 namespace zolta::model {
 
@@ -58,9 +59,8 @@ void ForecastHandlers::Edit25Change() {
     const std::int32_t constant = parseInteger(m_form.Edit25.text());
     // With no shape selected the constant belongs to no shape and is stored nowhere; the
     // forecast still uses it, so that it always goes with the constant on screen.
-    const int shape = m_form.ComboBox20.index();
-    if (shape >= 0 && static_cast<std::size_t>(shape) < m_correctionConstants.size())
-        m_correctionConstants[static_cast<std::size_t>(shape)] = constant;
+    if (const auto slot = curveShapeSlot(m_form.ComboBox20.index()))
+        m_correctionConstants[*slot] = constant;
     const double previous = m_k9Value;
     m_k9Value = static_cast<double>(constant);
     // Shown as typed, leading zeros and sign included; its change recalculates. Edit9 accepts

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
 
 namespace zolta::model {
@@ -14,19 +15,15 @@ namespace {
 
 using Extended = long double;
 
-// The price list runs from "60$" (index 0) down to "5$" (index 55); no selection (-1) is 61$.
-constexpr int kTopListPrice = 60;
-constexpr int listPrice(int priceIndex) {
-    return kTopListPrice - priceIndex;
-}
+// The price list's index of a price: the inverse of ticketPrice.
 constexpr int listIndex(int price) {
-    return kTopListPrice - price;
+    return ticketPrice(0) - price;
 }
 
 // The prices at which the list (4$ is the chart's first point, 61$ the list without a
 // selection) and the chart evaluate the curve.
 constexpr int kLowestEvaluatedPrice = 4;
-constexpr int kHighestEvaluatedPrice = kTopListPrice + 1;
+constexpr int kHighestEvaluatedPrice = ticketPrice(-1);
 
 constexpr double kLinearSlope = 0.0675;  // K4 per dollar below 40$
 constexpr double kLinearFloor = 0.375;   // K4 at 40$ and above
@@ -121,8 +118,8 @@ std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors) {
     return c;
 }
 
-std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& anchors,
-                                               const CurveCoefficients& current) {
+std::optional<CurveCoefficients> fitCurveCoefficients(int shape, const CurveAnchors& anchors,
+                                                      const CurveCoefficients& current) {
     switch (shape) {
         case static_cast<int>(CurveShapeIndex::Parabola):
             return fitParabola(anchors);
@@ -135,7 +132,7 @@ std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& an
 
 std::optional<long double> priceCoefficient(int shape, int priceIndex,
                                             const CurveCoefficients& coefficients) {
-    const Extended p = listPrice(priceIndex);
+    const Extended p = ticketPrice(priceIndex);
     switch (shape) {
         case static_cast<int>(CurveShapeIndex::Linear):
             if (priceIndex < kLinearFloorIndex)

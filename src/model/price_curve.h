@@ -5,6 +5,8 @@
 // only the last of the 15 shown digits depends on it, but users compare those texts.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,20 @@ using CurveAnchors = std::array<PricePoint, 3>;
 inline constexpr bool isCurveShape(int shape) {
     return shape >= 0 && shape <= 2;
 }
+// The shape's slot in the tables kept per shape (the constants, the remembered anchors); none
+// for an index that names no shape.
+inline constexpr std::optional<std::size_t> curveShapeSlot(int shape) {
+    if (!isCurveShape(shape))
+        return std::nullopt;
+    return static_cast<std::size_t>(shape);
+}
+// The correction constant kept for the shape; none for an index that names no shape.
+inline constexpr std::optional<std::int32_t> shapeConstant(
+    const std::array<std::int32_t, 3>& constants, int shape) {
+    if (const auto slot = curveShapeSlot(shape))
+        return constants[*slot];
+    return std::nullopt;
+}
 // The parabola and the hyperbola are fitted through the anchors; the linear shape is fixed.
 inline constexpr bool shapeHasFit(int shape) {
     return shape == static_cast<int>(CurveShapeIndex::Parabola) ||
@@ -43,8 +59,8 @@ std::optional<CurveCoefficients> fitHyperbola(const CurveAnchors& anchors);
 
 // The coefficients for the shape: fitted for the parabola and hyperbola, `current` unchanged for
 // any other shape; no value when the anchors admit no curve of the shape.
-std::optional<CurveCoefficients> fitPriceCurve(int shape, const CurveAnchors& anchors,
-                                               const CurveCoefficients& current);
+std::optional<CurveCoefficients> fitCurveCoefficients(int shape, const CurveAnchors& anchors,
+                                                      const CurveCoefficients& current);
 
 // K4 for the price list's item index: linear with its floor of 0.375 above 40$, parabola
 // (p*A)*p + p*B + C, hyperbola A/p + p*B. No value for an unknown shape or a price of 0.

@@ -9,10 +9,6 @@
 namespace zolta::model {
 namespace {
 
-std::size_t shapeSlot(int shape) {
-    return static_cast<std::size_t>(shape);
-}
-
 // The anchor table with the movable anchor replaced, to try a fit before anything is stored.
 CurveAnchors withMovableAnchor(const CurveAnchors& anchors, const PricePoint& movable) {
     CurveAnchors trial = anchors;
@@ -35,7 +31,7 @@ PriceCurveHandlers::PriceCurveHandlers(ui::TForm1& form, ui::TForm3& chartWindow
       m_anchors(anchors) {}
 
 bool PriceCurveHandlers::FitPriceCurve() {
-    const auto fitted = fitPriceCurve(m_form.ComboBox20.index(), m_anchors, m_coefficients);
+    const auto fitted = fitCurveCoefficients(m_form.ComboBox20.index(), m_anchors, m_coefficients);
     if (!fitted)
         return false;
     m_coefficients = *fitted;
@@ -52,14 +48,15 @@ void PriceCurveHandlers::ComboBox4Change() {
 
 void PriceCurveHandlers::ComboBox20Change() {
     const int shape = m_form.ComboBox20.index();
-    if (!isCurveShape(shape)) {
+    const std::optional<std::size_t> slot = curveShapeSlot(shape);
+    if (!slot) {
         // Only the three shapes can be chosen: a typed text puts the list back on the shape
         // in use, as a plain drop-down would.
         m_form.ComboBox20.setIndex(m_curveShape);
         return;
     }
-    const PricePoint anchor = m_shapeAnchors[shapeSlot(shape)];
-    if (!fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients)) {
+    const PricePoint anchor = m_shapeAnchors[*slot];
+    if (!fitCurveCoefficients(shape, withMovableAnchor(m_anchors, anchor), m_coefficients)) {
         // A shape whose remembered anchor admits no curve (only a damaged file holds one) is
         // not taken up, so the list, the constant and the curve keep agreeing.
         m_form.ComboBox20.setIndex(m_curveShape);
@@ -71,7 +68,7 @@ void PriceCurveHandlers::ComboBox20Change() {
     m_form.Edit30.setEnabled(movable);
     // Edit25Change runs nested here and stores the constant, K9 and the forecast before the
     // anchor fields are written.
-    m_form.Edit25.setText(formatInteger(m_correctionConstants[shapeSlot(shape)]));
+    m_form.Edit25.setText(formatInteger(m_correctionConstants[*slot]));
     m_form.Edit29.setText(formatInteger(anchor.price));
     m_form.Edit30.setText(formatGeneral(anchor.coefficient));
     Edit29Exit();
@@ -79,7 +76,8 @@ void PriceCurveHandlers::ComboBox20Change() {
 
 void PriceCurveHandlers::Edit29Exit() {
     const int shape = m_form.ComboBox20.index();
-    if (!isCurveShape(shape)) {
+    const std::optional<std::size_t> slot = curveShapeSlot(shape);
+    if (!slot) {
         throw ui::UserError(m_form.latinCaptions
                                 ? "Forma krivoi ne vybrana; vyberite ee v spiske."
                                 : "Форма кривой не выбрана; выберите её в списке.");
@@ -92,18 +90,19 @@ void PriceCurveHandlers::Edit29Exit() {
     const double coefficient = parseDecimal(m_form.Edit30.text());
 
     const PricePoint anchor{price, coefficient};
-    const auto fitted = fitPriceCurve(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
+    const auto fitted =
+        fitCurveCoefficients(shape, withMovableAnchor(m_anchors, anchor), m_coefficients);
     if (!fitted) {
         // The fields go back to the anchor in use, so that leaving them again does not repeat
         // the refusal.
         m_anchors[1] = previous;
-        const PricePoint& kept = m_shapeAnchors[shapeSlot(shape)];
+        const PricePoint& kept = m_shapeAnchors[*slot];
         m_form.Edit29.setText(formatInteger(kept.price));
         m_form.Edit30.setText(formatGeneral(kept.coefficient));
         refuseAnchor(shape, anchor);
     }
     m_anchors[1] = anchor;
-    m_shapeAnchors[shapeSlot(shape)] = anchor;
+    m_shapeAnchors[*slot] = anchor;
     m_coefficients = *fitted;
     m_curveShape = static_cast<std::uint8_t>(shape);
     m_chartWindow.show();

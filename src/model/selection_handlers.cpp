@@ -25,9 +25,11 @@ void SelectionHandlers::ComboBox1Change() {
 }
 
 void SelectionHandlers::ComboBox2_1Change() {
-    const double k2 = lastFiveK2({m_form.ComboBox2_1.index(), m_form.ComboBox2_2.index(),
-                                  m_form.ComboBox2_3.index(), m_form.ComboBox2_4.index(),
-                                  m_form.ComboBox2_5.index()});
+    const auto& lists = m_form.lastResultLists();
+    std::array<int, 5> indexes{};
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        indexes[i] = lists[i]->index();
+    const double k2 = lastFiveK2(indexes);
     m_form.Edit2.setText(formatGeneral(k2));
 }
 

@@ -31,8 +31,8 @@ void StandingHandlers::Edit31Change() {
     const int own = parseInteger(m_form.Edit31.text());
     const int opponent = parseInteger(m_form.Edit32.text());
     CalcK15(own, opponent);
-    CalcK16(parseInteger(m_form.Edit31.text()));
-    CalcK19(parseInteger(m_form.Edit31.text()));
+    CalcK16(own);
+    CalcK19(own);
 }
 
 void StandingHandlers::Edit32Change() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/number_text.h"
+
 namespace zolta::model {
 namespace {
 
@@ -20,7 +22,7 @@ int cappedPoints(float higher, float lower) {
 
 }  // namespace
 
-double CalcK13(float own, float opponent) {
+double strengthK13(float own, float opponent) {
     if (own > opponent) {
         // A stronger host lowers the interest, down to 0,6.
         const int e = cappedPoints(own, opponent);
@@ -31,7 +33,7 @@ double CalcK13(float own, float opponent) {
     return (125 * e + 10000) * 0.0001;
 }
 
-double CalcK14(float opponent, float league) {
+double strengthK14(float opponent, float league) {
     if (opponent > league) {
         const int e = cappedPoints(opponent, league);
         return (100 + e) * 0.01;
@@ -40,7 +42,7 @@ double CalcK14(float opponent, float league) {
     return (100 - e) * 0.01;
 }
 
-double CalcK18(double ownStars, double opponentStars, double own, double opponent) {
+double starsK18(double ownStars, double opponentStars, double own, double opponent) {
     // A club with no figure counts as 1, so the ratios never divide by zero.
     if (ownStars == 0.0)
         ownStars = 1.0;
@@ -58,6 +60,10 @@ float narrowToFloat(double value) {
         return 0.0F;
     constexpr double highest = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -highest, highest));
+}
+
+float strengthFigure(const ui::EditField& field) {
+    return narrowToFloat(parseDecimal(field));
 }
 
 }  // namespace zolta::model

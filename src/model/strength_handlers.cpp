@@ -14,10 +14,6 @@ void repairEmpty(ui::EditField& field) {
 
 }  // namespace
 
-float strengthFigure(const ui::EditField& field) {
-    return narrowToFloat(parseDecimal(field));
-}
-
 StrengthHandlers::StrengthHandlers(ui::TForm1& form) : m_form(form) {}
 
 // Figures are parsed into locals one by one, so that of two bad texts the first is reported.
@@ -26,7 +22,7 @@ void StrengthHandlers::Edit18Exit() {
     repairEmpty(m_form.Edit18);
     const float own = strengthFigure(m_form.Edit18);
     const float opponent = strengthFigure(m_form.Edit19);
-    const double k13 = CalcK13(own, opponent);
+    const double k13 = strengthK13(own, opponent);
     m_form.Edit13.setText(formatGeneral(k13));
 }
 
@@ -34,9 +30,9 @@ void StrengthHandlers::Edit19Exit() {
     repairEmpty(m_form.Edit19);
     const float own = strengthFigure(m_form.Edit18);
     const float opponent = strengthFigure(m_form.Edit19);
-    const double k13 = CalcK13(own, opponent);
+    const double k13 = strengthK13(own, opponent);
     const float league = strengthFigure(m_form.Edit20);
-    const double k14 = CalcK14(opponent, league);
+    const double k14 = strengthK14(opponent, league);
     m_form.Edit13.setText(formatGeneral(k13));
     m_form.Edit14.setText(formatGeneral(k14));
 }
@@ -45,7 +41,7 @@ void StrengthHandlers::Edit20Exit() {
     repairEmpty(m_form.Edit20);
     const float opponent = strengthFigure(m_form.Edit19);
     const float league = strengthFigure(m_form.Edit20);
-    const double k14 = CalcK14(opponent, league);
+    const double k14 = strengthK14(opponent, league);
     m_form.Edit14.setText(formatGeneral(k14));
 }
 
@@ -55,7 +51,7 @@ void StrengthHandlers::Edit34Exit() {
     const double opponentStars = parseDecimal(m_form.Edit35.text());
     const double own = parseDecimal(m_form.Edit18.text());
     const double opponent = parseDecimal(m_form.Edit19.text());
-    const double k18 = CalcK18(ownStars, opponentStars, own, opponent);
+    const double k18 = starsK18(ownStars, opponentStars, own, opponent);
     m_form.Edit33.setText(formatGeneral(k18));
 }
 

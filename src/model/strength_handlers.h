@@ -5,9 +5,6 @@
 
 namespace zolta::model {
 
-// A strength field's figure as the СС-14 factors compare it: in single precision.
-float strengthFigure(const ui::EditField& field);
-
 class StrengthHandlers {
 public:
     explicit StrengthHandlers(ui::TForm1& form);

@@ -1,5 +1,6 @@
 #include "reports/extended_row.h"
 
+#include "model/forecast.h"
 #include "model/number_text.h"
 #include "reports/report_tables.h"
 
@@ -58,7 +59,7 @@ bool appendStrengthMark(HtmlWriter& out, double d) {
     return false;
 }
 
-void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
+void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup("<tr> <td> ").integer(k).markup(" </td> ");
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
@@ -74,7 +75,7 @@ void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
 
     appendTextCell(out, tournamentAbbreviation(form.ComboBox5.index()).value_or(""));
     out.markup("<td align='center'> <b>")
-        .integer(60 - form.ComboBox4.index())
+        .integer(model::ticketPrice(form.ComboBox4.index()))
         .markup("</b> </td> ");
     appendTextCell(out, form.Edit22.text());
     appendTextCell(out, form.Edit27.text());
@@ -84,7 +85,7 @@ void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
                              model::parseDecimal(form.Label39.caption()));
     out.markup(kCellClose);
 
-    appendIntegerCell(out, 100 - form.ComboBox8.index());
+    appendIntegerCell(out, model::stadiumThousands(form.ComboBox8.index()));
     if (const auto cell = resultCell(form.ComboBox1.index()))
         out.markup(*cell);
     if (const auto cell = tacticCell(form.ComboBox10.index()))
@@ -97,7 +98,7 @@ void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup("</tr> ");
 }
 
-ComparisonVector ReadComparisonVector(const ui::TForm1& form) {
+ComparisonVector readComparisonVector(const ui::TForm1& form) {
     // Read in this order so that the first field that does not parse is the one reported.
     const double k7 = model::parseDecimal(form.Edit7.text());
     const double k14 = model::parseDecimal(form.Edit14.text());

@@ -23,8 +23,8 @@ void appendCoefficientContent(HtmlWriter& out, int tournamentIndex, std::string_
 bool appendStrengthMark(HtmlWriter& out, double d);
 
 // The 21-cell row of match number k (the result and tactic cells drop out without a selection).
-void AppendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k);
+void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k);
 
-ComparisonVector ReadComparisonVector(const ui::TForm1& form);
+ComparisonVector readComparisonVector(const ui::TForm1& form);
 
 }  // namespace zolta::reports

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
+#include "model/price_curve.h"
 #include "reports/difference_matrix.h"
 #include "reports/extended_row.h"
 #include "reports/match_comparison.h"
@@ -51,10 +53,8 @@ void ReportHandlers::Button4Click() {
     m_chartPoints.fill(ChartPoint{});
     std::size_t points = 0;
 
-    const int shape = m_form.ComboBox20.index();
-    const int constant = shape >= 0 && shape < static_cast<int>(m_season.CorrectionConstants.size())
-                             ? m_season.CorrectionConstants[static_cast<std::size_t>(shape)]
-                             : 0;
+    const int constant =
+        model::shapeConstant(m_season.CorrectionConstants, m_form.ComboBox20.index()).value_or(0);
 
     HtmlWriter report;
     appendReportHead(report, m_season.TeamName, constant);
@@ -72,16 +72,16 @@ void ReportHandlers::Button4Click() {
         appendPlainRow(report, m_form, k);
 
         const double coefficient = model::parseDecimal(m_form.Label39.caption());
-        const std::int32_t ceiling = 1200 * (100 - m_form.ComboBox8.index());
+        const std::int32_t ceiling = model::attendanceCeiling(m_form.ComboBox8.index());
         const std::int32_t real = m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
         if (real != 0 && (!m_form.CheckBox2.checked() || real < ceiling)) {
             sum += coefficient;
             ++count;
         }
         if (extended)
-            AppendExtendedRow(extendedReport, m_form, k);
+            appendExtendedRow(extendedReport, m_form, k);
 
-        const std::int32_t price = 60 - m_form.ComboBox4.index();
+        const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
         const bool fullHouse = model::parseInteger(m_form.Edit27.text()) == ceiling;
         // The last entry is kept free: a price of 0 ends the list.
         if (points + 1 < m_chartPoints.size())
@@ -116,25 +116,19 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
             return false;
         const season::MatchRecord& r = m_season.Matches[static_cast<std::size_t>(k)];
         const std::pair<const ui::ListBox*, int> selections[] = {
-            {&m_form.ComboBox1, r.LastHomeResult},
-            {&m_form.ComboBox2_1, r.LastResults[0]},
-            {&m_form.ComboBox2_2, r.LastResults[1]},
-            {&m_form.ComboBox2_3, r.LastResults[2]},
-            {&m_form.ComboBox2_4, r.LastResults[3]},
-            {&m_form.ComboBox2_5, r.LastResults[4]},
-            {&m_form.ComboBox3, r.Weather},
-            {&m_form.ComboBox4, r.PriceIndex},
-            {&m_form.ComboBox5, r.Tournament},
-            {&m_form.ComboBox7, r.OpponentSuccess},
-            {&m_form.ComboBox8, r.StadiumIndex},
-            {&m_form.ComboBox10, r.LastTactic},
-            {&m_form.ComboBox11, r.MarketingIndex},
-            {&m_form.ComboBox12, r.FanClubIndex},
-            {&m_form.ComboBox121, r.OpponentFanClubIndex},
+            {&m_form.ComboBox1, r.LastHomeResult},  {&m_form.ComboBox3, r.Weather},
+            {&m_form.ComboBox4, r.PriceIndex},      {&m_form.ComboBox5, r.Tournament},
+            {&m_form.ComboBox7, r.OpponentSuccess}, {&m_form.ComboBox8, r.StadiumIndex},
+            {&m_form.ComboBox10, r.LastTactic},     {&m_form.ComboBox11, r.MarketingIndex},
+            {&m_form.ComboBox12, r.FanClubIndex},   {&m_form.ComboBox121, r.OpponentFanClubIndex},
             {&m_form.ComboBox17, r.Status},
         };
         for (const auto& [list, index] : selections) {
             if (!indexFits(*list, index))
+                return false;
+        }
+        for (std::size_t i = 0; i < r.LastResults.size(); ++i) {
+            if (!indexFits(*m_form.lastResultLists()[i], r.LastResults[i]))
                 return false;
         }
     }
@@ -147,9 +141,9 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
         // from the match shown before come out as they always have.
         appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
             moveTo(t);
-            const ComparisonVector rowVector = ReadComparisonVector(m_form);
+            const ComparisonVector rowVector = readComparisonVector(m_form);
             moveTo(j);
-            const ComparisonVector columnVector = ReadComparisonVector(m_form);
+            const ComparisonVector columnVector = readComparisonVector(m_form);
             return vectorDifference(columnVector, rowVector);
         });
         return;
@@ -159,7 +153,7 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
     std::vector<ComparisonVector> vectors(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
         moveTo(k);
-        vectors[static_cast<std::size_t>(k - 1)] = ReadComparisonVector(m_form);
+        vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
     }
     // End the way the cell-by-cell walk ends: from the last but one match back to the last.
     if (n >= 2) {
@@ -198,14 +192,14 @@ void ReportHandlers::Button6Click() {
     out.markup(kMetaTags).markup(kHeaderTableOpen);
     appendExtendedColumns(out);
     moveTo(a);
-    AppendExtendedRow(out, m_form, a);
+    appendExtendedRow(out, m_form, a);
     moveTo(b);
-    AppendExtendedRow(out, m_form, b);
+    appendExtendedRow(out, m_form, b);
 
     moveTo(a);
-    const ComparisonVector first = ReadComparisonVector(m_form);
+    const ComparisonVector first = readComparisonVector(m_form);
     moveTo(b);
-    const ComparisonVector second = ReadComparisonVector(m_form);
+    const ComparisonVector second = readComparisonVector(m_form);
     appendComparisonTail(out, m_season.Matches[static_cast<std::size_t>(a - 1)].OpponentName, first,
                          m_season.Matches[static_cast<std::size_t>(b - 1)].OpponentName, second);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
 #include "reports/extended_row.h"
 #include "reports/report_tables.h"
@@ -49,7 +50,7 @@ void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup(kCellOpen)
         .markup(tournamentAbbreviation(form.ComboBox5.index()).value_or(""))
         .markup(kCellClose);
-    out.markup(kCellOpen).integer(60 - form.ComboBox4.index()).markup(kCellClose);
+    out.markup(kCellOpen).integer(model::ticketPrice(form.ComboBox4.index())).markup(kCellClose);
     out.markup(kCellOpen).userText(form.Edit22.text()).markup(kCellClose);
     out.markup(kCellOpen).userText(form.Edit27.text()).markup(kCellClose);
     out.markup(kCellOpen);

@@ -1,10 +1,13 @@
 #include "season/match_entry_handlers.h"
 
 #include <limits>
+#include <type_traits>
+#include <utility>
 
+#include "model/forecast.h"
 #include "model/number_text.h"
+#include "model/price_curve.h"
 #include "model/strength_coefficients.h"
-#include "model/strength_handlers.h"
 #include "season/deferred_error.h"
 
 namespace zolta::season {
@@ -18,6 +21,12 @@ std::int8_t listByte(const ui::ListBox& list) {
         return -1;
     return static_cast<std::int8_t>(index);
 }
+
+// A record keeps one result for each of the window's last-result lists.
+using LastResultLists =
+    std::remove_cvref_t<decltype(std::declval<const ui::TForm1&>().lastResultLists())>;
+static_assert(std::tuple_size_v<LastResultLists> ==
+              std::tuple_size_v<decltype(MatchRecord::LastResults)>);
 
 }  // namespace
 
@@ -54,8 +63,8 @@ void MatchEntryHandlers::StoreMatch(int index) {
     r.OpponentSZ17 = model::parseDecimal(f.Edit35);
     r.LeagueSS14 = model::parseDecimal(f.Edit20);
     r.LastHomeResult = listByte(f.ComboBox1);
-    r.LastResults = {listByte(f.ComboBox2_1), listByte(f.ComboBox2_2), listByte(f.ComboBox2_3),
-                     listByte(f.ComboBox2_4), listByte(f.ComboBox2_5)};
+    for (std::size_t i = 0; i < r.LastResults.size(); ++i)
+        r.LastResults[i] = listByte(*f.lastResultLists()[i]);
     r.Weather = listByte(f.ComboBox3);
     r.PriceIndex = listByte(f.ComboBox4);
     r.TournamentK5 = model::parseDecimal(f.Edit5);
@@ -120,16 +129,14 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     f.Edit34.setText(model::formatGeneral(r.OwnSZ17));
     f.Edit35.setText(model::formatGeneral(r.OpponentSZ17));
     f.Edit13.setText(model::formatGeneral(
-        model::CalcK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
+        model::strengthK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
     f.Edit14.setText(model::formatGeneral(
-        model::CalcK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
+        model::strengthK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
 
     f.ComboBox1.setIndex(r.LastHomeResult);
     m_selection.ComboBox1Change();
-    ui::ListBox* results[] = {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4,
-                              &f.ComboBox2_5};
     for (std::size_t i = 0; i < r.LastResults.size(); ++i)
-        results[i]->setIndex(r.LastResults[i]);
+        f.lastResultLists()[i]->setIndex(r.LastResults[i]);
     m_selection.ComboBox2_1Change();
     f.ComboBox3.setIndex(r.Weather);
     f.ComboBox4.setIndex(r.PriceIndex);
@@ -153,8 +160,8 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     m_standing.ComboBox17Change();
     f.Edit27.setText(model::formatInteger(r.RealAttendance));
     f.Edit33.setText(model::formatGeneral(
-        model::CalcK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
-                       model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
+        model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
+                        model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
     f.CheckBox3.setChecked(r.Skip == 1);
     m_forecast.Edit1Change();
 }
@@ -174,8 +181,7 @@ void MatchEntryHandlers::restoreNewMatch() {
     f.Edit20.setText(last ? model::formatGeneral(last->LeagueSS14) : "0");
     f.ComboBox1.setIndex(1);
     m_selection.ComboBox1Change();
-    for (ui::ListBox* list :
-         {&f.ComboBox2_1, &f.ComboBox2_2, &f.ComboBox2_3, &f.ComboBox2_4, &f.ComboBox2_5})
+    for (ui::ListBox* list : f.lastResultLists())
         list->setIndex(1);
     m_selection.ComboBox2_1Change();
     f.ComboBox3.setIndex(0);
@@ -198,19 +204,19 @@ void MatchEntryHandlers::restoreNewMatch() {
     f.ComboBox17.setIndex(last ? last->Status : 1);  // "Неизменился"
     m_standing.ComboBox17Change();
     // Full house: 120% of the stadium's seats.
-    f.Edit27.setText(model::formatInteger(1200 * (100 - f.ComboBox8.index())));
+    f.Edit27.setText(model::formatInteger(model::attendanceCeiling(f.ComboBox8.index())));
 }
 
 // The constant of the shape the list shows; a shape list left without a valid selection falls
 // back to the season's shape instead of reading outside the three constants.
 void MatchEntryHandlers::restoreCorrectionConstant() {
-    int shape = m_form.ComboBox20.index();
-    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
-        shape = m_season.CurveShape;
-    if (shape < 0 || shape >= static_cast<int>(m_season.CorrectionConstants.size()))
-        return;
-    m_form.Edit25.setText(
-        model::formatInteger(m_season.CorrectionConstants[static_cast<std::size_t>(shape)]));
+    const auto& constants = m_season.CorrectionConstants;
+    std::optional<std::int32_t> constant =
+        model::shapeConstant(constants, m_form.ComboBox20.index());
+    if (!constant)
+        constant = model::shapeConstant(constants, m_season.CurveShape);
+    if (constant)
+        m_form.Edit25.setText(model::formatInteger(*constant));
 }
 
 }  // namespace zolta::season

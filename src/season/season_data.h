@@ -52,6 +52,10 @@ struct MatchRecord {
     friend bool operator==(const MatchRecord&, const MatchRecord&) = default;
 };
 
+// Each shape's remembered anchor before a file sets them: 35$ with that shape's K4 there.
+inline constexpr std::array<model::PricePoint, 3> kDefaultShapeAnchors = {
+    {{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
+
 struct SeasonData {
     NameBuffer TeamName{};
     std::int32_t Division = 0;

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#include "model/price_curve.h"
+#include "model/standing_coefficients.h"
+
 namespace zolta::season {
 namespace {
 
@@ -134,6 +137,15 @@ DecodeResult refused(DecodeFault fault, std::int64_t value, std::size_t fileByte
     return {std::nullopt, {fault, value, fileBytes, neededBytes}};
 }
 
+// A load takes back only a shape and a division that their lists hold.
+std::optional<DecodeError> settingsFault(int shape, std::int32_t division, std::size_t fileBytes) {
+    if (!model::isCurveShape(shape))
+        return DecodeError{DecodeFault::ShapeOutOfRange, shape, fileBytes, 0};
+    if (!model::isDivision(division))
+        return DecodeError{DecodeFault::DivisionOutOfRange, division, fileBytes, 0};
+    return std::nullopt;
+}
+
 }  // namespace
 
 int storedCount(const SeasonData& season) {
@@ -165,11 +177,7 @@ std::string encodeSeason(const SeasonData& season) {
 }
 
 std::optional<DecodeError> unloadableReason(const SeasonData& season) {
-    if (season.CurveShape > 2)
-        return DecodeError{DecodeFault::ShapeOutOfRange, season.CurveShape, 0, 0};
-    if (season.Division < 0 || season.Division > 3)
-        return DecodeError{DecodeFault::DivisionOutOfRange, season.Division, 0, 0};
-    return std::nullopt;
+    return settingsFault(season.CurveShape, season.Division, 0);
 }
 
 DecodeResult decodeSeason(std::string_view bytes) {
@@ -193,10 +201,8 @@ DecodeResult decodeSeason(std::string_view bytes) {
 
     if (count < 0 || count > kMaxStoredCount)
         return refused(DecodeFault::CountOutOfRange, count, bytes.size());
-    if (decoded.CurveShape > 2)
-        return refused(DecodeFault::ShapeOutOfRange, decoded.CurveShape, bytes.size());
-    if (decoded.Division < 0 || decoded.Division > 3)
-        return refused(DecodeFault::DivisionOutOfRange, decoded.Division, bytes.size());
+    if (const auto fault = settingsFault(decoded.CurveShape, decoded.Division, bytes.size()))
+        return {std::nullopt, *fault};
     const std::size_t needed = kHeaderBytes + kRecordBytes * static_cast<std::size_t>(count);
     if (bytes.size() < needed)
         return refused(DecodeFault::TruncatedRecords, count, bytes.size(), needed);

@@ -12,7 +12,7 @@ namespace {
 // The season of a start without a file: every field zero but the shape and its anchors.
 std::string emptySeasonImage() {
     SeasonData empty;
-    empty.ShapeAnchors = {{{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
+    empty.ShapeAnchors = kDefaultShapeAnchors;
     return encodeSeason(empty);
 }
 

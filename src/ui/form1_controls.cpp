@@ -180,7 +180,8 @@ TForm1::TForm1()
       SaveDialog1("SaveDialog1", FileDialog::Mode::Save, "файл данных|*.kom", "*.kom"),
       m_factorFields{&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
                      &Edit8,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
-                     &Edit16, &Edit17, &Edit33, &Edit36, &Edit39} {
+                     &Edit16, &Edit17, &Edit33, &Edit36, &Edit39},
+      m_lastResultLists{&ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5} {
     setTitleButtons(true, false);
 
     // Every control in screen order, so the front-end and the runner find them by name.

@@ -144,8 +144,8 @@ TEST(PriceCurve, AnchorsAdmittingNoCurveGiveNoFit) {
     const CurveCoefficients current{1.0, 2.0, 3.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(
-            fitPriceCurve(c.shape, anchorsWith(c.movable.price, c.movable.coefficient), current));
+        EXPECT_FALSE(fitCurveCoefficients(
+            c.shape, anchorsWith(c.movable.price, c.movable.coefficient), current));
     }
 }
 
@@ -176,7 +176,7 @@ TEST(PriceCurve, LinearShapeKeepsTheCoefficientsItIsGiven) {
     for (int shape : {kLinear, -1, 3}) {
         SCOPED_TRACE(shape);
         // Nothing is fitted, even through anchors no curve could take.
-        EXPECT_EQ(fitPriceCurve(shape, anchorsWith(40, 1.0), current), current);
+        EXPECT_EQ(fitCurveCoefficients(shape, anchorsWith(40, 1.0), current), current);
     }
 }
 

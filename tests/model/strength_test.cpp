@@ -36,7 +36,7 @@ TEST(StrengthCoefficients, K13ComparesTheOpponentWithTheHost) {
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(formatGeneral(CalcK13(narrowToFloat(c.first), narrowToFloat(c.second))), c.k);
+        EXPECT_EQ(formatGeneral(strengthK13(narrowToFloat(c.first), narrowToFloat(c.second))), c.k);
     }
 }
 
@@ -51,7 +51,7 @@ TEST(StrengthCoefficients, K14ComparesTheOpponentWithTheLeague) {
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(formatGeneral(CalcK14(narrowToFloat(c.first), narrowToFloat(c.second))), c.k);
+        EXPECT_EQ(formatGeneral(strengthK14(narrowToFloat(c.first), narrowToFloat(c.second))), c.k);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(StrengthCoefficients, K18RewardsAStarrierOpponent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(formatGeneral(CalcK18(c.ownStars, c.opponentStars, c.own, c.opponent)), c.k18);
+        EXPECT_EQ(formatGeneral(starsK18(c.ownStars, c.opponentStars, c.own, c.opponent)), c.k18);
     }
 }
 

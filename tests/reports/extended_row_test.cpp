@@ -51,7 +51,7 @@ protected:
     }
     std::string row(int k) {
         HtmlWriter out;
-        AppendExtendedRow(out, form, k);
+        appendExtendedRow(out, form, k);
         return out.bytes();
     }
     ui::TForm1 form;
@@ -153,7 +153,7 @@ TEST(ComparisonVector, TakesTwelveCoefficientsAndLeavesSevenSlotsZero) {
     };
     for (const auto& [field, text] : fields)
         field->setText(text);
-    const ComparisonVector v = ReadComparisonVector(form);
+    const ComparisonVector v = readComparisonVector(form);
     const ComparisonVector expected = {1.15, 0.9, 0,   1.05, 0,    0,    0.7,  1.25, 0, 0,
                                        0,    0.8, 1.8, 1.1,  3.75, 1.02, 1.32, 1.16, 0};
     for (std::size_t s = 0; s < v.size(); ++s) {
@@ -172,7 +172,7 @@ TEST(ComparisonVector, SlotThirteenIsTheProductOfKOneAndTheExtraFactor) {
         field->setText("1");
     form.Edit1.setText("1,2");
     form.Edit39.setText("1");
-    EXPECT_EQ(ReadComparisonVector(form)[12], 1.2);
+    EXPECT_EQ(readComparisonVector(form)[12], 1.2);
 }
 
 TEST(ComparisonVector, FirstUnparsableFieldInReadingOrderIsReported) {
@@ -184,7 +184,7 @@ TEST(ComparisonVector, FirstUnparsableFieldInReadingOrderIsReported) {
     form.Edit12.setText("x12");
     form.Edit8.setText("x8");
     try {
-        ReadComparisonVector(form);
+        readComparisonVector(form);
         FAIL() << "no error";
     } catch (const ui::ConvertError& error) {
         EXPECT_STREQ(error.what(), "'x8' is not a valid floating point value");
