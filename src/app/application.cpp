@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "app/program_exit.h"
 #include "app/wiring.h"
-#include "ui/convert_error.h"
 
 namespace zolta::app {
 
@@ -62,14 +60,9 @@ void Application::perform(const std::function<void()>& action) {
 void Application::runGuarded(const std::function<void()>& action) {
     try {
         action();
-    } catch (const ui::ConvertError& error) {
-        m_platform.showError(error.what());
-    } catch (const ui::UserError& error) {
-        m_platform.showError(error.what());
-    } catch (const ProgramExit& exit) {
-        m_finished = true;
-        m_exitStatus = exit.status;
     } catch (const std::exception& error) {
+        // A refusal (ui::Refusal) is the usual end; a library failure is shown alike, so that
+        // no event takes the program down.
         m_platform.showError(error.what());
     }
 }

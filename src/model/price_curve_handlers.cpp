@@ -87,7 +87,7 @@ void PriceCurveHandlers::Edit29Exit() {
     const PricePoint previous = m_anchors[1];
     const std::int32_t price = parseInteger(m_form.Edit29.text());
     // A coefficient that does not parse leaves the new price in the anchor table and nothing
-    // else, as it always has; the curve itself is untouched until both parse.
+    // else, since a conversion error undoes no earlier step; the curve waits until both parse.
     m_anchors[1].price = price;
     const double coefficient = parseDecimal(m_form.Edit30.text());
 

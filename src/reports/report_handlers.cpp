@@ -143,8 +143,8 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
 
 void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
     if (!vectorsDependOnMatchOnly(n)) {
-        // Cell by cell, restoring both matches each time, so that coefficients carried over
-        // from the match shown before come out as they always have.
+        // Cell by cell, restoring both matches each time: a coefficient carried over from the
+        // match shown before depends on the order of the restores, and this order is the report's.
         appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
             moveTo(t);
             const ComparisonVector rowVector = ReadComparisonVector(m_form);
