@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include "app/event_boundary.h"
-#include "app/program_exit.h"
 #include "app/wiring.h"
 
 namespace zolta::app {
@@ -58,12 +57,7 @@ void Application::perform(const std::function<void()>& action) {
 }
 
 void Application::runGuarded(const std::function<void()>& action) {
-    try {
-        runShowingErrors(m_platform, action);
-    } catch (const ProgramExit& exit) {
-        m_finished = true;
-        m_exitStatus = exit.status;
-    }
+    runShowingErrors(m_platform, action);
 }
 
 }  // namespace zolta::app

@@ -13,8 +13,8 @@ struct CaptionRow {
     const char* latin;
 };
 
-// "CC-14" starts with two Latin capitals C and "CЗ-17" with one: that is how the headings have
-// always read, and users' screenshots show them so.
+// "CC-14" starts with two Latin capitals C and "CЗ-17" with one: users' screenshots and notes
+// show the headings so.
 const std::vector<CaptionRow>& captionRows() {
     static const std::vector<CaptionRow> rows = {
         {&ui::TForm1::Label38, "Коефф.:", "Koeff.:"},

@@ -2,18 +2,14 @@
 
 #include <exception>
 
-#include "ui/convert_error.h"
-
 namespace zolta::app {
 
 void runShowingErrors(ui::Platform& platform, const std::function<void()>& action) {
     try {
         action();
-    } catch (const ui::ConvertError& error) {
-        platform.showError(error.what());
-    } catch (const ui::UserError& error) {
-        platform.showError(error.what());
     } catch (const std::exception& error) {
+        // A refusal (ui::Refusal) is the usual end; a library failure is shown alike, so that
+        // no event takes the program down.
         platform.showError(error.what());
     }
 }

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "app/captions.h"
+#include "app/program_messages.h"
 #include "app/side_files.h"
 #include "ui/file_io.h"
+#include "ui/messages.h"
 
 namespace zolta::app {
 
@@ -57,8 +59,7 @@ void StartupShutdown::FormCreate() {
 bool StartupShutdown::FormCloseQuery() {
     if (!m_seasonFile.hasUnsavedChanges())
         return true;
-    const char* question = m_form.latinCaptions ? "Sohranit' izmeneniya?" : "Сохранить изменения?";
-    switch (m_platform.askSaveChanges(question)) {
+    switch (m_platform.askSaveChanges(saveChangesQuestion(m_form.latinCaptions))) {
         case ui::CloseAnswer::Yes:
             return m_seasonFile.SaveSeason();
         case ui::CloseAnswer::No:
@@ -74,8 +75,7 @@ int StartupShutdown::FormDestroy() {
         ui::writeFileAtomically(m_season.ToolsFilePath, m_season.LastFilePath);
     if (!error.empty()) {
         m_platform.showError(
-            (m_form.latinCaptions ? "Ne udalos' zapisat' fail " : "Не удалось записать файл ") +
-            m_season.ToolsFilePath + ": " + error);
+            ui::unwritableFileMessage(m_season.ToolsFilePath, error, m_form.latinCaptions));
         return 1;
     }
     m_manual.releaseAndDelete();

@@ -22,7 +22,8 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
     f.ComboBox6.onChange([&standing] { standing.ComboBox6Change(); });
     f.ComboBox7.onChange([&selection] { selection.ComboBox7Change(); });
     f.ComboBox8.onChange([&selection] { selection.ComboBox8Change(); });
-    // Edit1 to Edit17 (Edit9 included), Edit33, Edit36, Edit39: the recalculation.
+    // The factor fields (Edit1 to Edit17 but Edit9, Edit33, Edit36, Edit39) and Edit9, which
+    // shows the constant: the recalculation.
     for (ui::EditField* factor : f.factorFields())
         factor->onChange([&forecast] { forecast.Edit1Change(); });
     f.Edit9.onChange([&forecast] { forecast.Edit1Change(); });

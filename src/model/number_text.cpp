@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "model/model_messages.h"
 #include "ui/convert_error.h"
 
 namespace zolta::model {
@@ -21,11 +22,11 @@ bool isDigit(char c) {
 }
 
 [[noreturn]] void failDecimal(std::string_view text) {
-    throw ui::ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ui::ConvertError(notDecimalMessage(text));
 }
 
 [[noreturn]] void failInteger(std::string_view text) {
-    throw ui::ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ui::ConvertError(notIntegerMessage(text));
 }
 
 // The texts the fields hold almost always have at most 15 digits and no exponent. Then the

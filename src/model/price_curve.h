@@ -1,8 +1,8 @@
 #pragma once
 // The price curve as pure functions: the fit through three anchors and K4 at a price.
 //
-// K4 is formed in extended precision from the 64-bit coefficients, as the program always has:
-// only the last of the 15 shown digits depends on it, but users compare those texts.
+// K4 is formed in extended precision from the 64-bit coefficients: only the last of the 15 shown
+// digits depends on it, but users compare those texts with the ones they noted before.
 
 #include <array>
 #include <cstddef>

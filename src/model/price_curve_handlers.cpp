@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/model_messages.h"
 #include "model/number_text.h"
 #include "ui/convert_error.h"
 
@@ -78,14 +79,12 @@ void PriceCurveHandlers::Edit29Exit() {
     const int shape = m_form.ComboBox20.index();
     const std::optional<std::size_t> slot = curveShapeSlot(shape);
     if (!slot) {
-        throw ui::UserError(m_form.latinCaptions
-                                ? "Forma krivoi ne vybrana; vyberite ee v spiske."
-                                : "Форма кривой не выбрана; выберите её в списке.");
+        throw ui::UserError(noCurveShapeMessage(m_form.latinCaptions));
     }
     const PricePoint previous = m_anchors[1];
     const std::int32_t price = parseInteger(m_form.Edit29.text());
     // A coefficient that does not parse leaves the new price in the anchor table and nothing
-    // else, as it always has; the curve itself is untouched until both parse.
+    // else, since a conversion error undoes no earlier step; the curve waits until both parse.
     m_anchors[1].price = price;
     const double coefficient = parseDecimal(m_form.Edit30.text());
 
@@ -110,20 +109,11 @@ void PriceCurveHandlers::Edit29Exit() {
 
 void PriceCurveHandlers::refuseAnchor(int shape, const PricePoint& anchor) const {
     const bool latin = m_form.latinCaptions;
-    const std::string price = formatInteger(anchor.price) + "$";
-    if (anchor.price == m_anchors[0].price || anchor.price == m_anchors[2].price) {
-        throw ui::UserError(
-            latin ? "Cena " + price + " sovpadaet s opornoi tochkoi krivoi; vyberite druguiu cenu."
-                  : "Цена " + price + " совпадает с опорной точкой кривой; выберите другую цену.");
-    }
-    if (anchor.price == 0 && shape == static_cast<int>(CurveShapeIndex::Hyperbola)) {
-        throw ui::UserError(latin ? "Cena 0$ ne podhodit dlia giperboly; vyberite druguiu cenu."
-                                  : "Цена 0$ не подходит для гиперболы; выберите другую цену.");
-    }
-    const std::string point = price + " / " + formatGeneral(anchor.coefficient);
-    throw ui::UserError(
-        latin ? "Cherez tochku " + point + " krivuiu ne postroit'; vyberite druguiu tochku."
-              : "Через точку " + point + " кривую не построить; выберите другую точку.");
+    if (anchor.price == m_anchors[0].price || anchor.price == m_anchors[2].price)
+        throw ui::UserError(anchorOnFixedPriceMessage(anchor.price, latin));
+    if (anchor.price == 0 && shape == static_cast<int>(CurveShapeIndex::Hyperbola))
+        throw ui::UserError(zeroPriceForHyperbolaMessage(latin));
+    throw ui::UserError(noCurveThroughMessage(anchor.price, anchor.coefficient, latin));
 }
 
 }  // namespace zolta::model

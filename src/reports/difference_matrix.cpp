@@ -30,7 +30,8 @@ void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, i
     out.markup(
         " <br> <table border=1 bordercolor='#000000'> <tr bgcolor='#C0C0C0'> <td>№</td> "
         "<td>Соперник</td>");
-    // The header row stays without its end tag, as the report has always had it.
+    // The header row has no end tag (browsers close it), as in the reports users already have,
+    // so that old and new reports compare alike.
     for (int column = 1; column <= n; ++column)
         out.markup(" <td>").integer(column).markup(" </td>");
     for (int t = 1; t <= n; ++t) {

@@ -20,7 +20,8 @@ void appendValueCell(HtmlWriter& out, double v);
 void appendDifferenceCell(HtmlWriter& out, double v);
 
 // The two value rows and the difference row, then the end of the table and the total, whose
-// bold and font tags are left open as the file has always ended.
+// bold and font tags are left open (browsers close them), as in the comparisons users already
+// have, so that old and new files compare alike.
 void appendComparisonTail(HtmlWriter& out, const season::NameBuffer& nameA,
                           const ComparisonVector& a, const season::NameBuffer& nameB,
                           const ComparisonVector& b);

@@ -1,6 +1,7 @@
 #include "reports/report_files.h"
 
 #include "ui/file_io.h"
+#include "ui/messages.h"
 
 namespace zolta::reports {
 
@@ -16,8 +17,7 @@ bool writeReportFile(ui::Platform& platform, const std::string& path, std::strin
     const std::string error = ui::writeFileAtomically(path, bytes, ui::Durability::Unsynced);
     if (error.empty())
         return true;
-    platform.showError((latin ? "Ne udalos' zapisat' fail " : "Не удалось записать файл ") + path +
-                       ": " + error);
+    platform.showError(ui::unwritableFileMessage(path, error, latin));
     return false;
 }
 

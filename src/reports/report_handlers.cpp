@@ -10,6 +10,7 @@
 #include "reports/extended_row.h"
 #include "reports/match_comparison.h"
 #include "reports/report_files.h"
+#include "reports/report_messages.h"
 #include "reports/season_report.h"
 #include "ui/convert_error.h"
 
@@ -137,8 +138,8 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
 
 void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
     if (!vectorsDependOnMatchOnly(n)) {
-        // Cell by cell, restoring both matches each time, so that coefficients carried over
-        // from the match shown before come out as they always have.
+        // Cell by cell, restoring both matches each time: a coefficient carried over from the
+        // match shown before depends on the order of the restores, and this order is the report's.
         appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
             moveTo(t);
             const ComparisonVector rowVector = readComparisonVector(m_form);
@@ -169,16 +170,9 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
 void ReportHandlers::refuseComparisonNumber(int number, int n) const {
     if (number >= 1 && number <= n)
         return;
-    const std::string shown = model::formatInteger(number);
     if (n == 0)
-        throw ui::UserError(m_form.latinCaptions ? "Net sohranennyh matchei dlya sravneniya."
-                                                 : "Нет сохранённых матчей для сравнения.");
-    const std::string range = model::formatInteger(n);
-    throw ui::UserError(m_form.latinCaptions
-                            ? "Matcha nomer " + shown +
-                                  " net: dlya sravneniya vvedite nomera ot 1 do " + range + "."
-                            : "Матча номер " + shown +
-                                  " нет: для сравнения введите номера от 1 до " + range + ".");
+        throw ui::UserError(noStoredMatchesMessage(m_form.latinCaptions));
+    throw ui::UserError(noSuchMatchMessage(number, n, m_form.latinCaptions));
 }
 
 void ReportHandlers::Button6Click() {

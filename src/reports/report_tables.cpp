@@ -7,7 +7,8 @@
 namespace zolta::reports {
 namespace {
 
-// "ЧC" and "КC" end in the Latin C, as the reports have always shown them.
+// "ЧC" and "КC" end in the Latin C, as in the reports users already have, so that old and new
+// reports compare and search alike.
 constexpr std::array<std::string_view, 28> kTournaments = {
     "ЧC",   "КC",   "СК",   "ЛК",   "ЛЧ1к", "ЛЧ2к", "ЛЧ3к", "ЛЧгр", "ЛЧ8", "ЛЧ4",
     "ЛЧ2",  "ЛЧ-Ф", "КВ1к", "КВ2к", "КВ3к", "КВгр", "КВ16", "КВ8",  "КВ4", "КВ2",

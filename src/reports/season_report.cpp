@@ -68,7 +68,8 @@ double averageCoefficient(double sum, int count) {
 
 void appendFooter(HtmlWriter& out, double average, int count, bool withoutFullHouses) {
     out.markup(" <br>Ср.Коефф.: <b>").decimal(average).markup("</b>  (<b>").integer(count);
-    // The "c" of "c учетом" is a Latin c, as the report has always had it.
+    // The "c" of "c учетом" is a Latin c, as in the reports users already have, so that old and
+    // new reports compare and search alike.
     out.markup(withoutFullHouses ? "</b> матчей <u>без</u> учета 120%)"
                                  : "</b> матчей <u>c</u> учетом 120%)");
 }

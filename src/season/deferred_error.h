@@ -15,9 +15,7 @@ public:
     void run(Step&& step) {
         try {
             std::forward<Step>(step)();
-        } catch (const ui::ConvertError&) {
-            keep(std::current_exception());
-        } catch (const ui::UserError&) {
+        } catch (const ui::Refusal&) {
             keep(std::current_exception());
         }
     }

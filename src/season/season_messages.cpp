@@ -1,43 +1,68 @@
 #include "season/season_messages.h"
 
+#include <array>
+
 #include "model/number_text.h"
 
 namespace zolta::season {
 namespace {
+
+constexpr ui::Message kUnreadableFile{"Не удалось открыть файл {}: {}",
+                                      "Ne udalos' otkryt' fail {}: {}"};
+// A file write that failed (ui::unwritableFileMessage) and what it means for the season.
+constexpr ui::Message kSeasonNotSaved{"{}. Сезон не сохранён.", "{}. Sezon ne sohranen."};
+constexpr ui::Message kDamagedFile{"Файл {} повреждён: {}. Сезон не загружен.",
+                                   "Fail {} povrezhden: {}. Sezon ne zagruzhen."};
+constexpr ui::Message kUnsaveableSeason{"Сезон не сохранён: {}.", "Sezon ne sohranen: {}."};
+constexpr ui::Message kUnrememberedPath{
+    "Путь к файлу длиннее 255 байт, программа не запомнит его: {}",
+    "Put' k failu dlinnee 255 bait, programma ne zapomnit ego: {}"};
+
+constexpr std::array kMessages = {kUnreadableFile, kSeasonNotSaved, kDamagedFile, kUnsaveableSeason,
+                                  kUnrememberedPath};
+
+// The faults of a file the reader refuses, as the middle of kDamagedFile and kUnsaveableSeason.
+constexpr ui::Message kTruncatedHeader{"файл короче заголовка ({})", "fail koroche zagolovka ({})"};
+constexpr ui::Message kCountOutOfRange{"число матчей {} вне пределов 0..99",
+                                       "chislo matchei {} vne predelov 0..99"};
+constexpr ui::Message kShapeOutOfRange{"форма кривой {} вне пределов 0..2",
+                                       "forma krivoi {} vne predelov 0..2"};
+constexpr ui::Message kDivisionOutOfRange{"дивизион {} вне пределов 0..3",
+                                          "divizion {} vne predelov 0..3"};
+constexpr ui::Message kTruncatedRecords{"файл короче, чем указано в заголовке ({})",
+                                        "fail koroche, chem ukazano v zagolovke ({})"};
+constexpr ui::Message kTooLong{
+    "файл длиннее заголовка и 99 матчей ({} байт, а можно не более {})",
+    "fail dlinnee zagolovka i 99 matchei ({} bait, a mozhno ne bolee {})"};
+constexpr ui::Message kBytesOf{"{} байт из {}", "{} bait iz {}"};
 
 std::string number(std::int64_t value) {
     return model::formatInteger(value);
 }
 
 std::string bytesOf(std::size_t have, std::size_t need, bool latin) {
-    return number(static_cast<std::int64_t>(have)) + (latin ? " bait iz " : " байт из ") +
-           number(static_cast<std::int64_t>(need));
+    return ui::fillIn(kBytesOf.in(latin), {number(static_cast<std::int64_t>(have)),
+                                           number(static_cast<std::int64_t>(need))});
 }
 
 std::string faultText(const DecodeError& e, bool latin) {
     switch (e.fault) {
         case DecodeFault::TruncatedHeader:
-            return (latin ? "fail koroche zagolovka (" : "файл короче заголовка (") +
-                   bytesOf(e.fileBytes, e.neededBytes, latin) + ")";
+            return ui::fillIn(kTruncatedHeader.in(latin),
+                              {bytesOf(e.fileBytes, e.neededBytes, latin)});
         case DecodeFault::CountOutOfRange:
-            return (latin ? "chislo matchei " : "число матчей ") + number(e.value) +
-                   (latin ? " vne predelov 0..99" : " вне пределов 0..99");
+            return ui::fillIn(kCountOutOfRange.in(latin), {number(e.value)});
         case DecodeFault::ShapeOutOfRange:
-            return (latin ? "forma krivoi " : "форма кривой ") + number(e.value) +
-                   (latin ? " vne predelov 0..2" : " вне пределов 0..2");
+            return ui::fillIn(kShapeOutOfRange.in(latin), {number(e.value)});
         case DecodeFault::DivisionOutOfRange:
-            return (latin ? "divizion " : "дивизион ") + number(e.value) +
-                   (latin ? " vne predelov 0..3" : " вне пределов 0..3");
+            return ui::fillIn(kDivisionOutOfRange.in(latin), {number(e.value)});
         case DecodeFault::TruncatedRecords:
-            return (latin ? "fail koroche, chem ukazano v zagolovke ("
-                          : "файл короче, чем указано в заголовке (") +
-                   bytesOf(e.fileBytes, e.neededBytes, latin) + ")";
+            return ui::fillIn(kTruncatedRecords.in(latin),
+                              {bytesOf(e.fileBytes, e.neededBytes, latin)});
         case DecodeFault::TooLong:
-            return (latin ? "fail dlinnee zagolovka i 99 matchei ("
-                          : "файл длиннее заголовка и 99 матчей (") +
-                   number(static_cast<std::int64_t>(e.fileBytes)) +
-                   (latin ? " bait, a mozhno ne bolee " : " байт, а можно не более ") +
-                   number(static_cast<std::int64_t>(e.neededBytes)) + ")";
+            return ui::fillIn(kTooLong.in(latin),
+                              {number(static_cast<std::int64_t>(e.fileBytes)),
+                               number(static_cast<std::int64_t>(e.neededBytes))});
     }
     return {};
 }
@@ -45,29 +70,27 @@ std::string faultText(const DecodeError& e, bool latin) {
 }  // namespace
 
 std::string damagedFileMessage(std::string_view path, const DecodeError& error, bool latin) {
-    return (latin ? "Fail " : "Файл ") + std::string(path) +
-           (latin ? " povrezhden: " : " повреждён: ") + faultText(error, latin) +
-           (latin ? ". Sezon ne zagruzhen." : ". Сезон не загружен.");
+    return ui::fillIn(kDamagedFile.in(latin), {path, faultText(error, latin)});
 }
 
 std::string unreadableFileMessage(std::string_view path, std::string_view reason, bool latin) {
-    return (latin ? "Ne udalos' otkryt' fail " : "Не удалось открыть файл ") + std::string(path) +
-           ": " + std::string(reason);
+    return ui::fillIn(kUnreadableFile.in(latin), {path, reason});
 }
 
 std::string unwritableFileMessage(std::string_view path, std::string_view reason, bool latin) {
-    return (latin ? "Ne udalos' zapisat' fail " : "Не удалось записать файл ") + std::string(path) +
-           ": " + std::string(reason) + (latin ? ". Sezon ne sohranen." : ". Сезон не сохранён.");
+    return ui::fillIn(kSeasonNotSaved.in(latin), {ui::unwritableFileMessage(path, reason, latin)});
 }
 
 std::string unsaveableSeasonMessage(const DecodeError& error, bool latin) {
-    return (latin ? "Sezon ne sohranen: " : "Сезон не сохранён: ") + faultText(error, latin) + ".";
+    return ui::fillIn(kUnsaveableSeason.in(latin), {faultText(error, latin)});
 }
 
 std::string unrememberedPathMessage(std::string_view path, bool latin) {
-    return (latin ? "Put' k failu dlinnee 255 bait, programma ne zapomnit ego: "
-                  : "Путь к файлу длиннее 255 байт, программа не запомнит его: ") +
-           std::string(path);
+    return ui::fillIn(kUnrememberedPath.in(latin), {path});
+}
+
+std::span<const ui::Message> messageTable() {
+    return kMessages;
 }
 
 }  // namespace zolta::season

@@ -1,22 +1,28 @@
 #pragma once
-// The error of a text that does not parse as a number. It travels out of all nested handlers to
-// the event boundary, where the platform shows its message in an error box.
+// The errors that end a user event with a message the user must read. They travel out of all
+// nested handlers to the event boundary, where the platform shows the message in an error box.
 
 #include <stdexcept>
 #include <string>
 
 namespace zolta::ui {
 
-class ConvertError : public std::runtime_error {
+// What every refusal has in common, so the event boundary and a deferred refresh catch it once.
+class Refusal : public std::runtime_error {
 public:
-    explicit ConvertError(const std::string& message) : std::runtime_error(message) {}
+    explicit Refusal(const std::string& message) : std::runtime_error(message) {}
 };
 
-// A refusal that the user must read (a damaged file, a bad match number). Like ConvertError it
-// ends the handler and is shown in an error box at the event boundary.
-class UserError : public std::runtime_error {
+// A text that does not parse as a number.
+class ConvertError : public Refusal {
 public:
-    explicit UserError(const std::string& message) : std::runtime_error(message) {}
+    explicit ConvertError(const std::string& message) : Refusal(message) {}
+};
+
+// A choice the program refuses (a damaged file, a bad match number).
+class UserError : public Refusal {
+public:
+    explicit UserError(const std::string& message) : Refusal(message) {}
 };
 
 }  // namespace zolta::ui

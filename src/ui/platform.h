@@ -1,6 +1,6 @@
 #pragma once
-// What only a front-end can do: run a file dialog, show a message box, ask a question, end the
-// program. The Qt front-end shows real dialogs; the script runner answers from the script.
+// What only a front-end can do: run a file dialog, show a message box, ask a question. The Qt
+// front-end shows real dialogs; the script runner answers from the script.
 
 #include <string_view>
 

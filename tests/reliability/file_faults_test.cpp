@@ -214,7 +214,7 @@ protected:
         EXPECT_NE(message.find(target.string()), std::string::npos) << message;
         EXPECT_EQ(seasonImage(m_app.Season), image);
         EXPECT_EQ(m_app.Season.LastFilePath, lastPath);
-        // The refresh after the attempt shows the last counted match as always.
+        // The refresh after the attempt shows the last counted match, as after every load.
         EXPECT_EQ(m_app.Form1.UpDown1.position(), m_app.Season.MatchCount);
         EXPECT_EQ(fileBytes(good()), threeMatchFile());
     }

@@ -3,15 +3,18 @@
 // the test that a box shows one of the program's own messages, and the season image that a file
 // round trip must keep.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/program_messages.h"
 #include "season/season_data.h"
 #include "season/season_file_codec.h"
 #include "support/file_bytes.h"
 #include "support/queued_platform.h"
+#include "ui/messages.h"
 
 namespace zolta::reliability {
 
@@ -21,41 +24,12 @@ using test_support::fileBytes;
 using test_support::QueuedPlatform;
 using test_support::writeBytes;
 
-// The two conversion messages, or a text the program composes itself (in Cyrillic or in the
-// Latin caption mode). A library exception's what() ("basic_string", "stoi", "vector") is none.
+// A text of the program's own message tables, in Cyrillic or in the Latin caption mode. A
+// library exception's what() ("basic_string", "stoi", "vector") is none.
 inline bool isProgramMessage(std::string_view message) {
-    const auto endsWith = [&](std::string_view tail) {
-        return message.size() > tail.size() && message.front() == '\'' && message.ends_with(tail);
-    };
-    if (endsWith("' is not a valid floating point value") ||
-        endsWith("' is not a valid integer value"))
-        return true;
-    static constexpr std::string_view kOpenings[] = {
-        "Не удалось открыть файл ",
-        "Не удалось записать файл ",
-        "Файл ",
-        "Путь к файлу длиннее",
-        "Форма кривой не выбрана",
-        "Цена ",
-        "Через точку ",
-        "Нет сохранённых матчей",
-        "Матча номер ",
-        "Ne udalos' otkryt' fail ",
-        "Ne udalos' zapisat' fail ",
-        "Fail ",
-        "Put' k failu dlinnee",
-        "Forma krivoi ne vybrana",
-        "Cena ",
-        "Cherez tochku ",
-        "Net sohranennyh matchei",
-        "Matcha nomer ",
-        "Сезон не сохранён",
-        "Sezon ne sohranen",
-    };
-    for (std::string_view opening : kOpenings)
-        if (message.starts_with(opening) && message.size() > opening.size())
-            return true;
-    return false;
+    return std::ranges::any_of(app::programMessages(), [message](const ui::Message& known) {
+        return ui::fitsMessage(message, known);
+    });
 }
 
 // The season as its file holds it: what a save writes and a load must give back.

@@ -1,0 +1,27 @@
+#include "app/program_messages.h"
+
+#include "model/model_messages.h"
+#include "reports/report_messages.h"
+#include "season/season_messages.h"
+
+namespace zolta::app {
+namespace {
+
+constexpr ui::Message kSaveChanges{"Сохранить изменения?", "Sohranit' izmeneniya?"};
+
+}  // namespace
+
+std::string saveChangesQuestion(bool latin) {
+    return std::string(kSaveChanges.in(latin));
+}
+
+std::vector<ui::Message> programMessages() {
+    std::vector<ui::Message> all{kSaveChanges};
+    for (const std::span<const ui::Message> table :
+         {ui::messageTable(), model::messageTable(), season::messageTable(),
+          reports::messageTable()})
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
+}  // namespace zolta::app

@@ -1,0 +1,30 @@
+#pragma once
+// What the user reads when a field does not parse or the price curve refuses a choice, in the
+// window's language (the conversion messages read alike in both).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/messages.h"
+
+namespace zolta::model {
+
+// "'TEXT' is not a valid floating point value" and "'TEXT' is not a valid integer value".
+std::string notDecimalMessage(std::string_view text);
+std::string notIntegerMessage(std::string_view text);
+
+// The shape list has no selection.
+std::string noCurveShapeMessage(bool latin);
+// The movable anchor's price is that of a fixed anchor.
+std::string anchorOnFixedPriceMessage(std::int32_t price, bool latin);
+// A hyperbola cannot pass through a price of 0$.
+std::string zeroPriceForHyperbolaMessage(bool latin);
+// No curve of the shape passes through the point.
+std::string noCurveThroughMessage(std::int32_t price, double coefficient, bool latin);
+
+// This layer's messages.
+std::span<const ui::Message> messageTable();
+
+}  // namespace zolta::model
