@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "reliability/reliability_support.h"
 #include "season/season_data.h"
 #include "season/season_file_codec.h"
 
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = loaded.MatchCount; i < kMaxRecords; ++i)
         require(!loaded.RecordIsFilled(i), "a record beyond the file still holds a match");
 
-    const std::string image = zolta::reliability::seasonImage(loaded);
+    const std::string image = encodeSeason(loaded);
     require(image == bytes.substr(0, kHeaderBytes + kRecordBytes * count),
             "the save of a loaded file differs from the file");
 
@@ -73,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(second.season.has_value(), "the reader refuses what the writer wrote");
     SeasonData fresh;
     applySeason(*second.season, fresh);
-    require(zolta::reliability::seasonImage(fresh) == image,
-            "the saved file loads to another season");
+    require(encodeSeason(fresh) == image, "the saved file loads to another season");
     require(fresh.Anchors[1].price == loaded.Anchors[1].price &&
                 std::bit_cast<std::uint64_t>(fresh.Anchors[1].coefficient) ==
                     std::bit_cast<std::uint64_t>(loaded.Anchors[1].coefficient),

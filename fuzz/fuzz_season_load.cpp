@@ -5,20 +5,31 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
+#include "app/program_messages.h"
 #include "model/number_text.h"
-#include "reliability/reliability_support.h"
+#include "season/season_file_codec.h"
+#include "ui/controls.h"
+#include "ui/file_io.h"
+#include "ui/messages.h"
+#include "ui/platform.h"
 
 namespace {
 
 using namespace zolta;
-using reliability::fs::path;
+namespace fs = std::filesystem;
+using fs::path;
 
 void require(bool holds, const char* what) {
     if (!holds) {
@@ -27,22 +38,62 @@ void require(bool holds, const char* what) {
     }
 }
 
+// Each file dialog takes the path queued for it; every error box is kept for the checks.
+class FuzzPlatform : public ui::Platform {
+public:
+    void answer(std::string path) { m_next = std::move(path); }
+    bool runFileDialog(ui::FileDialog& dialog) override {
+        if (!m_next)
+            return false;
+        dialog.setFileName(*std::exchange(m_next, std::nullopt));
+        return true;
+    }
+    void showError(std::string_view message) override { errors.emplace_back(message); }
+    void showMessage(std::string_view) override {}
+    ui::CloseAnswer askSaveChanges(std::string_view) override { return ui::CloseAnswer::No; }
+
+    std::vector<std::string> errors;
+
+private:
+    std::optional<std::string> m_next;
+};
+
+void writeFile(const path& file, std::string_view bytes) {
+    require(ui::writeFileAtomically(file, bytes, ui::Durability::Unsynced).empty(),
+            "a file of the run cannot be written");
+}
+
+bool isProgramMessage(std::string_view message) {
+    return std::ranges::any_of(app::programMessages(), [message](const ui::Message& known) {
+        return ui::fitsMessage(message, known);
+    });
+}
+
+// The file's bytes decoded into a fresh season and written back; none when the reader refuses.
+std::optional<std::string> reloadedImage(std::string_view bytes) {
+    const season::DecodeResult decoded = season::decodeSeason(bytes);
+    if (!decoded.season)
+        return std::nullopt;
+    season::SeasonData fresh;
+    season::applySeason(*decoded.season, fresh);
+    return season::encodeSeason(fresh);
+}
+
 // One private working folder for the whole run; the program writes its reports and the manual
 // there, and each input becomes its season file.
 const path& folder() {
     static const path made = [] {
-        std::string pattern =
-            (reliability::fs::temp_directory_path() / "zolta-fuzz-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "zolta-fuzz-XXXXXX").string();
         require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-        reliability::fs::current_path(pattern);
+        fs::current_path(pattern);
         // Developer mode shows every panel, so the report and its extras run too.
-        reliability::writeBytes("debug.zup", "1");
+        writeFile("debug.zup", "1");
         return path(pattern);
     }();
     return made;
 }
 
-void requireConsistentWindow(app::Application& app, reliability::QueuedPlatform& platform) {
+void requireConsistentWindow(app::Application& app, const FuzzPlatform& platform) {
     const ui::TForm1& f = app.Form1;
     const int count = app.Season.MatchCount;
     require(!app.finished(), "the program ended");
@@ -54,7 +105,7 @@ void requireConsistentWindow(app::Application& app, reliability::QueuedPlatform&
             "Edit26 does not show the current match");
     require(app.Season.CurveShape <= 2, "a curve shape outside the three");
     for (const std::string& message : platform.errors)
-        require(reliability::isProgramMessage(message), "a box shows a foreign message");
+        require(isProgramMessage(message), "a box shows a foreign message");
 }
 
 }  // namespace
@@ -63,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const path input = folder() / "input.kom";
     const path saved = folder() / "saved.kom";
-    reliability::writeBytes(input, bytes);
+    writeFile(input, bytes);
 
-    reliability::QueuedPlatform platform;
+    FuzzPlatform platform;
     app::Application app(platform);
     app.start();
-    platform.answerOpen(input.string());
+    platform.answer(input.string());
     app.perform([&] { app.Form1.Button5.click(); });
     requireConsistentWindow(app, platform);
 
@@ -89,24 +140,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app.perform([&] { app.Form3.activate(); });
     requireConsistentWindow(app, platform);
 
-    platform.answerSave(saved.string());
+    platform.answer(saved.string());
     const std::size_t errorsBefore = platform.errors.size();
     app.perform([&] { app.seasonFile.SaveSeason(); });
     if (platform.errors.size() != errorsBefore)
         std::fprintf(stderr, "%s\n", platform.errors.back().c_str());
     require(platform.errors.size() == errorsBefore, "the save failed");
-    const auto written = reliability::fileBytes(saved);
+    const std::optional<std::string> written = ui::readFile(saved);
     require(written.has_value(), "the save wrote nothing");
-    require(*written == reliability::seasonImage(app.Season), "the save is not the season");
-    require(reliability::reloadedImage(*written) == written,
+    require(*written == season::encodeSeason(app.Season), "the save is not the season");
+    require(reloadedImage(*written) == written,
             "the saved file does not load back to the same season");
 
     // Loaded again through the window, the program's own file gives the same season.
-    platform.answerOpen(saved.string());
+    platform.answer(saved.string());
     app.perform([&] { app.Form1.Button5.click(); });
     requireConsistentWindow(app, platform);
     if (platform.errors.size() == errorsBefore)
-        require(reliability::seasonImage(app.Season) == *written,
+        require(season::encodeSeason(app.Season) == *written,
                 "loading the saved file gave another season");
     return 0;
 }

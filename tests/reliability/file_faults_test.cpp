@@ -22,13 +22,17 @@
 
 #include "app/application.h"
 #include "model/number_text.h"
-#include "reliability_support.h"
+#include "support/file_bytes.h"
+#include "support/queued_platform.h"
+#include "support/reliability_support.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 
-namespace zolta::reliability {
+namespace zolta::app {
 namespace {
 
-using test_support::WorkingFolder;
+namespace fs = std::filesystem;
+using namespace test_support;
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,21 +47,13 @@ std::string threeMatchFile() {
     s.ShapeAnchors = {{{35, 0.7125}, {30, 0.6}, {35, 0.493}}};
     for (int i = 0; i < 3; ++i) {
         season::MatchRecord& r = s.Matches[static_cast<std::size_t>(i)];
-        season::setNameText(r.OpponentName, "Торпедо " + model::formatInteger(i));
+        r = sampleMatch("Торпедо " + model::formatInteger(i), 50000 + i);
         r.OwnRank = 3 + i;
         r.OpponentRank = 10 + i;
         r.OwnSS14 = 100.5;
         r.OpponentSS14 = 90.25;
         r.LeagueSS14 = 95.0;
-        r.LastHomeResult = 1;
         r.LastResults = {0, 1, 2, 1, 0};
-        r.PriceIndex = 20;
-        r.LastTactic = 6;
-        r.MarketingIndex = 8;
-        r.FanClubIndex = 8;
-        r.OpponentFanClubIndex = 8;
-        r.Status = 1;
-        r.RealAttendance = 50000 + i;
         r.TournamentK5 = 1.0;
     }
     return season::encodeSeason(s);
@@ -477,4 +473,4 @@ TEST(ShutdownFaults, UnwritableToolsFileEndsWithStatusOne) {
 }
 
 }  // namespace
-}  // namespace zolta::reliability
+}  // namespace zolta::app

@@ -17,13 +17,17 @@
 
 #include "app/application.h"
 #include "model/number_text.h"
-#include "reliability_support.h"
+#include "support/file_bytes.h"
+#include "support/queued_platform.h"
+#include "support/reliability_support.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 
-namespace zolta::reliability {
+namespace zolta::app {
 namespace {
 
-using test_support::WorkingFolder;
+namespace fs = std::filesystem;
+using namespace test_support;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -40,7 +44,7 @@ std::string fullSeasonFile() {
     full.ShapeAnchors = {{{35, 0.7125}, {35, 0.588}, {35, 0.493}}};
     for (int i = 0; i < season::kMaxStoredCount; ++i) {
         season::MatchRecord& r = full.Matches[static_cast<std::size_t>(i)];
-        season::setNameText(r.OpponentName, "Соперник " + model::formatInteger(i));
+        r = sampleMatch("Соперник " + model::formatInteger(i), 1000 * i);
         r.OwnRank = 1 + i % 64;
         r.OpponentRank = 64 - i % 64;
         r.OwnSS14 = 100.0 + i;
@@ -52,7 +56,6 @@ std::string fullSeasonFile() {
         // List indices a damaged or foreign file may carry, and no selection.
         r.LastTactic = static_cast<std::int8_t>(i % 7 == 0 ? 120 : i % 15);
         r.Status = static_cast<std::int8_t>(i % 5 == 0 ? -1 : i % 4);
-        r.RealAttendance = 1000 * i;
         r.Skip = static_cast<std::uint8_t>(i % 9 == 0);
     }
     return season::encodeSeason(full);
@@ -590,4 +593,4 @@ INSTANTIATE_TEST_SUITE_P(Modes, RandomActions,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace zolta::reliability
+}  // namespace zolta::app

@@ -57,6 +57,7 @@ protected:
     ui::TForm1 form;
 };
 
+// The Latin C and c of the reports are written \x43 and \x63: a Cyrillic С or с looks the same.
 TEST_F(ExtendedRow, WritesAllCellsWithTheirMarks) {
     const std::string expected =
         "<tr> <td> 7 </td> "

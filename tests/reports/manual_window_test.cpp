@@ -12,7 +12,7 @@
 namespace zolta::reports {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
 class ManualWindowTest : public ReportFixture {
 protected:

@@ -11,7 +11,7 @@
 namespace zolta::reports {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
 const std::string kHeader =
     "<meta http-equiv='Content-Language' content='ru'> <meta http-equiv='Content-Type' "

@@ -9,8 +9,9 @@
 namespace zolta::reports {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
+// The Latin C and c of the reports are written \x43 and \x63: a Cyrillic С or с looks the same.
 class ReportApplication : public ReportFixture {
 protected:
     void SetUp() override {
@@ -25,23 +26,14 @@ protected:
     }
     void addMatch(const std::string& name, int priceIndex, int tournament, int attendance) {
         season::MatchRecord& r = app.Season.Matches[static_cast<std::size_t>(stored++)];
-        setName(r.OpponentName, cp(name));
+        r = sampleMatch(name, attendance);
         r.OwnRank = 5;
         r.OpponentRank = 9;
         r.OwnSS14 = 60;
         r.OpponentSS14 = 55;
-        r.LeagueSS14 = 50;
-        r.LastHomeResult = 1;
-        r.LastResults = {1, 1, 1, 1, 1};
         r.PriceIndex = static_cast<std::int8_t>(priceIndex);
         r.Tournament = static_cast<std::int8_t>(tournament);
         r.StadiumIndex = 50;
-        r.LastTactic = 6;
-        r.MarketingIndex = 8;
-        r.FanClubIndex = 8;
-        r.OpponentFanClubIndex = 8;
-        r.Status = 1;
-        r.RealAttendance = attendance;
     }
 
     app::Application app{platform};

@@ -13,12 +13,13 @@
 #include "reports/report_handlers.h"
 #include "season/season_data.h"
 #include "support/queued_platform.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 #include "ui/cp1251.h"
 #include "ui/form1_controls.h"
 #include "ui/secondary_windows.h"
 
-namespace zolta::reports::testing_support {
+namespace zolta::test_support {
 
 // What the window shows for one stored match once the restore has run.
 struct ShownMatch {
@@ -57,6 +58,8 @@ inline std::string cp(std::string_view utf8) {
     return ui::toCp1251(utf8);
 }
 
+// The Latin C and c of the reports are written \x43 and \x63: a Cyrillic С or с looks the same.
+
 // The extended row of a match shown with the fixture's defaults.
 inline std::string defaultExtendedRow(int k, const std::string& opponent) {
     const std::string n = std::to_string(k);
@@ -71,7 +74,7 @@ inline std::string defaultExtendedRow(int k, const std::string& opponent) {
            "</tr> ";
 }
 
-class ReportFixture : public test_support::WorkingFolderTest {
+class ReportFixture : public WorkingFolderTest {
 protected:
     ReportFixture() : handlers(form, window, season, platform, points) {
         form.Edit26.onChange([this] { restore(model::parseInteger(form.Edit26.text())); });
@@ -83,11 +86,8 @@ protected:
         season.MatchCount = static_cast<int>(shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             season::MatchRecord& r = season.Matches[i];
-            setName(r.OpponentName, cp(shown[i].opponent));
-            r.RealAttendance = shown[i].realAttendance;
-            r.OwnSS14 = r.OpponentSS14 = r.LeagueSS14 = 50.0;
+            r = sampleMatch(shown[i].opponent, shown[i].realAttendance);
             r.LastHomeResult = static_cast<std::int8_t>(shown[i].result);
-            r.LastResults = {1, 1, 1, 1, 1};
             r.PriceIndex = static_cast<std::int8_t>(shown[i].priceIndex);
             r.Tournament = static_cast<std::int8_t>(shown[i].tournament);
             r.OpponentSuccess = static_cast<std::int8_t>(shown[i].success);
@@ -96,7 +96,6 @@ protected:
             r.MarketingIndex = static_cast<std::int8_t>(shown[i].marketing);
             r.FanClubIndex = static_cast<std::int8_t>(shown[i].fans);
             r.OpponentFanClubIndex = static_cast<std::int8_t>(shown[i].opponentFans);
-            r.Status = 1;
             r.Skip = shown[i].skip ? 1 : 0;
         }
         form.UpDown1.setMax(season.MatchCount + 1);
@@ -138,11 +137,11 @@ protected:
     ui::TForm1 form;
     ui::TForm2 window;
     season::SeasonData season;
-    test_support::QueuedPlatform platform;
-    ChartPointList points{};
-    ReportHandlers handlers;
+    QueuedPlatform platform;
+    reports::ChartPointList points{};
+    reports::ReportHandlers handlers;
     std::vector<ShownMatch> shown;
     int restores = 0;
 };
 
-}  // namespace zolta::reports::testing_support
+}  // namespace zolta::test_support

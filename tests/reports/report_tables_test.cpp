@@ -9,8 +9,9 @@
 namespace zolta::reports {
 namespace {
 
+// The Latin C and c of the reports are written \x43 and \x63: a Cyrillic С or с looks the same.
 TEST(ReportTables, TournamentAbbreviations) {
-    EXPECT_EQ(tournamentAbbreviation(0), "Ч\x43");  // Latin C
+    EXPECT_EQ(tournamentAbbreviation(0), "Ч\x43");
     EXPECT_EQ(tournamentAbbreviation(1), "К\x43");
     EXPECT_EQ(tournamentAbbreviation(2), "СК");
     EXPECT_EQ(tournamentAbbreviation(11), "ЛЧ-Ф");

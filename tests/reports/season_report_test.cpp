@@ -13,8 +13,9 @@
 namespace zolta::reports {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
+// The Latin C and c of the reports are written \x43 and \x63: a Cyrillic С or с looks the same.
 const std::string kMeta =
     "<meta http-equiv='Content-Language' content='ru'> <meta http-equiv='Content-Type' "
     "content='text/html; charset=windows-1251'> ";
@@ -275,7 +276,7 @@ TEST(SeasonReportPieces, AverageIsRoundedDownAtTheFifthDecimal) {
         const char* shown;
     };
     const Case cases[] = {
-        {"SpecExample", 3.123456, 3, "1,04115"},
+        {"SixthDecimalDropped", 3.123456, 3, "1,04115"},
         {"Thirds", 2.0, 3, "0,66666"},
         {"Exact", 1.25, 1, "1,25"},
         {"NothingCounted", 0.0, 0, "0"},

@@ -12,7 +12,7 @@
 namespace zolta::season {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
 class MatchEntry : public SeasonAppTest {
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zolta::season::testing_support {
+namespace zolta::test_support {
 
 class FileBytes {
 public:
@@ -127,4 +127,4 @@ inline std::string twoRecordFile() {
     return f.bytes();
 }
 
-}  // namespace zolta::season::testing_support
+}  // namespace zolta::test_support

@@ -13,7 +13,7 @@
 namespace zolta::season {
 namespace {
 
-using namespace testing_support;
+using namespace test_support;
 
 TEST(SeasonFileCodec, ReadsEveryFieldOfAHandMadeFileAtItsOffset) {
     const DecodeResult result = decodeSeason(twoRecordFile());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "season/season_data.h"
@@ -14,7 +15,8 @@
 namespace zolta::season {
 namespace {
 
-using namespace testing_support;
+namespace fs = std::filesystem;
+using namespace test_support;
 
 // A season of `count` filled matches named "match 1", "match 2", ...
 std::string filledSeason(int count) {

@@ -12,12 +12,7 @@
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
 
-namespace zolta::season::testing_support {
-
-namespace fs = std::filesystem;
-
-using test_support::QueuedPlatform;
-using test_support::WorkingFolderTest;
+namespace zolta::test_support {
 
 // The whole program with a queued platform, started in a fresh folder.
 class SeasonAppTest : public WorkingFolderTest {
@@ -40,10 +35,10 @@ protected:
     }
     // One user event through the program's event boundary.
     void user(const std::function<void()>& action) { m_app->perform(action); }
-    fs::path clubPath() const { return folder() / "club.kom"; }
+    std::filesystem::path clubPath() const { return folder() / "club.kom"; }
 
     QueuedPlatform platform;
     std::unique_ptr<app::Application> m_app;
 };
 
-}  // namespace zolta::season::testing_support
+}  // namespace zolta::test_support

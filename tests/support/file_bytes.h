@@ -1,6 +1,6 @@
 #pragma once
 // Whole files as byte strings, for tests that write a season or side file and read back what the
-// program wrote. Kept in the header for the fuzz targets, which build without the test library.
+// program wrote.
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,6 @@
 #pragma once
 // The platform the tests run the program with: file dialogs and the save question answer from
-// queues, and every dialog, box and question is recorded for the test to read back. Kept in the
-// header so that the fuzz targets, which build without the test library, can use it as well.
+// queues, and every dialog, box and question is recorded for the test to read back.
 
 #include <deque>
 #include <optional>

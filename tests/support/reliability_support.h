@@ -1,10 +1,8 @@
 #pragma once
-// What the reliability checks share with the fuzz targets: the queued platform and file bytes,
-// the test that a box shows one of the program's own messages, and the season image that a file
-// round trip must keep.
+// What the reliability checks share: the test that a box shows one of the program's own
+// messages, and the season image that a file round trip must keep.
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +10,9 @@
 #include "app/program_messages.h"
 #include "season/season_data.h"
 #include "season/season_file_codec.h"
-#include "support/file_bytes.h"
-#include "support/queued_platform.h"
 #include "ui/messages.h"
 
-namespace zolta::reliability {
-
-namespace fs = std::filesystem;
-
-using test_support::fileBytes;
-using test_support::QueuedPlatform;
-using test_support::writeBytes;
+namespace zolta::test_support {
 
 // A text of the program's own message tables, in Cyrillic or in the Latin caption mode. A
 // library exception's what() ("basic_string", "stoi", "vector") is none.
@@ -48,4 +38,4 @@ inline std::optional<std::string> reloadedImage(std::string_view bytes) {
     return seasonImage(fresh);
 }
 
-}  // namespace zolta::reliability
+}  // namespace zolta::test_support
