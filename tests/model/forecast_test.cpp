@@ -14,7 +14,7 @@
 namespace zolta::model {
 namespace {
 
-using testing::ModelWindow;
+using test_support::ModelWindow;
 
 TEST(Forecast, StartsAtZeroUntilAConstantIsApplied) {
     ModelWindow w;

@@ -16,16 +16,16 @@
 #include "support/queued_platform.h"
 #include "ui/form1_controls.h"
 
-namespace zolta::model::testing {
+namespace zolta::test_support {
 
 struct ModelWindow {
     ui::TForm1 form;
     std::array<std::int32_t, 3> constants{};
     std::int32_t division = 0;
-    ForecastHandlers forecast{form, constants};
-    SelectionHandlers selection{form};
-    StrengthHandlers strength{form};
-    StandingHandlers standing{form, division};
+    model::ForecastHandlers forecast{form, constants};
+    model::SelectionHandlers selection{form};
+    model::StrengthHandlers strength{form};
+    model::StandingHandlers standing{form, division};
 
     ModelWindow() { app::wireModelEvents(form, forecast, selection, strength, standing); }
     ModelWindow(const ModelWindow&) = delete;
@@ -34,7 +34,7 @@ struct ModelWindow {
     // Runs one user action through the program's event boundary and returns the message of the
     // error box it ends in, or "".
     static std::string errorOf(const std::function<void()>& action) {
-        test_support::QueuedPlatform platform;
+        QueuedPlatform platform;
         app::runShowingErrors(platform, action);
         return platform.errors.empty() ? std::string() : platform.errors.back();
     }
@@ -54,4 +54,4 @@ struct ModelWindow {
     }
 };
 
-}  // namespace zolta::model::testing
+}  // namespace zolta::test_support

@@ -13,7 +13,7 @@
 namespace zolta::model {
 namespace {
 
-using testing::ModelWindow;
+using test_support::ModelWindow;
 
 TEST(LastHomeResult, SetsK1AndTheExtraFactor) {
     struct Case {

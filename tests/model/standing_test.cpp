@@ -10,7 +10,7 @@
 namespace zolta::model {
 namespace {
 
-using testing::ModelWindow;
+using test_support::ModelWindow;
 
 TEST(StandingCoefficients, K15WeighsBothRanksAgainstTheDivision) {
     struct Case {

@@ -12,7 +12,7 @@
 namespace zolta::model {
 namespace {
 
-using testing::ModelWindow;
+using test_support::ModelWindow;
 
 struct PairCase {
     const char* name;
