@@ -75,7 +75,7 @@ void ReportHandlers::Button4Click() {
         const double coefficient = model::parseDecimal(m_form.Label39.caption());
         const std::int32_t ceiling = model::attendanceCeiling(m_form.ComboBox8.index());
         const std::int32_t real = m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
-        if (real != 0 && (!m_form.CheckBox2.checked() || real < ceiling)) {
+        if (isCountedMatch(real, ceiling, m_form.CheckBox2.checked())) {
             sum += coefficient;
             ++count;
         }

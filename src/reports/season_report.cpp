@@ -60,6 +60,10 @@ void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.markup("</tr> ");
 }
 
+bool isCountedMatch(std::int32_t realAttendance, std::int32_t ceiling, bool withoutFullHouses) {
+    return realAttendance != 0 && (!withoutFullHouses || realAttendance < ceiling);
+}
+
 double averageCoefficient(double sum, int count) {
     if (count <= 0)
         return 0.0;

@@ -2,6 +2,7 @@
 // The pieces of the season report "match.htm": its head, the plain table rows, the average match
 // coefficient and the footer. The run that walks the matches is ReportHandlers::Button4Click.
 
+#include <cstdint>
 #include <string_view>
 
 #include "reports/html_writer.h"
@@ -31,6 +32,10 @@ inline constexpr std::string_view kHeaderTableOpen =
 
 // The row of match k as the controls show it.
 void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k);
+
+// Whether a listed match enters the average: it has a real attendance and, while "без 120%" is
+// checked, that attendance stays below the ceiling of the stadium the window shows for it.
+bool isCountedMatch(std::int32_t realAttendance, std::int32_t ceiling, bool withoutFullHouses);
 
 // The mean rounded down at the fifth decimal; 0 with no counted match.
 double averageCoefficient(double sum, int count);

@@ -1,6 +1,7 @@
 # Fails when a source file includes a header of a layer above its own. Layers, lowest first:
-# ui, model, season, reports, app, qt. The runner in tools/ may use app and everything below.
-set(layers ui model season reports app qt)
+# ui, model, season, reports, planning, app, qt. The runner in tools/ may use app and everything
+# below.
+set(layers ui model season reports planning app qt)
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(failures "")
 foreach(source IN LISTS sources)

@@ -1,0 +1,49 @@
+// The price planner on the 98-match season: the table for the match on screen, and reading its
+// inputs from the window, which walks the season for the counted match coefficients.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_season.h"
+#include "planning/plan_inputs.h"
+#include "planning/price_plan.h"
+
+namespace {
+
+using namespace zolta;
+
+// The program started with the season loaded and its last match on screen.
+struct PlannedWindow {
+    PlannedWindow() {
+        app.start();
+        bench::fillSeason(app);
+        app.perform([this] { app.Form1.UpDown1.setPosition(app.Season.MatchCount); });
+    }
+    planning::PlanInputs inputs() const {
+        return planning::collectPlanInputs(app.Form1, app.Season, app.forecast.k9Value(),
+                                           app.priceCurve.coefficients());
+    }
+
+    bench::ScratchFolder folder;
+    bench::QuietPlatform platform;
+    app::Application app{platform};
+};
+
+void PriceTable(benchmark::State& state) {
+    PlannedWindow window;
+    const planning::PlanInputs inputs = window.inputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planning::planPrices(inputs));
+    if (!planning::planPrices(inputs).spread)
+        state.SkipWithError("the season gave no spread");
+}
+
+void PlanInputsFromWindow(benchmark::State& state) {
+    PlannedWindow window;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.inputs());
+}
+
+BENCHMARK(PriceTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlanInputsFromWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "planning/coefficient_spread.h"
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "model/number_text.h"
+
+namespace zolta::planning {
+namespace {
+
+// A total order, so that even a value that is no number cannot upset the sort.
+std::vector<double> sorted(std::span<const double> values) {
+    std::vector<double> result(values.begin(), values.end());
+    std::ranges::sort(result, [](double a, double b) { return std::strong_order(a, b) < 0; });
+    return result;
+}
+
+// The rank is formed in whole hundredths, so that 10 of 11 values is exactly the second one
+// rather than a hair off it.
+double interpolate(const std::vector<double>& ascending, int percent) {
+    const std::int64_t scaled = static_cast<std::int64_t>(ascending.size() - 1) * percent;
+    const auto below = static_cast<std::size_t>(scaled / 100);
+    const double fraction = static_cast<double>(scaled % 100) / 100.0;
+    if (fraction == 0.0)
+        return ascending[below];
+    return ascending[below] + fraction * (ascending[below + 1] - ascending[below]);
+}
+
+}  // namespace
+
+std::optional<double> percentile(std::span<const double> values, int percent) {
+    if (values.empty())
+        return std::nullopt;
+    return interpolate(sorted(values), std::clamp(percent, 0, 100));
+}
+
+std::optional<CoefficientSpread> coefficientSpread(std::span<const double> coefficients) {
+    if (coefficients.size() < static_cast<std::size_t>(kMinSpreadMatches))
+        return std::nullopt;
+    const std::vector<double> ascending = sorted(coefficients);
+    return CoefficientSpread{interpolate(ascending, 10), interpolate(ascending, 90)};
+}
+
+std::string fewMatchesReason(int count, bool latin) {
+    return (latin ? "malo matchei dlia razbrosa: " : "мало матчей для разброса: ") +
+           model::formatInteger(count);
+}
+
+}  // namespace zolta::planning

@@ -1,0 +1,122 @@
+#include "planning/price_plan.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/number_text.h"
+
+namespace zolta::planning {
+namespace {
+
+// The recalculation at one price: K4 enters the product as Edit4's text reads back, and the
+// income goes with the forecast as Edit22 shows it.
+PriceRow priceRow(const PlanInputs& in, int priceIndex, std::int32_t ceiling, int capacity) {
+    PriceRow row;
+    row.priceIndex = priceIndex;
+    row.price = model::ticketPrice(priceIndex);
+    const auto k4 = model::priceCoefficient(in.curveShape, priceIndex, in.curve);
+    row.k4Text = k4 ? model::priceCoefficientText(*k4) : in.shownK4Text;
+
+    model::FactorValues factors = in.factors;
+    factors[kPriceFactorSlot] = model::parseDecimal(row.k4Text);
+    const double product = model::attendanceProduct(factors, in.k9);
+    row.forecast = model::forecastAttendance(product);
+    row.income = model::forecastIncome(product, row.forecast, ceiling, row.price);
+    row.expected = std::min(row.forecast, ceiling);
+    row.percentTenths = stadiumPercentTenths(row.expected, capacity);
+    return row;
+}
+
+std::int32_t scaledAttendance(std::int32_t forecast, double coefficient, std::int32_t ceiling) {
+    return std::min(model::truncateToInt32(static_cast<double>(forecast) * coefficient), ceiling);
+}
+
+AttendanceRange attendanceRange(const PriceRow& row, const CoefficientSpread& spread,
+                                std::int32_t ceiling) {
+    AttendanceRange range;
+    range.lowAttendance = scaledAttendance(row.forecast, spread.low, ceiling);
+    range.highAttendance = scaledAttendance(row.forecast, spread.high, ceiling);
+    range.lowIncome = model::saturatingProduct(range.lowAttendance, row.price);
+    range.highIncome = model::saturatingProduct(range.highAttendance, row.price);
+    return range;
+}
+
+// The forecast against whole per cents of the seats, exactly, in 64 bits.
+bool reachesShare(std::int32_t forecast, int capacity, int percent) {
+    return std::int64_t{forecast} * 100 >= std::int64_t{capacity} * percent;
+}
+bool staysWithinShare(std::int32_t forecast, int capacity, int percent) {
+    return std::int64_t{forecast} * 100 <= std::int64_t{capacity} * percent;
+}
+
+// Rows run from the highest price down, so the first row found is the highest price.
+void markRows(std::array<PriceRow, kPriceCount>& rows, int currentPriceIndex, int capacity) {
+    PriceRow* best = &rows.front();
+    PriceRow* sellOut = nullptr;
+    for (PriceRow& row : rows) {
+        row.marks.current = row.priceIndex == currentPriceIndex;
+        if (row.income > best->income)
+            best = &row;
+        if (capacity <= 0)
+            continue;
+        if (!sellOut && reachesShare(row.forecast, capacity, 100))
+            sellOut = &row;
+        row.marks.advised = reachesShare(row.forecast, capacity, 105) &&
+                            staysWithinShare(row.forecast, capacity, 108);
+    }
+    best->marks.bestIncome = true;
+    if (sellOut)
+        sellOut->marks.sellOut = true;
+}
+
+}  // namespace
+
+int stadiumCapacity(int stadiumIndex) {
+    return 1000 * (100 - stadiumIndex);
+}
+
+PriceTable planPrices(const PlanInputs& inputs) {
+    PriceTable table;
+    table.capacity = stadiumCapacity(inputs.stadiumIndex);
+    table.ceiling = model::attendanceCeiling(inputs.stadiumIndex);
+    table.countedMatches = static_cast<int>(inputs.matchCoefficients.size());
+    table.spread = coefficientSpread(inputs.matchCoefficients);
+    for (int i = 0; i < kPriceCount; ++i) {
+        PriceRow& row = table.rows[static_cast<std::size_t>(i)];
+        row = priceRow(inputs, i, table.ceiling, table.capacity);
+        if (table.spread)
+            row.range = attendanceRange(row, *table.spread, table.ceiling);
+    }
+    markRows(table.rows, inputs.currentPriceIndex, table.capacity);
+    return table;
+}
+
+int stadiumPercentTenths(std::int32_t attendance, int capacity) {
+    if (capacity <= 0)
+        return 0;
+    // Tenths of a per cent are attendance x 1000 / capacity; rounded in whole numbers.
+    const std::int64_t scaled = std::llabs(std::int64_t{attendance}) * 1000;
+    const std::int64_t rounded = (2 * scaled + capacity) / (2 * std::int64_t{capacity});
+    return static_cast<int>(attendance < 0 ? -rounded : rounded);
+}
+
+std::string percentText(int tenths) {
+    const std::string sign = tenths < 0 ? "-" : "";
+    const std::int64_t magnitude = std::llabs(std::int64_t{tenths});
+    return sign + model::formatInteger(magnitude / 10) + "," + model::formatInteger(magnitude % 10);
+}
+
+std::string markLetters(const PriceMarks& marks) {
+    std::string letters;
+    if (marks.current)
+        letters += 'C';
+    if (marks.bestIncome)
+        letters += 'O';
+    if (marks.sellOut)
+        letters += 'S';
+    if (marks.advised)
+        letters += 'A';
+    return letters;
+}
+
+}  // namespace zolta::planning

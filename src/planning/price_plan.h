@@ -1,0 +1,89 @@
+#pragma once
+// The price planner's table: the forecast at every price of the price list at once, formed with
+// the recalculation's own arithmetic as if the user had picked that price, with the income range
+// from the spread of the season's match coefficients and the marks of the prices worth a look.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/forecast.h"
+#include "model/price_curve.h"
+#include "planning/coefficient_spread.h"
+
+namespace zolta::planning {
+
+// The price list: "60$" (index 0) down to "5$" (index 55).
+inline constexpr int kPriceCount = 56;
+// K4's place among the factors, as the recalculation multiplies them.
+inline constexpr std::size_t kPriceFactorSlot = 3;
+
+// 1000 x (100 - index) seats, as the stadium list names them; the ceiling is 120% of this.
+int stadiumCapacity(int stadiumIndex);
+
+struct PlanInputs {
+    // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each
+    // price puts its own K4 there.
+    model::FactorValues factors{};
+    double k9 = 0.0;       // the constant the last recalculation used
+    int stadiumIndex = 0;  // ComboBox8
+    int curveShape = 0;    // ComboBox20
+    model::CurveCoefficients curve;
+    std::string shownK4Text;     // Edit4, which every price keeps when no shape is selected
+    int currentPriceIndex = -1;  // ComboBox4; -1 when no price is selected
+    // The match coefficients the season report counts, in any order.
+    std::vector<double> matchCoefficients;
+};
+
+// The forecast scaled by the spread's two ends, each truncated to whole spectators and capped at
+// the ceiling, and the incomes of those attendances at the row's price.
+struct AttendanceRange {
+    std::int32_t lowAttendance = 0;
+    std::int32_t highAttendance = 0;
+    std::int32_t lowIncome = 0;
+    std::int32_t highIncome = 0;
+    friend bool operator==(const AttendanceRange&, const AttendanceRange&) = default;
+};
+
+struct PriceMarks {
+    bool current = false;     // C: the price the main window has selected
+    bool bestIncome = false;  // O: the highest forecast income, the highest price among equals
+    bool sellOut = false;     // S: the highest price whose forecast fills every seat
+    bool advised = false;     // A: a forecast from 105% to 108% of the seats, both included
+    friend bool operator==(const PriceMarks&, const PriceMarks&) = default;
+};
+
+struct PriceRow {
+    int priceIndex = 0;
+    int price = 0;              // dollars
+    std::string k4Text;         // what Edit4 shows at this price
+    std::int32_t forecast = 0;  // Edit22 at this price
+    std::int32_t expected = 0;  // the forecast capped at the ceiling
+    int percentTenths = 0;      // expected attendance in tenths of a per cent of the seats
+    std::int32_t income = 0;    // Edit21 at this price
+    std::optional<AttendanceRange> range;  // none without a spread
+    PriceMarks marks;
+};
+
+struct PriceTable {
+    std::array<PriceRow, kPriceCount> rows;
+    int capacity = 0;
+    std::int32_t ceiling = 0;
+    int countedMatches = 0;
+    std::optional<CoefficientSpread> spread;  // none with fewer than kMinSpreadMatches matches
+};
+
+// The whole table. Throws ui::ConvertError when a K4 text does not parse, which only a K4 typed
+// into Edit4 by hand can do, with no curve shape selected.
+PriceTable planPrices(const PlanInputs& inputs);
+
+// Attendance over capacity x 100, rounded half away from zero to tenths; 0 without seats.
+int stadiumPercentTenths(std::int32_t attendance, int capacity);
+// Tenths of a per cent with one decimal and a decimal comma: 1055 -> "105,5".
+std::string percentText(int tenths);
+// The marks' letters in the order C, O, S, A; empty when there is none.
+std::string markLetters(const PriceMarks& marks);
+
+}  // namespace zolta::planning

@@ -1,0 +1,315 @@
+#include "planning/season_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/forecast.h"
+#include "model/number_text.h"
+#include "model/selection_coefficients.h"
+#include "model/standing_coefficients.h"
+#include "model/strength_coefficients.h"
+#include "reports/season_report.h"
+
+namespace zolta::planning {
+namespace {
+
+// The factor fields in the order the recalculation multiplies them.
+enum Slot : std::size_t {
+    K1,
+    K2,
+    K3,
+    K4,
+    K5,
+    K6,
+    K7,
+    K8,
+    K10,
+    K11,
+    K12,
+    K13,
+    K14,
+    K15,
+    K16,
+    K17,
+    K18,
+    K19,
+    Extra
+};
+
+// The texts the restore and the report touch, as the window holds them between two moves.
+// Texts are kept as texts, because a handler runs only when a text really changes.
+struct ShownMatch {
+    std::array<std::string, model::kFactorFieldCount> factors;
+    double k9 = 0.0;
+    std::string constant;          // Edit25
+    std::string matchNumber;       // Edit26
+    int position = 0;              // UpDown1
+    int ownRank = 0;               // UpDown2
+    int opponentRank = 0;          // UpDown3
+    std::string ownRankText;       // Edit31
+    std::string opponentRankText;  // Edit32
+    std::string forecast;          // Edit22
+    std::string real;              // Edit27
+    std::string coefficient;       // Label39
+    bool skip = false;             // CheckBox3
+    int stadium = 0;               // ComboBox8
+};
+
+// What selecting an item from code leaves in a list: the index, or none when it is outside.
+int selected(const ui::ListBox& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.items().size() ? index : -1;
+}
+
+float strengthFigure(const std::string& text) {
+    return model::narrowToFloat(model::parseDecimal(text));
+}
+
+class ReportWalk {
+public:
+    ReportWalk(const ui::TForm1& form, const season::SeasonData& season, double k9,
+               const model::CurveCoefficients& curve)
+        : m_form(form), m_season(season), m_curve(curve), m_division(form.ComboBox6.index()) {
+        for (std::size_t i = 0; i < m_shown.factors.size(); ++i)
+            m_shown.factors[i] = form.factorFields()[i]->text();
+        m_shown.k9 = k9;
+        m_shown.constant = form.Edit25.text();
+        m_shown.matchNumber = form.Edit26.text();
+        m_shown.position = form.UpDown1.position();
+        m_shown.ownRank = form.UpDown2.position();
+        m_shown.opponentRank = form.UpDown3.position();
+        m_shown.ownRankText = form.Edit31.text();
+        m_shown.opponentRankText = form.Edit32.text();
+        m_shown.forecast = form.Edit22.text();
+        m_shown.real = form.Edit27.text();
+        m_shown.coefficient = form.Label39.caption();
+        m_shown.skip = form.CheckBox3.checked();
+        m_shown.stadium = form.ComboBox8.index();
+    }
+
+    std::vector<WalkedMatch> run() {
+        const int n = std::clamp(m_season.MatchCount, 0, season::kMaxRecords);
+        std::vector<WalkedMatch> walked;
+        walked.reserve(static_cast<std::size_t>(n));
+        for (int k = 1; k <= n; ++k) {
+            moveTo(k);
+            WalkedMatch match;
+            match.number = k;
+            match.listed = !m_shown.skip;
+            if (match.listed) {
+                match.coefficient = model::parseDecimal(m_shown.coefficient);
+                const std::int32_t real =
+                    m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
+                match.counted = reports::isCountedMatch(
+                    real, model::attendanceCeiling(m_shown.stadium), m_form.CheckBox2.checked());
+            }
+            walked.push_back(match);
+        }
+        return walked;
+    }
+
+private:
+    // The spinner clamps, writes a new position into Edit26, and its change restores the match.
+    void moveTo(int k) {
+        const int target = std::max(std::min(k, m_form.UpDown1.max()), m_form.UpDown1.min());
+        if (target == m_shown.position)
+            return;
+        m_shown.position = target;
+        if (!changeText(m_shown.matchNumber, model::formatInteger(target)))
+            return;
+        const int index = target - 1;
+        if (index < 0 || index >= season::kMaxRecords)
+            return;
+        m_resultChanged = false;
+        if (m_season.RecordIsFilled(index))
+            restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
+        else
+            restoreNewMatch();
+        recalculate();
+    }
+
+    void restoreStoredMatch(const season::MatchRecord& r) {
+        const std::string own = model::formatGeneral(r.OwnSS14);
+        const std::string opponent = model::formatGeneral(r.OpponentSS14);
+        const std::string league = model::formatGeneral(r.LeagueSS14);
+        if (moveRank(m_form.UpDown2, m_shown.ownRank, m_shown.ownRankText, r.OwnRank))
+            ownRankChanged();
+        if (moveRank(m_form.UpDown3, m_shown.opponentRank, m_shown.opponentRankText,
+                     r.OpponentRank))
+            fairPlayK15();
+        const std::string ownStars = model::formatGeneral(r.OwnSZ17);
+        const std::string opponentStars = model::formatGeneral(r.OpponentSZ17);
+        set(K13, model::CalcK13(strengthFigure(own), strengthFigure(opponent)));
+        set(K14, model::CalcK14(strengthFigure(opponent), strengthFigure(league)));
+
+        lastHomeResult(selected(m_form.ComboBox1, r.LastHomeResult));
+        set(K2, model::lastFiveK2({selected(m_form.ComboBox2_1, r.LastResults[0]),
+                                   selected(m_form.ComboBox2_2, r.LastResults[1]),
+                                   selected(m_form.ComboBox2_3, r.LastResults[2]),
+                                   selected(m_form.ComboBox2_4, r.LastResults[3]),
+                                   selected(m_form.ComboBox2_5, r.LastResults[4])}));
+        price(selected(m_form.ComboBox4, r.PriceIndex));
+        tournament(selected(m_form.ComboBox5, r.Tournament));
+        set(K7, model::opponentK7(selected(m_form.ComboBox7, r.OpponentSuccess)));
+        stadium(selected(m_form.ComboBox8, r.StadiumIndex));
+        correctionConstant();
+        tactic(selected(m_form.ComboBox10, r.LastTactic));
+        set(K11, model::marketingK11(selected(m_form.ComboBox11, r.MarketingIndex)));
+        set(K12, model::fanClubK12(selected(m_form.ComboBox12, r.FanClubIndex),
+                                   selected(m_form.ComboBox121, r.OpponentFanClubIndex)));
+        status(selected(m_form.ComboBox17, r.Status));
+        realAttendance(model::formatInteger(r.RealAttendance));
+        set(K18, model::CalcK18(model::parseDecimal(ownStars), model::parseDecimal(opponentStars),
+                                model::parseDecimal(own), model::parseDecimal(opponent)));
+        m_shown.skip = r.Skip == 1;
+    }
+
+    // The open slot: the defaults and the last stored match's settings. The strength figures it
+    // writes reach no factor until they are left, and the ranks and the skip flag stay.
+    void restoreNewMatch() {
+        const int lastIndex = m_season.MatchCount - 1;
+        const season::MatchRecord* last =
+            lastIndex >= 0 && lastIndex < season::kMaxRecords
+                ? &m_season.Matches[static_cast<std::size_t>(lastIndex)]
+                : nullptr;
+        lastHomeResult(selected(m_form.ComboBox1, 1));
+        set(K2, model::lastFiveK2({selected(m_form.ComboBox2_1, 1), selected(m_form.ComboBox2_2, 1),
+                                   selected(m_form.ComboBox2_3, 1), selected(m_form.ComboBox2_4, 1),
+                                   selected(m_form.ComboBox2_5, 1)}));
+        price(selected(m_form.ComboBox4, 20));
+        tournament(selected(m_form.ComboBox5, last ? last->Tournament : 0));
+        set(K7, model::opponentK7(selected(m_form.ComboBox7, 0)));
+        stadium(selected(m_form.ComboBox8, last ? last->StadiumIndex : 0));
+        correctionConstant();
+        tactic(selected(m_form.ComboBox10, last ? last->LastTactic : 6));
+        set(K11, model::marketingK11(selected(m_form.ComboBox11, last ? last->MarketingIndex : 8)));
+        set(K12, model::fanClubK12(selected(m_form.ComboBox12, last ? last->FanClubIndex : 8),
+                                   selected(m_form.ComboBox121, 8)));
+        status(selected(m_form.ComboBox17, last ? last->Status : 1));
+        realAttendance(model::formatInteger(model::attendanceCeiling(m_shown.stadium)));
+    }
+
+    static bool changeText(std::string& shown, std::string text) {
+        if (shown == text)
+            return false;
+        shown = std::move(text);
+        return true;
+    }
+
+    void set(Slot slot, double value) { m_shown.factors[slot] = model::formatGeneral(value); }
+    void set(Slot slot, std::string_view text) { m_shown.factors[slot] = std::string(text); }
+
+    // A rank spinner clamps and writes a new position into its field; true when the field's
+    // text changed, so that its change handler runs.
+    static bool moveRank(const ui::SpinButton& spin, int& position, std::string& text, int rank) {
+        const int target = std::max(std::min(rank, spin.max()), spin.min());
+        if (target == position)
+            return false;
+        position = target;
+        return changeText(text, model::formatInteger(target));
+    }
+
+    // Edit31Change. Its K19 is written again by the status below with the new status.
+    void ownRankChanged() {
+        fairPlayK15();
+        set(K16, model::standingK16(model::parseInteger(m_shown.ownRankText), m_division));
+    }
+    void fairPlayK15() {
+        set(K15, model::standingK15(model::parseInteger(m_shown.ownRankText),
+                                    model::parseInteger(m_shown.opponentRankText), m_division));
+    }
+
+    void lastHomeResult(int index) {
+        const auto factors = model::lastHomeFactors(index);
+        if (!factors) {
+            set(Extra, "1,0");
+            return;
+        }
+        set(K1, factors->k1);
+        set(Extra, factors->extra);
+    }
+    void price(int index) {
+        if (const auto k4 = model::priceCoefficient(m_form.ComboBox20.index(), index, m_curve))
+            set(K4, model::priceCoefficientText(*k4));
+    }
+    void tournament(int index) {
+        if (const auto k5 = model::tournamentK5(index))
+            set(K5, *k5);
+    }
+    // ComboBox8Change also starts the real attendance at a full house.
+    void stadium(int index) {
+        m_shown.stadium = index;
+        set(K8, model::stadiumK8(index));
+        realAttendance(model::formatInteger(model::attendanceCeiling(index)));
+    }
+    void tactic(int index) {
+        if (const auto k10 = model::tacticK10(index))
+            set(K10, *k10);
+    }
+    void status(int index) {
+        if (const auto k17 = model::statusK17(index))
+            set(K17, *k17);
+        set(K19, model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
+    }
+
+    // The constant of the shape the list shows, or of the season's shape without one; a new
+    // text runs Edit25Change, which takes it up as K9.
+    void correctionConstant() {
+        int shape = m_form.ComboBox20.index();
+        const int shapes = static_cast<int>(m_season.CorrectionConstants.size());
+        if (shape < 0 || shape >= shapes)
+            shape = m_season.CurveShape;
+        if (shape < 0 || shape >= shapes)
+            return;
+        const std::int32_t constant = m_season.CorrectionConstants[static_cast<std::size_t>(shape)];
+        if (changeText(m_shown.constant, model::formatInteger(constant)))
+            m_shown.k9 = static_cast<double>(model::parseInteger(m_shown.constant));
+    }
+
+    void realAttendance(std::string text) {
+        if (changeText(m_shown.real, std::move(text)))
+            m_resultChanged = true;
+    }
+
+    // Edit1Change over the restored factors, then Edit27Change when the forecast or the real
+    // attendance changed on the way: Label39 follows whichever changed last.
+    void recalculate() {
+        model::FactorValues factors{};
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            factors[i] = model::parseDecimal(m_shown.factors[i]);
+        const double product = model::attendanceProduct(factors, m_shown.k9);
+        if (changeText(m_shown.forecast, model::formatInteger(model::forecastAttendance(product))))
+            m_resultChanged = true;
+        if (!m_resultChanged)
+            return;
+        const auto coefficient = model::matchCoefficient(model::parseInteger(m_shown.real),
+                                                         model::parseInteger(m_shown.forecast));
+        m_shown.coefficient = coefficient ? model::formatGeneral(*coefficient) : "0";
+    }
+
+    const ui::TForm1& m_form;
+    const season::SeasonData& m_season;
+    const model::CurveCoefficients& m_curve;
+    const int m_division;  // ComboBox6, which no restore changes
+    ShownMatch m_shown;
+    bool m_resultChanged = false;
+};
+
+}  // namespace
+
+std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::SeasonData& season,
+                                          double k9, const model::CurveCoefficients& curve) {
+    return ReportWalk(form, season, k9, curve).run();
+}
+
+std::vector<double> countedMatchCoefficients(const ui::TForm1& form,
+                                             const season::SeasonData& season, double k9,
+                                             const model::CurveCoefficients& curve) {
+    std::vector<double> coefficients;
+    for (const WalkedMatch& match : walkSeasonReport(form, season, k9, curve))
+        if (match.counted)
+            coefficients.push_back(match.coefficient);
+    return coefficients;
+}
+
+}  // namespace zolta::planning

@@ -1,0 +1,33 @@
+#pragma once
+// The match coefficients the season report would show, worked out without touching the window.
+// The report moves the current match to every stored match in turn, and each move restores the
+// match into the controls; this follows those steps on values, with the same coefficient
+// functions, from what the window shows now, so the numbers are the report's own.
+
+#include <vector>
+
+#include "model/price_curve.h"
+#include "season/season_data.h"
+#include "ui/form1_controls.h"
+
+namespace zolta::planning {
+
+struct WalkedMatch {
+    int number = 0;            // the match number, from 1
+    bool listed = false;       // its skip flag is clear, so the report gives it a row
+    bool counted = false;      // it enters the report's average
+    double coefficient = 0.0;  // the number of Label39 for it; 0 for a match not listed
+};
+
+// Every stored match as the report walks it, in match order. `k9` and `curve` are what the
+// forecast and price-curve handlers hold now. Throws ui::ConvertError where the report would
+// stop on a text that does not parse.
+std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::SeasonData& season,
+                                          double k9, const model::CurveCoefficients& curve);
+
+// The coefficients of the counted matches, in match order.
+std::vector<double> countedMatchCoefficients(const ui::TForm1& form,
+                                             const season::SeasonData& season, double k9,
+                                             const model::CurveCoefficients& curve);
+
+}  // namespace zolta::planning
