@@ -28,7 +28,7 @@ struct PlannedWindow {
     app::Application app{platform};
 };
 
-void PriceTable(benchmark::State& state) {
+void benchPriceTable(benchmark::State& state) {
     PlannedWindow window;
     const planning::PlanInputs inputs = window.inputs();
     for (auto _ : state)
@@ -37,13 +37,13 @@ void PriceTable(benchmark::State& state) {
         state.SkipWithError("the season gave no spread");
 }
 
-void PlanInputsFromWindow(benchmark::State& state) {
+void benchPlanInputsFromWindow(benchmark::State& state) {
     PlannedWindow window;
     for (auto _ : state)
         benchmark::DoNotOptimize(window.inputs());
 }
 
-BENCHMARK(PriceTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlanInputsFromWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchPriceTable)->Name("PriceTable")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchPlanInputsFromWindow)->Name("PlanInputsFromWindow")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,15 +26,15 @@ void runReport(benchmark::State& state, bool extended) {
         state.SkipWithError("the report showed an error box");
 }
 
-void PlainReport(benchmark::State& state) {
+void benchPlainReport(benchmark::State& state) {
     runReport(state, false);
 }
-void ExtendedReport(benchmark::State& state) {
+void benchExtendedReport(benchmark::State& state) {
     runReport(state, true);
 }
 
-BENCHMARK(PlainReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExtendedReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(benchPlainReport)->Name("PlainReport")->Unit(benchmark::kMillisecond);
+BENCHMARK(benchExtendedReport)->Name("ExtendedReport")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -139,8 +139,8 @@ private:
             fairPlayK15();
         const std::string ownStars = model::formatGeneral(r.OwnSZ17);
         const std::string opponentStars = model::formatGeneral(r.OpponentSZ17);
-        set(K13, model::CalcK13(strengthFigure(own), strengthFigure(opponent)));
-        set(K14, model::CalcK14(strengthFigure(opponent), strengthFigure(league)));
+        set(K13, model::strengthK13(strengthFigure(own), strengthFigure(opponent)));
+        set(K14, model::strengthK14(strengthFigure(opponent), strengthFigure(league)));
 
         lastHomeResult(selected(m_form.ComboBox1, r.LastHomeResult));
         set(K2, model::lastFiveK2({selected(m_form.ComboBox2_1, r.LastResults[0]),
@@ -159,8 +159,8 @@ private:
                                    selected(m_form.ComboBox121, r.OpponentFanClubIndex)));
         status(selected(m_form.ComboBox17, r.Status));
         realAttendance(model::formatInteger(r.RealAttendance));
-        set(K18, model::CalcK18(model::parseDecimal(ownStars), model::parseDecimal(opponentStars),
-                                model::parseDecimal(own), model::parseDecimal(opponent)));
+        set(K18, model::starsK18(model::parseDecimal(ownStars), model::parseDecimal(opponentStars),
+                                 model::parseDecimal(own), model::parseDecimal(opponent)));
         m_shown.skip = r.Skip == 1;
     }
 
