@@ -22,6 +22,10 @@ constexpr int ticketPrice(int priceIndex) {
 constexpr int stadiumThousands(int stadiumIndex) {
     return 100 - stadiumIndex;
 }
+// The seats: 1000 x the thousands of seats.
+constexpr int stadiumCapacity(int stadiumIndex) {
+    return 1000 * stadiumThousands(stadiumIndex);
+}
 // 1200 x the thousands of seats, 120% of the stadium; no selection (-1) gives 121200.
 constexpr int attendanceCeiling(int stadiumIndex) {
     return 1200 * stadiumThousands(stadiumIndex);

@@ -71,13 +71,9 @@ void markRows(std::array<PriceRow, kPriceCount>& rows, int currentPriceIndex, in
 
 }  // namespace
 
-int stadiumCapacity(int stadiumIndex) {
-    return 1000 * (100 - stadiumIndex);
-}
-
 PriceTable planPrices(const PlanInputs& inputs) {
     PriceTable table;
-    table.capacity = stadiumCapacity(inputs.stadiumIndex);
+    table.capacity = model::stadiumCapacity(inputs.stadiumIndex);
     table.ceiling = model::attendanceCeiling(inputs.stadiumIndex);
     table.countedMatches = static_cast<int>(inputs.matchCoefficients.size());
     table.spread = coefficientSpread(inputs.matchCoefficients);

@@ -20,8 +20,6 @@ inline constexpr int kPriceCount = 56;
 // K4's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kPriceFactorSlot = 3;
 
-// 1000 x (100 - index) seats, as the stadium list names them; the ceiling is 120% of this.
-int stadiumCapacity(int stadiumIndex);
 
 struct PlanInputs {
     // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each
