@@ -159,7 +159,8 @@ void bindWidgets(WidgetBinder& binder, const ui::TForm1& form, const WidgetMap& 
                 break;
             case ui::ControlKind::Edit:
                 binder.bindEdit(static_cast<ui::EditField&>(*control),
-                                static_cast<QLineEdit*>(widget), defaultColour);
+                                static_cast<QLineEdit*>(widget),
+                                {defaultColour, placement->readableWhenDisabled});
                 break;
             case ui::ControlKind::List:
                 binder.bindList(static_cast<ui::ListBox&>(*control),

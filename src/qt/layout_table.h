@@ -23,6 +23,8 @@ struct Placement {
     FontStyle font{};
     // Drawn in the colour of an active title bar while the control model keeps its default colour.
     bool titleBarText = false;
+    // A result field: the model keeps it disabled, the window draws its text as readable as any.
+    bool readableWhenDisabled = false;
 };
 
 // Client sizes of the four windows, outer size less a frame of 4 pixels a side and a 30-pixel

@@ -58,6 +58,17 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// A text the program writes shows its start, as a long coefficient's leading digits matter
+// most. In the field the user is typing in, it is selected, so the next keystroke replaces it
+// instead of joining it.
+void showProgramText(QLineEdit* widget, const QString& text) {
+    widget->setText(text);
+    if (widget->hasFocus())
+        widget->selectAll();
+    else
+        widget->setCursorPosition(0);
+}
+
 void applyCommon(const ui::Control& control, QWidget* widget) {
     widget->setHidden(!control.visible());
     widget->setEnabled(control.enabled());
@@ -136,16 +147,25 @@ void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
     });
 }
 
-void WidgetBinder::bindEdit(ui::EditField& edit, QLineEdit* widget, QColor defaultColour) {
-    add(edit, widget, [&edit, widget, defaultColour] {
+void WidgetBinder::bindEdit(ui::EditField& edit, QLineEdit* widget, EditLook look) {
+    add(edit, widget, [&edit, widget, look] {
         applyCommon(edit, widget);
+        widget->setReadOnly(edit.readOnly());
+        // Setting the limit writes the text again and moves the cursor to its end.
+        const int maxLength = edit.maxLength() > 0 ? edit.maxLength() : 32767;
+        if (widget->maxLength() != maxLength)
+            widget->setMaxLength(maxLength);
         const QString text = toQString(edit.text());
         // Rewriting an unchanged text would move the user's cursor to the end.
         if (widget->text() != text)
-            widget->setText(text);
-        widget->setReadOnly(edit.readOnly());
-        widget->setMaxLength(edit.maxLength() > 0 ? edit.maxLength() : 32767);
-        setTextColour(widget, textColour(edit.fontColour(), defaultColour, widget));
+            showProgramText(widget, text);
+        const QColor colour = textColour(edit.fontColour(), look.defaultColour, widget);
+        setTextColour(widget, colour);
+        if (look.readableWhenDisabled) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Disabled, QPalette::Text, colour);
+            widget->setPalette(palette);
+        }
     });
     connect(widget, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
         perform([&] { edit.userSetText(text.toStdString()); });
@@ -239,10 +259,9 @@ void WidgetBinder::bindHtmlView(ui::HtmlView& view, QTextBrowser* widget) {
             return;
         shown = view.navigations();
         // A page held in memory (its file could not be written) is already text, not bytes.
-        if (!view.content().empty())
-            widget->setHtml(toQString(view.content()));
-        else
-            widget->setHtml(readHtmlFile(view.url()).value_or(QString()));
+        const QString page = !view.content().empty() ? toQString(view.content())
+                                                     : readHtmlFile(view.url()).value_or(QString());
+        widget->setHtml(withRowColoursOnCells(page));
     });
 }
 
@@ -270,7 +289,13 @@ void WidgetBinder::bindForm(ui::Form& form, QWidget* window, bool mainWindow) {
     if (form.hasMaximizeButton())
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
-    window->resize(form.width() - kFrameWidth, form.height() - kFrameHeight);
+    // The main window's controls sit at fixed places, so it keeps its designed size; the views
+    // of the other windows fill whatever size the user gives them.
+    const QSize clientSize(form.width() - kFrameWidth, form.height() - kFrameHeight);
+    if (mainWindow)
+        window->setFixedSize(clientSize);
+    else
+        window->resize(clientSize);
 
     WindowState& state = m_windows[window];
     state.form = &form;

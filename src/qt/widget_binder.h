@@ -32,15 +32,23 @@ namespace zolta::qt {
 class ChartView;
 class SpinArrows;
 
+// How an edit field draws its text.
+struct EditLook {
+    // The text colour while the control keeps the toolkit's window-text colour.
+    QColor defaultColour;
+    // A result the user only reads: disabled, but drawn in its colour instead of greyed.
+    bool readableWhenDisabled = false;
+};
+
 class WidgetBinder : public QObject, public ui::StateObserver {
     Q_OBJECT
 public:
     explicit WidgetBinder(app::Application& app, QObject* parent = nullptr);
     ~WidgetBinder() override;
 
-    // `defaultColour`: the text colour while the control keeps the toolkit's window-text colour.
     void bindLabel(ui::Label& label, QLabel* widget);
-    void bindEdit(ui::EditField& edit, QLineEdit* widget, QColor defaultColour = {});
+    void bindEdit(ui::EditField& edit, QLineEdit* widget, EditLook look = {});
+    // `defaultColour`: as in EditLook.
     void bindList(ui::ListBox& list, QComboBox* widget, QColor defaultColour = {});
     void bindSpin(ui::SpinButton& spin, SpinArrows* arrows, QLineEdit* associate);
     void bindCheckBox(ui::CheckBox& checkBox, QCheckBox* widget);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <chrono>
 #include <filesystem>
@@ -74,6 +75,13 @@ protected:
     static void replaceText(QLineEdit* edit, const QString& text) {
         edit->setText(text);
         emit edit->textEdited(text);
+    }
+
+    // Brings the main window to the front, so that a field can hold the keyboard focus.
+    void activate() {
+        QWidget& window = m_frontEnd->mainWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     int refreshes() const { return m_frontEnd->binder().refreshCount(); }
@@ -351,6 +359,116 @@ TEST_F(FrontEndTest, CancellingTheSaveQuestionKeepsTheWindowOpen) {
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(m_app->finished());
 }
+
+// A long coefficient the program writes shows its leading digits, not its tail.
+TEST_F(FrontEndTest, ATextTheProgramWritesShowsItsStart) {
+    start();
+    activate();
+    QLineEdit* price = widget<QComboBox>("ComboBox4")->lineEdit();
+    price->setFocus(Qt::MouseFocusReason);
+    price->selectAll();
+    QTest::keyClicks(price, QStringLiteral("33$"));
+
+    auto* k4 = widget<QLineEdit>("Edit4");
+    ASSERT_GT(k4->fontMetrics().horizontalAdvance(k4->text()), k4->width())
+        << k4->text().toStdString() << " fits whole, so it shows no end to hide";
+    EXPECT_EQ(k4->cursorPosition(), 0);
+}
+
+// Emptying the constant writes "0" back at once; the number typed next replaces it.
+TEST_F(FrontEndTest, TypingIntoAFieldTheProgramRewroteReplacesItsText) {
+    start();
+    activate();
+    auto* constant = widget<QLineEdit>("Edit25");
+    constant->setFocus(Qt::MouseFocusReason);
+    constant->selectAll();
+    QTest::keyClicks(constant, QStringLiteral("5"));
+    QTest::keyClick(constant, Qt::Key_Backspace);
+    EXPECT_EQ(constant->text(), QStringLiteral("0"));
+    EXPECT_EQ(constant->selectedText(), QStringLiteral("0"));
+
+    QTest::keyClicks(constant, QStringLiteral("10000"));
+    EXPECT_EQ(constant->text(), QStringLiteral("10000"));
+    EXPECT_EQ(form().Edit25.text(), "10000");
+}
+
+// The results stay disabled, out of reach of Tab, clicks and typing, but read as plainly as
+// any field; a disabled input keeps the greyed look that says it does not apply.
+TEST_F(FrontEndTest, ResultsAreDisabledButDrawnInTheTextColour) {
+    start();
+    struct Case {
+        const char* name;
+        bool readable;
+    };
+    for (const Case& c :
+         {Case{"Edit22", true}, Case{"Edit21", true}, Case{"Edit28", true}, Case{"Edit3", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* edit = widget<QLineEdit>(c.name);
+        EXPECT_FALSE(edit->isEnabled());
+        const QPalette& palette = edit->palette();
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text) ==
+                      palette.color(QPalette::Active, QPalette::Text),
+                  c.readable);
+    }
+}
+
+// The season report's header row is grey in every cell, as a web browser shows it, while the
+// file keeps the bytes the report wrote.
+TEST_F(FrontEndTest, ReportHeaderIsGreyAcrossTheRow) {
+    start();
+    replaceText(widget<QLineEdit>("Edit25"), QStringLiteral("10000"));
+    widget<QAbstractButton>("Button4")->click();
+    ASSERT_TRUE(m_platform.errors.empty());
+    auto* browser = m_frontEnd->reportWindow().findChild<QTextBrowser*>("CppWebBrowser1");
+    ASSERT_NE(browser, nullptr);
+
+    const QTextTable* table = nullptr;
+    for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)) != nullptr)
+            break;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columns(), 7);
+    for (int column = 0; column < table->columns(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(table->cellAt(0, column).format().background().color(), QColor(0xC0, 0xC0, 0xC0));
+    }
+    const std::string file = readBytes("match.htm");
+    EXPECT_NE(file.find("<td align='center'>"), std::string::npos);
+    EXPECT_EQ(file.find("<td bgcolor"), std::string::npos);
+}
+
+// The controls sit at fixed places: the main window keeps its designed size and holds every
+// control it shows, in either mode; the other windows take the size the user gives them.
+class MainWindowSize : public FrontEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MainWindowSize, StaysAtTheDesignedSizeAndHoldsEveryControl) {
+    start(GetParam());
+    QWidget& window = m_frontEnd->mainWindow();
+    const QSize designed(406 - 8, 698 - 34);  // the outer size less the frame
+    EXPECT_EQ(window.minimumSize(), designed);
+    EXPECT_EQ(window.maximumSize(), designed);
+    for (const QSize asked : {QSize(200, 200), QSize(1000, 1000)}) {
+        window.resize(asked);
+        EXPECT_EQ(window.size(), designed);
+    }
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || !child->isVisibleTo(&window))
+            continue;
+        SCOPED_TRACE(child->objectName().toStdString());
+        EXPECT_TRUE(window.rect().contains(QRect(child->mapTo(&window, QPoint()), child->size())));
+    }
+    for (QWidget* other :
+         {&m_frontEnd->reportWindow(), &m_frontEnd->chartWindow(), &m_frontEnd->manualWindow()}) {
+        SCOPED_TRACE(other->objectName().toStdString());
+        other->resize(300, 200);
+        EXPECT_EQ(other->size(), QSize(300, 200));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, MainWindowSize, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? std::string("Developer") : std::string("Plain");
+                         });
 
 // Clipped captions are the layout fault a picture shows first; both caption sets must fit.
 class CaptionFit : public FrontEndTest, public testing::WithParamInterface<bool> {};
