@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "model/number_text.h"
-
 namespace zolta::model {
 
 double attendanceProduct(const FactorValues& factors, double k9) {
@@ -18,20 +16,26 @@ double attendanceProduct(const FactorValues& factors, double k9) {
     return product;
 }
 
-std::int32_t forecastAttendance(double product) {
-    return truncateToInt32(product);
+std::optional<std::int32_t> forecastAttendance(double product) {
+    if (std::isnan(product))
+        return 0;
+    const double truncated = std::trunc(product);
+    if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(truncated);
 }
 
-std::int32_t forecastIncome(double product, std::int32_t forecast, int ceiling, int price) {
+std::optional<std::int32_t> forecastIncome(double product, std::int32_t forecast, int ceiling,
+                                           int price) {
     // Compared with the product itself, so 11999.5 under a ceiling of 12000 is not a full house.
     // A product that is no number counts as 0, as it does for the forecast.
     if (std::isnan(product) || ceiling > product)
-        return saturatingProduct(forecast, price);
-    return saturatingProduct(ceiling, price);
+        return int32Product(forecast, price);
+    return int32Product(ceiling, price);
 }
 
-std::int32_t realIncome(std::int32_t realAttendance, int price) {
-    return saturatingProduct(realAttendance, price);
+std::optional<std::int32_t> realIncome(std::int32_t realAttendance, int price) {
+    return int32Product(realAttendance, price);
 }
 
 std::optional<double> matchCoefficient(std::int32_t realAttendance, std::int32_t forecast) {
@@ -41,15 +45,12 @@ std::optional<double> matchCoefficient(std::int32_t realAttendance, std::int32_t
     return std::floor(ratio * 1000.0) * 0.001;
 }
 
-std::int32_t saturatingProduct(std::int32_t a, std::int32_t b) {
+std::optional<std::int32_t> int32Product(std::int32_t a, std::int32_t b) {
     // Two 32-bit factors always fit in 64 bits.
     const std::int64_t product = std::int64_t{a} * std::int64_t{b};
-    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-    if (product < lowest)
-        return std::numeric_limits<std::int32_t>::min();
-    if (product > highest)
-        return std::numeric_limits<std::int32_t>::max();
+    if (product < std::numeric_limits<std::int32_t>::min() ||
+        product > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(product);
 }
 

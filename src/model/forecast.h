@@ -35,23 +35,25 @@ constexpr int attendanceCeiling(int stadiumIndex) {
 // matters: the forecast is the product truncated, so a different order can lose one spectator.
 double attendanceProduct(const FactorValues& factors, double k9);
 
-// The product truncated toward zero. The forecast is a 32-bit integer that other handlers
-// read back from its field, so a product beyond that range saturates at its end, and a product
-// that is no number at all (an infinite factor times zero) counts as 0.
-std::int32_t forecastAttendance(double product);
+// The product truncated toward zero. The forecast is a 32-bit integer that other handlers and
+// the reports read back from its field, so a product beyond that range has no forecast. A
+// product that is no number (a zero factor after the others overflowed) is 0, as the exact
+// product of finite factors with a zero in them is.
+std::optional<std::int32_t> forecastAttendance(double product);
 
 // The forecast income: the forecast times the price while the product stays below the ceiling,
-// otherwise the ceiling times the price. Saturates at the ends of the 32-bit range.
-std::int32_t forecastIncome(double product, std::int32_t forecast, int ceiling, int price);
+// otherwise the ceiling times the price. None beyond the 32-bit range.
+std::optional<std::int32_t> forecastIncome(double product, std::int32_t forecast, int ceiling,
+                                           int price);
 
-// Real attendance times the price, with no cap; saturates like the forecast income.
-std::int32_t realIncome(std::int32_t realAttendance, int price);
+// Real attendance times the price, with no cap; none beyond the 32-bit range.
+std::optional<std::int32_t> realIncome(std::int32_t realAttendance, int price);
 
 // Real over forecast attendance, truncated (not rounded) to three decimals. No value for a
 // forecast of 0 or less: there is nothing to divide by.
 std::optional<double> matchCoefficient(std::int32_t realAttendance, std::int32_t forecast);
 
-// A whole-number product clamped into the 32-bit range.
-std::int32_t saturatingProduct(std::int32_t a, std::int32_t b);
+// A whole-number product, or none when it leaves the 32-bit range.
+std::optional<std::int32_t> int32Product(std::int32_t a, std::int32_t b);
 
 }  // namespace zolta::model

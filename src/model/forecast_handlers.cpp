@@ -1,11 +1,15 @@
 #include "model/forecast_handlers.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 #include "model/forecast.h"
+#include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/price_curve.h"
+#include "ui/convert_error.h"
 
 namespace zolta::model {
 
@@ -24,14 +28,27 @@ void ForecastHandlers::Edit1Change() {
         factors[i] = parseDecimal(*fields[i]);
 
     const double product = attendanceProduct(factors, m_k9Value);
-    m_form.Edit22.setText(formatInteger(forecastAttendance(product)));
+    const int price = ticketPrice(m_form.ComboBox4.index());
+    const std::optional<std::int32_t> forecast = forecastAttendance(product);
+    const std::optional<std::int32_t> income =
+        forecast
+            ? forecastIncome(product, *forecast, attendanceCeiling(m_form.ComboBox8.index()), price)
+            : std::nullopt;
+    // A figure beyond the 32-bit range is refused, not wrapped or clamped: the figures on
+    // screen stay those of the last forecast that fitted.
+    if (!income)
+        throw ui::UserError(forecastOutOfRangeMessage(m_form.latinCaptions));
+    const std::string forecastText = formatInteger(*forecast);
+    // A new forecast reruns the real income nested (Edit27Change), at this price: refuse it
+    // before anything is written. A real attendance that does not parse is left to that run,
+    // which reports it.
+    if (forecastText != m_form.Edit22.text()) {
+        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+            checkedRealIncome(*real, price);
+    }
 
-    // The income goes with the forecast as the field shows it.
-    const std::int32_t forecast = parseInteger(m_form.Edit22.text());
-    const std::int32_t income =
-        forecastIncome(product, forecast, attendanceCeiling(m_form.ComboBox8.index()),
-                       ticketPrice(m_form.ComboBox4.index()));
-    m_form.Edit21.setText(formatInteger(income));
+    m_form.Edit22.setText(forecastText);
+    m_form.Edit21.setText(formatInteger(*income));
 }
 
 void ForecastHandlers::Edit27Change() {
@@ -42,6 +59,7 @@ void ForecastHandlers::Edit27Change() {
 
     const std::int32_t forecast = parseInteger(m_form.Edit22.text());
     const std::int32_t real = parseInteger(m_form.Edit27.text());
+    const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
     if (const std::optional<double> coefficient = matchCoefficient(real, forecast)) {
         // Exactly 1 is red: only a match that beat its forecast counts as favourable.
         m_form.Label39.setColour(*coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red);
@@ -49,7 +67,7 @@ void ForecastHandlers::Edit27Change() {
     } else {
         m_form.Label39.setCaption("0");
     }
-    m_form.Edit28.setText(formatInteger(realIncome(real, ticketPrice(m_form.ComboBox4.index()))));
+    m_form.Edit28.setText(formatInteger(income));
 }
 
 void ForecastHandlers::Edit25Change() {
@@ -59,17 +77,37 @@ void ForecastHandlers::Edit25Change() {
     const std::int32_t constant = parseInteger(m_form.Edit25.text());
     // With no shape selected the constant belongs to no shape and is stored nowhere; the
     // forecast still uses it, so that it always goes with the constant on screen.
-    if (const auto slot = curveShapeSlot(m_form.ComboBox20.index()))
-        m_correctionConstants[*slot] = constant;
+    const std::optional<std::size_t> slot = curveShapeSlot(m_form.ComboBox20.index());
+    const std::int32_t previousConstant = slot ? m_correctionConstants[*slot] : 0;
     const double previous = m_k9Value;
+    const std::string previousText = m_form.Edit9.text();
+    if (slot)
+        m_correctionConstants[*slot] = constant;
     m_k9Value = static_cast<double>(constant);
-    // Shown as typed, leading zeros and sign included; its change recalculates. Edit9 accepts
-    // typing, so it may already hold this text while the forecast was made with another
-    // constant: then recalculate here, or the forecast would stay stale.
-    if (m_form.Edit9.text() != m_form.Edit25.text())
-        m_form.Edit9.setText(m_form.Edit25.text());
-    else if (previous != m_k9Value)
-        Edit1Change();
+    try {
+        // Shown as typed, leading zeros and sign included; its change recalculates. Edit9
+        // accepts typing, so it may already hold this text while the forecast was made with
+        // another constant: then recalculate here, or the forecast would stay stale.
+        if (m_form.Edit9.text() != m_form.Edit25.text())
+            m_form.Edit9.setText(m_form.Edit25.text());
+        else if (previous != m_k9Value)
+            Edit1Change();
+    } catch (const ui::UserError&) {
+        // A constant that puts the figures out of range is not taken, as one that does not
+        // parse is not: K9 and Edit9 stay those of the forecast on screen, so that the next
+        // recalculation (a restore, a load) is not refused for it.
+        if (slot)
+            m_correctionConstants[*slot] = previousConstant;
+        m_k9Value = previous;
+        m_form.Edit9.setText(previousText);
+        throw;
+    }
+}
+
+std::int32_t ForecastHandlers::checkedRealIncome(std::int32_t realAttendance, int price) const {
+    if (const std::optional<std::int32_t> income = realIncome(realAttendance, price))
+        return *income;
+    throw ui::UserError(realIncomeOutOfRangeMessage(realAttendance, price, m_form.latinCaptions));
 }
 
 }  // namespace zolta::model

@@ -20,6 +20,9 @@ public:
     double k9Value() const { return m_k9Value; }
 
 private:
+    // The real income, or the refusal the user reads when it would leave the 32-bit range.
+    std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;
+
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the user reads when a field does not parse or the price curve refuses a choice, in the
-// window's language (the conversion messages read alike in both).
+// What the user reads when a field does not parse, the price curve refuses a choice or a figure
+// would leave its range, in the window's language (the conversion messages read alike in both).
 
 #include <cstdint>
 #include <span>
@@ -23,6 +23,15 @@ std::string anchorOnFixedPriceMessage(std::int32_t price, bool latin);
 std::string zeroPriceForHyperbolaMessage(bool latin);
 // No curve of the shape passes through the point.
 std::string noCurveThroughMessage(std::int32_t price, double coefficient, bool latin);
+
+// The star figure typed in the field (own or opponent's) makes K18 no finite number.
+std::string starsOutOfRangeMessage(bool opponent, bool latin);
+// K18 is no finite number with the star figures as they stand: a strength figure makes it so.
+std::string k18OutOfRangeMessage(bool latin);
+// The forecast attendance or income would leave the 32-bit range.
+std::string forecastOutOfRangeMessage(bool latin);
+// The real attendance times the price would leave the 32-bit range.
+std::string realIncomeOutOfRangeMessage(std::int32_t realAttendance, int price, bool latin);
 
 // This layer's messages.
 std::span<const ui::Message> messageTable();

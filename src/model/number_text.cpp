@@ -185,6 +185,12 @@ double parseDecimal(const ui::EditField& field) {
 }
 
 std::int32_t parseInteger(std::string_view text) {
+    if (const std::optional<std::int32_t> value = readInteger(text))
+        return *value;
+    failInteger(text);
+}
+
+std::optional<std::int32_t> readInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
@@ -194,20 +200,20 @@ std::int32_t parseInteger(std::string_view text) {
         ++i;
     }
     if (i == text.size())
-        failInteger(text);
+        return std::nullopt;
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
         if (!isDigit(text[i]))
-            failInteger(text);
+            return std::nullopt;
         value = value * 10 + (text[i] - '0');
         if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
-            failInteger(text);
+            return std::nullopt;
     }
     if (negative)
         value = -value;
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        failInteger(text);
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 

@@ -4,6 +4,7 @@
 // whatever the machine's locale.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ double parseDecimal(const ui::EditField& field);
 // "007" -> 7. Leading blanks and a sign are accepted; anything else, or a value outside the
 // 32-bit range, throws ui::ConvertError "'TEXT' is not a valid integer value".
 std::int32_t parseInteger(std::string_view text);
+// The same reading with no value where parseInteger throws, for a look ahead at a field whose
+// own handler reports its text.
+std::optional<std::int32_t> readInteger(std::string_view text);
 
 // At most 15 significant digits, trailing zeros and a bare separator dropped, decimal comma, no
 // grouping: 1.2 - 0.03 -> "1,17", 3.0 -> "3". Values below 0.00001 or with more than 15 integer

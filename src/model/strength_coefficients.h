@@ -9,6 +9,8 @@ namespace zolta::model {
 // as floats, but by a hair less than 3 as doubles.
 double strengthK13(float own, float opponent);
 double strengthK14(float opponent, float league);
+// K18 is no finite number when the ratios of the figures leave the double range (an opponent
+// figure of 1e308, an own figure of 1e-300): its handler refuses those figures.
 double starsK18(double ownStars, double opponentStars, double own, double opponent);
 
 // A parsed figure as the float the two СС-14 factors take. Values beyond the float range are

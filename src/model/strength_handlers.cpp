@@ -1,7 +1,11 @@
 #include "model/strength_handlers.h"
 
+#include <cmath>
+
+#include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/strength_coefficients.h"
+#include "ui/convert_error.h"
 
 namespace zolta::model {
 namespace {
@@ -52,7 +56,26 @@ void StrengthHandlers::Edit34Exit() {
     const double own = parseDecimal(m_form.Edit18.text());
     const double opponent = parseDecimal(m_form.Edit19.text());
     const double k18 = starsK18(ownStars, opponentStars, own, opponent);
+    if (!std::isfinite(k18))
+        refuseStars();
     m_form.Edit33.setText(formatGeneral(k18));
+}
+
+void StrengthHandlers::refuseStars() {
+    // A star figure the user has just typed goes back to the text it replaced, as a refused
+    // anchor does, so that leaving the field again does not repeat the refusal; K18 stays.
+    const ui::EditField* named = nullptr;
+    for (ui::EditField* field : {&m_form.Edit34, &m_form.Edit35}) {
+        if (field->text() == field->textBeforeEdit())
+            continue;
+        field->setText(field->textBeforeEdit());
+        named = field;
+    }
+    const bool latin = m_form.latinCaptions;
+    if (named)
+        throw ui::UserError(starsOutOfRangeMessage(named == &m_form.Edit35, latin));
+    // Neither star figure is new: a strength figure left since makes K18 overflow.
+    throw ui::UserError(k18OutOfRangeMessage(latin));
 }
 
 }  // namespace zolta::model

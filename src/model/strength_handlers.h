@@ -15,6 +15,9 @@ public:
     void Edit34Exit();  // serves Edit34 and Edit35
 
 private:
+    // Throws the refusal of star figures that make K18 no finite number.
+    [[noreturn]] void refuseStars();
+
     ui::TForm1& m_form;
 };
 

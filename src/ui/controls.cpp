@@ -86,9 +86,16 @@ void Label::setColour(Colour colour) {
 }
 
 EditField::EditField(std::string name, std::string text)
-    : Control(std::move(name), ControlKind::Edit), m_text(std::move(text)) {}
+    : Control(std::move(name), ControlKind::Edit),
+      m_text(std::move(text)),
+      m_textBeforeEdit(m_text) {}
 
 void EditField::setText(std::string text) {
+    m_textBeforeEdit = text;
+    store(std::move(text));
+}
+
+void EditField::store(std::string text) {
     if (m_text == text)
         return;
     m_text = std::move(text);
@@ -101,12 +108,13 @@ void EditField::setText(std::string text) {
 void EditField::userSetText(std::string text) {
     if (m_maxLength > 0)
         text = utf8Prefix(text, static_cast<std::size_t>(m_maxLength));
-    setText(std::move(text));
+    store(std::move(text));
 }
 
 void EditField::exit() {
     if (m_onExit)
         m_onExit();
+    m_textBeforeEdit = m_text;
 }
 
 void EditField::setReadOnly(bool readOnly) {

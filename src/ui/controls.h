@@ -121,8 +121,12 @@ public:
     void setText(std::string text);
     // What the user does when replacing the whole text: limited to maxLength characters.
     void userSetText(std::string text);
-    // The focus leaves the field.
+    // The focus leaves the field: its exit handler runs, and the text it leaves becomes the
+    // text before the next edit unless the handler refuses it (throws).
     void exit();
+    // The text the field held before the user's present edit: the last text the program wrote
+    // or the focus left the field with. A handler that refuses a typed text puts this one back.
+    const std::string& textBeforeEdit() const { return m_textBeforeEdit; }
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -141,7 +145,10 @@ public:
     void setNumberMemo(double value) const { m_numberMemo = value; }
 
 private:
+    void store(std::string text);
+
     std::string m_text;
+    std::string m_textBeforeEdit;
     mutable std::optional<double> m_numberMemo;
     bool m_readOnly = false;
     int m_maxLength = 0;

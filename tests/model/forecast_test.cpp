@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "model/forecast.h"
 #include "model_window.h"
@@ -85,16 +86,135 @@ TEST(Forecast, NoListSelectionUsesTheArithmeticOfMinusOne) {
     EXPECT_EQ(attendanceCeiling(-1), 121200);
 }
 
-TEST(Forecast, ProductsBeyondThe32BitRangeSaturate) {
-    ModelWindow w;
-    w.enter(w.form.Edit2, "1000");
-    w.enter(w.form.Edit25, "2147483647");
-    EXPECT_EQ(w.form.Edit22.text(), "2147483647");
-    EXPECT_EQ(w.form.Edit21.text(), "4800000");  // far above the ceiling of 120000
-    w.enter(w.form.Edit25, "-2147483648");
-    EXPECT_EQ(w.form.Edit22.text(), "-2147483648");
-    EXPECT_EQ(w.form.Edit21.text(), "-2147483648");  // below the ceiling: forecast x 40
-    EXPECT_EQ(w.form.Label39.caption(), "0");
+TEST(Forecast, FiguresOutsideThe32BitRangeHaveNoValue) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct ForecastCase {
+        const char* name;
+        double product;
+        std::optional<std::int32_t> forecast;
+    };
+    const ForecastCase forecasts[] = {
+        {"HighestTruncated", 2147483647.9, 2147483647},
+        {"OneAboveTheHighest", 2147483648.0, std::nullopt},
+        {"LowestTruncated", -2147483648.9, -2147483648},
+        {"OneBelowTheLowest", -2147483649.0, std::nullopt},
+        {"Overflowed", infinity, std::nullopt},
+        {"OverflowedNegative", -infinity, std::nullopt},
+        // A zero factor after an overflow: the exact product is 0.
+        {"ZeroAfterAnOverflow", std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const ForecastCase& c : forecasts) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(forecastAttendance(c.product), c.forecast);
+    }
+
+    struct IncomeCase {
+        const char* name;
+        std::int32_t attendance;
+        int price;
+        std::optional<std::int32_t> income;
+    };
+    const IncomeCase incomes[] = {
+        {"HighestAt40", 53687091, 40, 2147483640},
+        {"OneMoreAt40", 53687092, 40, std::nullopt},
+        {"LowestAt40", -53687091, 40, -2147483640},
+        {"OneLessAt40", -53687092, 40, std::nullopt},
+        {"LargestAttendanceAt5", 2147483647, 5, std::nullopt},
+        {"LargestAttendanceAtOne", 2147483647, 1, 2147483647},
+    };
+    for (const IncomeCase& c : incomes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(realIncome(c.attendance, c.price), c.income);
+        // Below the ceiling the forecast income is the same product.
+        EXPECT_EQ(forecastIncome(-1e10, c.attendance, 12000, c.price), c.income);
+    }
+}
+
+// All factors 1 and the constant 1, so Edit1 is the product; 10.000 seats (ceiling 12000) at
+// 40$; a forecast of 1000 with a real attendance of 2000.
+struct UnitFactorWindow : ModelWindow {
+    UnitFactorWindow() {
+        for (ui::EditField* factor : form.factorFields())
+            factor->setText("1");
+        form.ComboBox8.setIndex(90);
+        enter(form.Edit25, "1");
+        enter(form.Edit1, "1000");
+        enter(form.Edit27, "2000");
+    }
+};
+
+TEST(Forecast, FiguresBeyondThe32BitRangeAreRefusedAndTheFiguresKept) {
+    const std::string forecastRefused =
+        "Прогноз вне пределов: посещаемость или доход не укладывается в пределы от -2147483648 "
+        "до 2147483647. Прежний прогноз оставлен.";
+    struct Case {
+        const char* name;
+        ui::EditField ui::TForm1::*field;
+        const char* text;
+        std::string message;  // empty when taken
+        const char* forecast;
+        const char* income;
+        const char* coefficient;
+        const char* realIncome;
+    };
+    // The real attendance takes six characters from the user; longer ones come from a restore.
+    const Case cases[] = {
+        {"Unchanged", &ui::TForm1::Edit1, "1000", "", "1000", "40000", "2", "80000"},
+        {"HighestForecast", &ui::TForm1::Edit1, "2147483647,9", "", "2147483647", "480000", "0",
+         "80000"},
+        {"ForecastAboveTheRange", &ui::TForm1::Edit1, "2147483648", forecastRefused, "1000",
+         "40000", "2", "80000"},
+        {"ForecastFarAbove", &ui::TForm1::Edit1, "1E300", forecastRefused, "1000", "40000", "2",
+         "80000"},
+        {"LowestForecastIncome", &ui::TForm1::Edit1, "-53687091", "", "-53687091", "-2147483640",
+         "0", "80000"},
+        {"ForecastIncomeBelowTheRange", &ui::TForm1::Edit1, "-53687092", forecastRefused, "1000",
+         "40000", "2", "80000"},
+        {"ForecastBelowTheRange", &ui::TForm1::Edit1, "-2147483649", forecastRefused, "1000",
+         "40000", "2", "80000"},
+        {"HighestRealIncome", &ui::TForm1::Edit27, "53687091", "", "1000", "40000", "53687,091",
+         "2147483640"},
+        {"RealIncomeAboveTheRange", &ui::TForm1::Edit27, "53687092",
+         "Реальный доход вне пределов: 53687092 зрителей по 40$ не укладывается в пределы от "
+         "-2147483648 до 2147483647. Прежние цифры оставлены.",
+         "1000", "40000", "2", "80000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnitFactorWindow w;
+        ASSERT_EQ(w.form.Label39.colour(), ui::Colour::Green);
+        ui::EditField& field = w.form.*c.field;
+        const std::string message = c.field == &ui::TForm1::Edit27
+                                        ? ModelWindow::errorOf([&] { field.setText(c.text); })
+                                        : w.enter(field, c.text);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(w.form.Edit22.text(), c.forecast);
+        EXPECT_EQ(w.form.Edit21.text(), c.income);
+        EXPECT_EQ(w.form.Label39.caption(), c.coefficient);
+        EXPECT_EQ(w.form.Edit28.text(), c.realIncome);
+        if (!c.message.empty()) {
+            EXPECT_EQ(w.form.Label39.colour(), ui::Colour::Green);
+        }
+    }
+}
+
+TEST(Forecast, ANewForecastIsRefusedWhenItsRealIncomeWouldOverflow) {
+    UnitFactorWindow w;
+    ASSERT_EQ(ModelWindow::errorOf([&] { w.form.Edit27.setText("53687091"); }), "");
+    // At 41$ the next recalculation would write the real income 2201170731.
+    w.form.ComboBox4.setIndex(19);
+    EXPECT_EQ(w.enter(w.form.Edit1, "1500"),
+              "Реальный доход вне пределов: 53687091 зрителей по 41$ не укладывается в пределы "
+              "от -2147483648 до 2147483647. Прежние цифры оставлены.");
+    EXPECT_EQ(w.form.Edit22.text(), "1000");
+    EXPECT_EQ(w.form.Edit21.text(), "40000");
+    EXPECT_EQ(w.form.Edit28.text(), "2147483640");
+    // A forecast that stays as it was reruns no real income, so nothing is refused.
+    EXPECT_EQ(w.enter(w.form.Edit1, "1000"), "");
+    w.form.latinCaptions = true;
+    EXPECT_EQ(w.enter(w.form.Edit1, "1500"),
+              "Real'nyi dohod vne predelov: 53687091 zritelei po 41$ ne ukladyvaetsia v predely "
+              "ot -2147483648 do 2147483647. Prezhnie cifry ostavleny.");
 }
 
 TEST(Forecast, BadFactorStopsBeforeAnythingIsWritten) {
@@ -216,6 +336,22 @@ TEST(CorrectionConstant, NonIntegerChangesNoConstant) {
     EXPECT_EQ(w.forecast.k9Value(), 10000.0);
     EXPECT_EQ(w.form.Edit9.text(), "10000");
     EXPECT_EQ(w.form.Edit22.text(), "13364");
+}
+
+TEST(CorrectionConstant, ThatPutsTheForecastOutOfRangeIsNotTaken) {
+    ModelWindow w;
+    w.enter(w.form.Edit25, "10000");
+    EXPECT_EQ(w.enter(w.form.Edit25, "2147483647"),
+              "Прогноз вне пределов: посещаемость или доход не укладывается в пределы от "
+              "-2147483648 до 2147483647. Прежний прогноз оставлен.");
+    EXPECT_EQ(w.form.Edit25.text(), "2147483647");  // as typed, like a text that does not parse
+    EXPECT_EQ(w.constants[2], 10000);
+    EXPECT_EQ(w.forecast.k9Value(), 10000.0);
+    EXPECT_EQ(w.form.Edit9.text(), "10000");
+    EXPECT_EQ(w.form.Edit22.text(), "13364");
+    // The next recalculation goes with the constant in use and is not refused.
+    EXPECT_EQ(w.enter(w.form.Edit6, "1,1"), "");
+    EXPECT_EQ(w.form.Edit22.text(), "14701");
 }
 
 TEST(CorrectionConstant, EmptyFieldBecomesZero) {

@@ -148,5 +148,55 @@ TEST(StrengthHandlers, K18WaitsForTheStarFields) {
     EXPECT_EQ(w.form.Edit33.text(), "1,04");
 }
 
+TEST(StrengthHandlers, StarFiguresThatMakeK18OverflowArePutBack) {
+    struct Case {
+        const char* name;
+        ui::EditField ui::TForm1::*field;
+        const char* text;
+        const char* message;  // empty when taken
+        const char* shown;    // the field's text afterwards
+        const char* k18;
+    };
+    const Case cases[] = {
+        {"LargeButFinite", &ui::TForm1::Edit35, "1e300", "", "1e300", "1,2E297"},
+        {"OpponentStarsOverflow", &ui::TForm1::Edit35, "1e308",
+         "Число в поле «СЗ-17 соперника» не подходит: коэффициент K18 выходит за пределы. "
+         "Прежнее число восстановлено.",
+         "20", "1,024"},
+        {"TinyOwnStarsOverflow", &ui::TForm1::Edit34, "1E-306",
+         "Число в поле «СЗ-17 своей команды» не подходит: коэффициент K18 выходит за пределы. "
+         "Прежнее число восстановлено.",
+         "10", "1,024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelWindow w;
+        w.enter(w.form.Edit18, "50");
+        w.enter(w.form.Edit19, "60");
+        w.enter(w.form.Edit34, "10");
+        w.enter(w.form.Edit35, "20");
+        ASSERT_EQ(w.form.Edit33.text(), "1,024");
+        ui::EditField& field = w.form.*c.field;
+        EXPECT_EQ(w.enter(field, c.text), c.message);
+        EXPECT_EQ(field.text(), c.shown);
+        EXPECT_EQ(w.form.Edit33.text(), c.k18);
+        // Leaving the field again repeats no refusal.
+        EXPECT_EQ(ModelWindow::errorOf([&] { field.exit(); }), "");
+    }
+}
+
+TEST(StrengthHandlers, StrengthFigureThatMakesK18OverflowLeavesTheStarsAlone) {
+    ModelWindow w;
+    w.enter(w.form.Edit35, "5");
+    ASSERT_EQ(w.form.Edit33.text(), "1");  // against an opponent strength of 0
+    // Leaving Edit19 recomputes only K13 and K14; K18 follows at the next star field.
+    EXPECT_EQ(w.enter(w.form.Edit19, "1e308"), "");
+    w.form.latinCaptions = true;
+    EXPECT_EQ(ModelWindow::errorOf([&] { w.form.Edit35.exit(); }),
+              "Koefficient K18 vyhodit za predely: prover'te SS-14 i SZ-17 obeih komand.");
+    EXPECT_EQ(w.form.Edit35.text(), "5");
+    EXPECT_EQ(w.form.Edit33.text(), "1");
+}
+
 }  // namespace
 }  // namespace zolta::model

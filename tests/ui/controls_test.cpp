@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,27 @@ TEST(EditField, UserTextIsCutToTheLengthLimitInCharacters) {
     name.setMaxLength(3);
     name.userSetText("Зенит");
     EXPECT_EQ(name.text(), "Зен");
+}
+
+TEST(EditField, TextBeforeEditIsWhatTheProgramWroteOrTheFocusLeft) {
+    EditField field("Field", "1");
+    bool refuse = false;
+    field.onExit([&refuse] {
+        if (refuse)
+            throw std::runtime_error("refused");
+    });
+    field.userSetText("12");
+    field.userSetText("123");
+    EXPECT_EQ(field.textBeforeEdit(), "1");
+    field.exit();
+    EXPECT_EQ(field.textBeforeEdit(), "123");
+    field.setText("5");
+    EXPECT_EQ(field.textBeforeEdit(), "5");
+    // A text the exit handler refuses is not taken as the text before the next edit.
+    refuse = true;
+    field.userSetText("6");
+    EXPECT_THROW(field.exit(), std::runtime_error);
+    EXPECT_EQ(field.textBeforeEdit(), "5");
 }
 
 TEST(ListBox, CodeSelectionRunsNothingUserChoiceRunsTheHandler) {
