@@ -19,6 +19,7 @@ PlanInputs collectPlanInputs(const ui::TForm1& form, const season::SeasonData& s
     inputs.curve = curve;
     inputs.shownK4Text = form.Edit4.text();
     inputs.currentPriceIndex = form.ComboBox4.index();
+    inputs.latinCaptions = form.latinCaptions;
     inputs.matchCoefficients = countedMatchCoefficients(form, season, k9, curve);
     return inputs;
 }

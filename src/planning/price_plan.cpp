@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/model_messages.h"
 #include "model/number_text.h"
+#include "ui/convert_error.h"
 
 namespace zolta::planning {
 namespace {
@@ -20,8 +22,15 @@ PriceRow priceRow(const PlanInputs& in, int priceIndex, std::int32_t ceiling, in
     model::FactorValues factors = in.factors;
     factors[kPriceFactorSlot] = model::parseDecimal(row.k4Text);
     const double product = model::attendanceProduct(factors, in.k9);
-    row.forecast = model::forecastAttendance(product);
-    row.income = model::forecastIncome(product, row.forecast, ceiling, row.price);
+    // A price whose forecast the main window would refuse leaves no table to show, with the
+    // same message.
+    const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
+    const std::optional<std::int32_t> income =
+        forecast ? model::forecastIncome(product, *forecast, ceiling, row.price) : std::nullopt;
+    if (!income)
+        throw ui::UserError(model::forecastOutOfRangeMessage(in.latinCaptions));
+    row.forecast = *forecast;
+    row.income = *income;
     row.expected = std::min(row.forecast, ceiling);
     row.percentTenths = stadiumPercentTenths(row.expected, capacity);
     return row;
@@ -36,8 +45,9 @@ AttendanceRange attendanceRange(const PriceRow& row, const CoefficientSpread& sp
     AttendanceRange range;
     range.lowAttendance = scaledAttendance(row.forecast, spread.low, ceiling);
     range.highAttendance = scaledAttendance(row.forecast, spread.high, ceiling);
-    range.lowIncome = model::saturatingProduct(range.lowAttendance, row.price);
-    range.highIncome = model::saturatingProduct(range.highAttendance, row.price);
+    // Capped at the ceiling, so the income always fits.
+    range.lowIncome = model::int32Product(range.lowAttendance, row.price).value_or(0);
+    range.highIncome = model::int32Product(range.highAttendance, row.price).value_or(0);
     return range;
 }
 

@@ -20,7 +20,6 @@ inline constexpr int kPriceCount = 56;
 // K4's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kPriceFactorSlot = 3;
 
-
 struct PlanInputs {
     // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each
     // price puts its own K4 there.
@@ -33,6 +32,7 @@ struct PlanInputs {
     int currentPriceIndex = -1;  // ComboBox4; -1 when no price is selected
     // The match coefficients the season report counts, in any order.
     std::vector<double> matchCoefficients;
+    bool latinCaptions = false;  // the language of a refusal
 };
 
 // The forecast scaled by the spread's two ends, each truncated to whole spectators and capped at

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "model/forecast.h"
+#include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/selection_coefficients.h"
 #include "model/standing_coefficients.h"
 #include "model/strength_coefficients.h"
 #include "reports/season_report.h"
+#include "ui/convert_error.h"
 
 namespace zolta::planning {
 namespace {
@@ -278,7 +280,10 @@ private:
         for (std::size_t i = 0; i < factors.size(); ++i)
             factors[i] = model::parseDecimal(m_shown.factors[i]);
         const double product = model::attendanceProduct(factors, m_shown.k9);
-        if (changeText(m_shown.forecast, model::formatInteger(model::forecastAttendance(product))))
+        const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
+        if (!forecast)
+            throw ui::UserError(model::forecastOutOfRangeMessage(m_form.latinCaptions));
+        if (changeText(m_shown.forecast, model::formatInteger(*forecast)))
             m_resultChanged = true;
         if (!m_resultChanged)
             return;
