@@ -1,9 +1,12 @@
 // Bytes into the season file reader. Every file the reader accepts must save back to the very
 // bytes it came from (the reader and the writer agree on every field, fill and reserved bytes
-// included), and that save must load to the same season again. Refusals must name a fault that
-// fits the bytes.
+// included), and that save must load to the same season again; it holds no figure without a
+// number and no name without its terminator, and the save check passes it. Refusals must name a
+// fault that fits the bytes.
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,38 @@ void checkRefusal(std::string_view bytes, const DecodeError& error) {
     require(error.fault != DecodeFault::TruncatedHeader, "a whole header called truncated");
     if (error.fault == DecodeFault::TruncatedRecords)
         require(error.neededBytes > bytes.size(), "records called missing that are there");
+    const bool isFieldFault =
+        error.fault == DecodeFault::UnterminatedName || error.fault == DecodeFault::NotANumber;
+    require(isFieldFault == (error.field != FileField::None), "a fault names the wrong field");
+    if (!isFieldFault || error.field == FileField::TeamName ||
+        error.field == FileField::AnchorCoefficient)
+        return;
+    // A record's fault names a record the file holds whole.
+    require(error.value >= 1 &&
+                kHeaderBytes + kRecordBytes * static_cast<std::size_t>(error.value) <= bytes.size(),
+            "a record fault names a record the file does not hold");
+    if (error.field == FileField::OpponentName) {
+        const std::string_view name = bytes.substr(
+            kHeaderBytes + kRecordBytes * static_cast<std::size_t>(error.value - 1), kNameBytes);
+        require(name.find('\0') == std::string_view::npos, "a terminated name called unterminated");
+    }
+}
+
+bool isTerminated(const NameBuffer& name) {
+    return std::ranges::find(name, '\0') != name.end();
+}
+
+// What every accepted file holds: names that end within their buffers and figures with a text.
+void checkContent(const DecodedSeason& season) {
+    require(isTerminated(season.TeamName), "a team name without its terminator");
+    for (const zolta::model::PricePoint& anchor : season.ShapeAnchors)
+        require(std::isfinite(anchor.coefficient), "an anchor coefficient without a number");
+    for (const MatchRecord& r : season.Matches) {
+        require(isTerminated(r.OpponentName), "an opponent name without its terminator");
+        for (const double figure :
+             {r.OwnSS14, r.OwnSZ17, r.OpponentSS14, r.OpponentSZ17, r.LeagueSS14, r.TournamentK5})
+            require(std::isfinite(figure), "a record figure without a number");
+    }
 }
 
 }  // namespace
@@ -48,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t count = first.season->Matches.size();
     require(count <= static_cast<std::size_t>(kMaxStoredCount), "more records than the table");
+    checkContent(*first.season);
 
     // Into a season that held a full table before: what lies beyond the file must count as empty.
     SeasonData loaded;
@@ -64,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = loaded.MatchCount; i < kMaxRecords; ++i)
         require(!loaded.RecordIsFilled(i), "a record beyond the file still holds a match");
 
+    require(!unloadableReason(loaded), "the save check refuses a season that loaded");
     const std::string image = encodeSeason(loaded);
     require(image == bytes.substr(0, kHeaderBytes + kRecordBytes * count),
             "the save of a loaded file differs from the file");

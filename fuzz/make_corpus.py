@@ -49,7 +49,9 @@ files = {
     + record("", 10, 0.0, 10, 0.0, 0.0, lists(0, 0, 6), 0, 0, status=3, opp_fan=0),
     "odd-lists.kom": header("Без отбора", -1, 2, 1, (1, 1, 1), anchors)
     + record("Список", 64, 1.0, 1, 1.0, 1.0, [-1, 3, 3, -1, 9, 2, 5, 60, 30, 70, 100, 20, -1, 12], 120000, 0, status=-1)
-    + record("Рекорд", 2, 1e308, 3, -1e308, 5e-324, lists(), -5, 1, k5=float("nan")),
+    + record("Рекорд", 2, 1e308, 3, -1e308, 5e-324, lists(), -5, 1, k5=-0.0),
+    # Refused: records of 0xFF bytes hold no terminated name and no number.
+    "all-ones-records.kom": header("Сезон", 0, 3, 2, (0, 0, 0), anchors) + b"\xff" * (3 * 142),
 }
 folder = sys.argv[1] if len(sys.argv) > 1 else here
 for target in ("fuzz_season_codec", "fuzz_season_load"):

@@ -2,6 +2,7 @@
 
 #include "app/event_boundary.h"
 #include "app/wiring.h"
+#include "season/deferred_error.h"
 
 namespace zolta::app {
 
@@ -26,11 +27,15 @@ void Application::start() {
     if (m_started)
         return;
     m_started = true;
+    // Each window is set up even when an earlier one's creation fails (a last season whose
+    // restore is refused); the first failure is shown once, after the last window.
     perform([this] {
-        startupShutdown.FormCreate();
-        reports.Form2Create();
-        chart.FormCreate();
-        manual.FormCreate();
+        season::DeferredErrorOf<std::exception> errors;
+        errors.run([this] { startupShutdown.FormCreate(); });
+        errors.run([this] { reports.Form2Create(); });
+        errors.run([this] { chart.FormCreate(); });
+        errors.run([this] { manual.FormCreate(); });
+        errors.rethrow();
     });
 }
 

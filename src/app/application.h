@@ -31,7 +31,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
-    // Form2, Form3, Form4 (whose creation writes the manual).
+    // Form2, Form3, Form4 (whose creation writes the manual); each also after an earlier one
+    // failed, whose error is then shown once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
     bool close();

@@ -61,7 +61,7 @@ bool StartupShutdown::FormCloseQuery() {
         return true;
     switch (m_platform.askSaveChanges(saveChangesQuestion(m_form.latinCaptions))) {
         case ui::CloseAnswer::Yes:
-            return m_seasonFile.SaveSeason();
+            return m_seasonFile.saveToItsFile();
         case ui::CloseAnswer::No:
             return true;
         case ui::CloseAnswer::Cancel:

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "model/price_curve.h"
 #include "model/standing_coefficients.h"
@@ -146,6 +149,45 @@ std::optional<DecodeError> settingsFault(int shape, std::int32_t division, std::
     return std::nullopt;
 }
 
+bool isTerminated(const NameBuffer& name) {
+    return std::ranges::find(name, '\0') != name.end();
+}
+
+// What the window could not take back from the names and figures: a name running past its 49
+// characters, a figure that has no text (infinite or NaN). The header comes first, then each
+// record's name and its figures in file order.
+std::optional<DecodeError> contentFault(const NameBuffer& teamName,
+                                        const std::array<model::PricePoint, 3>& shapeAnchors,
+                                        std::span<const MatchRecord> records,
+                                        std::size_t fileBytes) {
+    const auto fault = [fileBytes](DecodeFault kind, FileField field, std::int64_t value) {
+        return DecodeError{kind, value, fileBytes, 0, field};
+    };
+    if (!isTerminated(teamName))
+        return fault(DecodeFault::UnterminatedName, FileField::TeamName, 0);
+    for (std::size_t shape = 0; shape < shapeAnchors.size(); ++shape) {
+        if (!std::isfinite(shapeAnchors[shape].coefficient))
+            return fault(DecodeFault::NotANumber, FileField::AnchorCoefficient,
+                         static_cast<std::int64_t>(shape));
+    }
+    std::int64_t number = 0;
+    for (const MatchRecord& r : records) {
+        ++number;
+        if (!isTerminated(r.OpponentName))
+            return fault(DecodeFault::UnterminatedName, FileField::OpponentName, number);
+        const std::pair<FileField, double> figures[] = {
+            {FileField::OwnSS14, r.OwnSS14},           {FileField::OwnSZ17, r.OwnSZ17},
+            {FileField::OpponentSS14, r.OpponentSS14}, {FileField::OpponentSZ17, r.OpponentSZ17},
+            {FileField::LeagueSS14, r.LeagueSS14},     {FileField::TournamentK5, r.TournamentK5},
+        };
+        for (const auto& [field, figure] : figures) {
+            if (!std::isfinite(figure))
+                return fault(DecodeFault::NotANumber, field, number);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int storedCount(const SeasonData& season) {
@@ -177,7 +219,11 @@ std::string encodeSeason(const SeasonData& season) {
 }
 
 std::optional<DecodeError> unloadableReason(const SeasonData& season) {
-    return settingsFault(season.CurveShape, season.Division, 0);
+    if (const auto fault = settingsFault(season.CurveShape, season.Division, 0))
+        return fault;
+    const auto stored =
+        std::span(season.Matches).first(static_cast<std::size_t>(storedCount(season)));
+    return contentFault(season.TeamName, season.ShapeAnchors, stored, 0);
 }
 
 DecodeResult decodeSeason(std::string_view bytes) {
@@ -212,6 +258,9 @@ DecodeResult decodeSeason(std::string_view bytes) {
         ByteReader record(bytes, kHeaderBytes + kRecordBytes * static_cast<std::size_t>(i));
         decoded.Matches.push_back(readRecord(record));
     }
+    if (const auto fault =
+            contentFault(decoded.TeamName, decoded.ShapeAnchors, decoded.Matches, bytes.size()))
+        return {std::nullopt, *fault};
     return {std::move(decoded), {}};
 }
 

@@ -48,13 +48,32 @@ enum class DecodeFault {
     DivisionOutOfRange,  // division outside 0..3
     TruncatedRecords,    // shorter than its header says
     TooLong,             // longer than the header and the most records
+    UnterminatedName,    // a name that fills its buffer without a terminator
+    NotANumber,          // a floating-point field that is infinite or NaN
+};
+
+// The field a fault of one field names.
+enum class FileField {
+    None,
+    TeamName,
+    AnchorCoefficient,
+    OpponentName,
+    OwnSS14,
+    OwnSZ17,
+    OpponentSS14,
+    OpponentSZ17,
+    LeagueSS14,
+    TournamentK5,
 };
 
 struct DecodeError {
     DecodeFault fault = DecodeFault::TruncatedHeader;
-    std::int64_t value = 0;       // the offending count, shape or division
+    // The offending count, shape or division; for a field of a record, the match's number
+    // (1 for the first record); for an anchor, its shape.
+    std::int64_t value = 0;
     std::size_t fileBytes = 0;    // the file's length
     std::size_t neededBytes = 0;  // the length its header calls for, or the longest allowed
+    FileField field = FileField::None;
 };
 
 struct DecodeResult {
@@ -62,12 +81,14 @@ struct DecodeResult {
     DecodeError error;  // meaningful when there is no season
 };
 
-// Why a load would refuse the season's image (a division or shape outside its list), if it
-// would; such a season is not saved.
+// Why a load would refuse the season's image (a division or shape outside its list, a stored
+// figure that is no number, a name without its terminator), if it would; such a season is not
+// saved.
 std::optional<DecodeError> unloadableReason(const SeasonData& season);
 
 // Bytes after the last record are ignored up to the longest file's length; a longer file is
-// damaged.
+// damaged. So is a file whose names or figures the window could not show: a name that fills its
+// buffer without a terminator, a floating-point field that is infinite or NaN.
 DecodeResult decodeSeason(std::string_view bytes);
 
 // Puts a decoded file into the season: the key fields of all 100 records are zeroed first, so

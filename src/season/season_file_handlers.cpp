@@ -36,22 +36,21 @@ void SeasonFileHandlers::LoadSeason(bool startup) {
     m_season.Anchors[1] = {anchorPrice, anchorCoefficient};
 
     bool loaded = false;
-    // At start-up a last file that does not open leads quietly to the open dialog; a damaged
-    // one is reported and not asked for again.
-    bool askUser = !startup;
+    // At start-up a last file that does not open leads quietly to the open dialog, and a
+    // damaged one is reported first and then leads there too, as a first start does.
     if (startup) {
-        const ReadOutcome outcome = readSeasonFile(m_season.LastFilePath, false);
-        loaded = outcome == ReadOutcome::Loaded;
-        askUser = outcome == ReadOutcome::Unreadable;
+        loaded = readSeasonFile(m_season.LastFilePath, false) == ReadOutcome::Loaded;
+        m_cameFromFile = loaded;
     } else {
         m_form.OpenDialog1.setFileName(m_season.LastFilePath);
     }
 
-    if (askUser && m_platform.runFileDialog(m_form.OpenDialog1)) {
+    if (!loaded && m_platform.runFileDialog(m_form.OpenDialog1)) {
         const std::string path = m_form.OpenDialog1.fileName();
         if (readSeasonFile(path, true) == ReadOutcome::Loaded) {
             loaded = true;
             rememberPath(path);
+            m_cameFromFile = true;
         }
     }
 
@@ -134,16 +133,17 @@ void SeasonFileHandlers::refresh(DeferredError& errors) {
     f.Label36.setCaption(model::formatInteger(m_season.MatchCount));
 }
 
-SeasonFileHandlers::SaveOutcome SeasonFileHandlers::saveThroughDialog() {
+SeasonFileHandlers::SaveOutcome SeasonFileHandlers::save(bool askForFile) {
     // A file that could not be loaded back is not written at all; the user can mend the
     // season (pick a division) and save again.
     if (const auto reason = unloadableReason(m_season)) {
         m_platform.showError(unsaveableSeasonMessage(*reason, m_form.latinCaptions));
         return SaveOutcome::Failed;
     }
-    if (!m_platform.runFileDialog(m_form.SaveDialog1))
+    const bool toItsFile = !askForFile && hasItsFile();
+    if (!toItsFile && !m_platform.runFileDialog(m_form.SaveDialog1))
         return SaveOutcome::Cancelled;
-    const std::string path = m_form.SaveDialog1.fileName();
+    const std::string path = toItsFile ? m_season.LastFilePath : m_form.SaveDialog1.fileName();
     std::string image = encodeSeason(m_season);
     // The file is written beside its target and renamed over it, so a failed write leaves the
     // old file whole; the season and the last-file memory stay as they were.
@@ -153,18 +153,23 @@ SeasonFileHandlers::SaveOutcome SeasonFileHandlers::saveThroughDialog() {
         return SaveOutcome::Failed;
     }
     rememberPath(path);
+    m_cameFromFile = true;
     m_savedImage = std::move(image);
     m_hasSavedImage = true;
     return SaveOutcome::Saved;
 }
 
 bool SeasonFileHandlers::SaveSeason() {
-    return saveThroughDialog() == SaveOutcome::Saved;
+    return save(true) == SaveOutcome::Saved;
+}
+
+bool SeasonFileHandlers::saveToItsFile() {
+    return save(false) == SaveOutcome::Saved;
 }
 
 // After a failed write the button stays, so that the user can try another place.
 void SeasonFileHandlers::Button3Click() {
-    if (saveThroughDialog() != SaveOutcome::Failed)
+    if (save(true) != SaveOutcome::Failed)
         m_form.Button3.setVisible(false);
 }
 
@@ -175,6 +180,10 @@ void SeasonFileHandlers::Button5Click() {
 bool SeasonFileHandlers::hasUnsavedChanges() const {
     const std::string image = encodeSeason(m_season);
     return m_hasSavedImage ? image != m_savedImage : image != emptySeasonImage();
+}
+
+bool SeasonFileHandlers::hasItsFile() const {
+    return m_cameFromFile && !m_season.LastFilePath.empty();
 }
 
 }  // namespace zolta::season

@@ -25,17 +25,23 @@ public:
     void LoadSeason(bool startup);
     // True when the season was written; false when the dialog was cancelled or the write failed.
     bool SaveSeason();
+    // As SaveSeason, but a season that came from a file (or was saved to one) is written back to
+    // that file without the dialog; only a season with no file yet asks where.
+    bool saveToItsFile();
     void Button3Click();  // "Сохранить в файл"
     void Button5Click();  // "Загрузить"
 
     // The season differs from what was last loaded or saved (or from the empty season).
     bool hasUnsavedChanges() const;
+    // The season was loaded from the file in LastFilePath or saved there, so saveToItsFile
+    // writes it without asking.
+    bool hasItsFile() const;
 
 private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
     enum class ReadOutcome { Loaded, Unreadable, Damaged };
 
-    SaveOutcome saveThroughDialog();
+    SaveOutcome save(bool askForFile);
     // Reads the file and, when it is whole, puts it into the season and the shape controls.
     ReadOutcome readSeasonFile(const std::string& path, bool reportUnreadable);
     void rememberPath(const std::string& path);
@@ -50,6 +56,8 @@ private:
     // The file image last loaded or saved; empty until the start-up load has run.
     std::string m_savedImage;
     bool m_hasSavedImage = false;
+    // Not so for an empty season, nor after a start whose last file did not load.
+    bool m_cameFromFile = false;
 };
 
 }  // namespace zolta::season

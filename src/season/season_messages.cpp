@@ -35,6 +35,23 @@ constexpr ui::Message kTooLong{
     "файл длиннее заголовка и 99 матчей ({} байт, а можно не более {})",
     "fail dlinnee zagolovka i 99 matchei ({} bait, a mozhno ne bolee {})"};
 constexpr ui::Message kBytesOf{"{} байт из {}", "{} bait iz {}"};
+constexpr ui::Message kTeamNameUnterminated{"название своего клуба длиннее 49 знаков",
+                                            "nazvanie svoego kluba dlinnee 49 znakov"};
+constexpr ui::Message kAnchorNotANumber{"коэффициент опорной точки формы кривой {} не число",
+                                        "koefficient opornoi tochki formy krivoi {} ne chislo"};
+// A fault of one match record: its number as the match spinner counts, then what is wrong.
+constexpr ui::Message kInMatch{"матч {}: {}", "match {}: {}"};
+constexpr ui::Message kOpponentNameUnterminated{"название соперника длиннее 49 знаков",
+                                                "nazvanie sopernika dlinnee 49 znakov"};
+constexpr ui::Message kNotANumber{"{} не число", "{} ne chislo"};
+
+// The record's floating-point fields as the window names them.
+constexpr ui::Message kOwnSS14{"своё СС-14", "svoe SS-14"};
+constexpr ui::Message kOwnSZ17{"своё СЗ-17", "svoe SZ-17"};
+constexpr ui::Message kOpponentSS14{"СС-14 соперника", "SS-14 sopernika"};
+constexpr ui::Message kOpponentSZ17{"СЗ-17 соперника", "SZ-17 sopernika"};
+constexpr ui::Message kLeagueSS14{"среднее СС-14 лиги", "srednee SS-14 ligi"};
+constexpr ui::Message kTournamentK5{"K5 турнира", "K5 turnira"};
 
 std::string number(std::int64_t value) {
     return model::formatInteger(value);
@@ -43,6 +60,33 @@ std::string number(std::int64_t value) {
 std::string bytesOf(std::size_t have, std::size_t need, bool latin) {
     return ui::fillIn(kBytesOf.in(latin), {number(static_cast<std::int64_t>(have)),
                                            number(static_cast<std::int64_t>(need))});
+}
+
+std::string_view figureName(FileField field, bool latin) {
+    switch (field) {
+        case FileField::OwnSS14:
+            return kOwnSS14.in(latin);
+        case FileField::OwnSZ17:
+            return kOwnSZ17.in(latin);
+        case FileField::OpponentSS14:
+            return kOpponentSS14.in(latin);
+        case FileField::OpponentSZ17:
+            return kOpponentSZ17.in(latin);
+        case FileField::LeagueSS14:
+            return kLeagueSS14.in(latin);
+        case FileField::TournamentK5:
+            return kTournamentK5.in(latin);
+        case FileField::None:
+        case FileField::TeamName:
+        case FileField::AnchorCoefficient:
+        case FileField::OpponentName:
+            break;
+    }
+    return {};
+}
+
+std::string inMatch(std::int64_t match, std::string_view what, bool latin) {
+    return ui::fillIn(kInMatch.in(latin), {number(match), what});
 }
 
 std::string faultText(const DecodeError& e, bool latin) {
@@ -63,6 +107,15 @@ std::string faultText(const DecodeError& e, bool latin) {
             return ui::fillIn(kTooLong.in(latin),
                               {number(static_cast<std::int64_t>(e.fileBytes)),
                                number(static_cast<std::int64_t>(e.neededBytes))});
+        case DecodeFault::UnterminatedName:
+            if (e.field == FileField::TeamName)
+                return std::string(kTeamNameUnterminated.in(latin));
+            return inMatch(e.value, kOpponentNameUnterminated.in(latin), latin);
+        case DecodeFault::NotANumber:
+            if (e.field == FileField::AnchorCoefficient)
+                return ui::fillIn(kAnchorNotANumber.in(latin), {number(e.value)});
+            return inMatch(e.value, ui::fillIn(kNotANumber.in(latin), {figureName(e.field, latin)}),
+                           latin);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // Start-up and shutdown against a fresh working folder: the marker files, the caption sets, the
-// last-file memory and what the close writes back.
+// last-file memory, a start-up load that fails, the close question and what the close writes
+// back.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "season/season_file_codec.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
 
@@ -19,8 +21,30 @@ namespace fs = std::filesystem;
 // Each test runs in a folder of its own, so side files never leak between tests.
 class StartupTest : public test_support::WorkingFolderTest {
 protected:
+    // Writes `season` as club.kom and names it in tools.dat.
+    std::string rememberSeason(season::SeasonData season) {
+        const std::string path = (folder() / "club.kom").string();
+        writeBytes(path, season::encodeSeason(season));
+        writeBytes("tools.dat", path);
+        return path;
+    }
+
     test_support::QueuedPlatform platform;
 };
+
+// A season of one filled match "Динамо".
+season::SeasonData oneMatchSeason() {
+    season::SeasonData s;
+    s.ShapeAnchors = season::kDefaultShapeAnchors;
+    s.MatchCount = 1;
+    season::MatchRecord& r = s.Matches[0];
+    season::setNameText(r.OpponentName, "Динамо");
+    r.OwnSS14 = 40.0;
+    r.OpponentSS14 = 45.0;
+    r.LeagueSS14 = 50.0;
+    r.PriceIndex = 20;
+    return s;
+}
 
 TEST_F(StartupTest, DebugMarkerDecidesWhichPanelsShow) {
     struct Case {
@@ -84,6 +108,27 @@ TEST_F(StartupTest, PlacesTheWindowsAndSeedsTheAnchors) {
     EXPECT_EQ(app.Form1.OpenDialog1.initialDir(), fs::current_path().string());
 }
 
+// A last season that loads but whose restore is refused still leaves every window set up: the
+// error is shown once, the windows stand where they belong and the manual is written.
+TEST_F(StartupTest, StartUpFinishesWhenTheRestoreOfTheLastSeasonIsRefused) {
+    season::SeasonData file = oneMatchSeason();
+    // K18 of these stars is beyond every double, so it has no text to show.
+    file.Matches[0].OwnSZ17 = 1.0;
+    file.Matches[0].OpponentSZ17 = 1e308;
+    rememberSeason(file);
+    Application app(platform);
+    app.start();
+
+    EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(app.Season.MatchCount, 1);
+    EXPECT_EQ(app.Form1.left(), 5);
+    EXPECT_EQ(app.Form2.left(), 420);
+    EXPECT_EQ(app.Form3.top(), 358);
+    EXPECT_EQ(app.Form4.left(), 415);
+    EXPECT_TRUE(fs::exists("helpzv.htm"));
+    EXPECT_EQ(app.Form4.CppWebBrowser1.url(), (folder() / "helpzv.htm").string());
+}
+
 TEST_F(StartupTest, LastFilePathIsTheFirst255BytesOfToolsDat) {
     writeBytes("tools.dat", std::string(300, 'x'));
     Application app(platform);
@@ -115,6 +160,81 @@ TEST_F(StartupTest, WithoutToolsDatTheOpenDialogComesAtOnce) {
     EXPECT_EQ(app.Season.LastFilePath, "");
     EXPECT_EQ(app.Form1.Edit26.text(), "1");
     EXPECT_EQ(app.Season.MatchCount, 0);
+}
+
+// "Да" to the save question writes a season that has its file back to it without a dialog; only
+// a season with no file yet asks where. A last file that did not load is not the season's file.
+TEST_F(StartupTest, YesOnClosingSavesToTheSeasonsFileOrAsksForOne) {
+    struct Case {
+        const char* name;
+        bool lastFileLoads;
+        bool savedBefore;  // saved through "Сохранить в файл" before the change
+        bool asks;
+    };
+    const Case cases[] = {
+        {"LoadedAtStartUp", true, false, false},
+        {"NewSeason", false, false, true},
+        {"NewSeasonSavedOnce", false, true, false},
+    };
+    const std::string asked = (folder() / "asked.kom").string();
+    const std::string savedOnce = (folder() / "saved-once.kom").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(asked);
+        fs::remove("tools.dat");
+        const std::string club = c.lastFileLoads ? rememberSeason(oneMatchSeason()) : "";
+        platform = {};
+        Application app(platform);
+        app.start();
+        if (c.savedBefore) {
+            platform.answerSave(savedOnce);
+            app.perform([&] { app.Form1.Button3.click(); });
+        }
+        app.perform([&] { app.Form1.Edit23.userSetText("Changed"); });
+        platform.dialogs.clear();
+        platform.answerClose(ui::CloseAnswer::Yes);
+        platform.answerSave(asked);
+
+        ASSERT_TRUE(app.close());
+        EXPECT_TRUE(platform.errors.empty());
+        const std::string target = c.asks ? asked : c.savedBefore ? savedOnce : club;
+        EXPECT_EQ(platform.dialogs,
+                  c.asks ? std::vector<std::string>{"SaveDialog1"} : std::vector<std::string>{});
+        EXPECT_EQ(readBytes(target), season::encodeSeason(app.Season));
+        EXPECT_EQ(season::nameText(app.Season.TeamName), "Changed");
+        EXPECT_EQ(readBytes("tools.dat"), target);
+    }
+}
+
+// After a damaged last season and a cancelled open dialog, "Да" asks where to save: the damaged
+// file is never written over unasked. A save that fails keeps the program running.
+TEST_F(StartupTest, YesOnClosingAsksAfterADamagedLastFileAndAFailedSaveStays) {
+    const std::string damaged = (folder() / "damaged.kom").string();
+    writeBytes(damaged, std::string(3, '\xFF'));
+    writeBytes("tools.dat", damaged);
+    Application app(platform);
+    app.start();
+    ASSERT_EQ(platform.errors.size(), 1u);
+    app.perform([&] { app.Form1.Edit23.userSetText("Changed"); });
+    platform.answerClose(ui::CloseAnswer::Yes);
+    EXPECT_FALSE(app.close());  // the save dialog is cancelled
+    EXPECT_EQ(platform.dialogs.back(), "SaveDialog1");
+    EXPECT_EQ(readBytes(damaged), std::string(3, '\xFF'));
+
+    // Its own file turned into a folder: the write fails, the message shows, the close is off.
+    const std::string club = rememberSeason(oneMatchSeason());
+    platform = {};
+    Application loaded(platform);
+    loaded.start();
+    loaded.perform([&] { loaded.Form1.Edit23.userSetText("Changed"); });
+    fs::remove(club);
+    fs::create_directory(club);
+    platform.answerClose(ui::CloseAnswer::Yes);
+    EXPECT_FALSE(loaded.close());
+    EXPECT_FALSE(loaded.finished());
+    EXPECT_TRUE(platform.dialogs.empty());
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0].rfind("Не удалось записать файл " + club + ": ", 0), 0u);
 }
 
 TEST_F(StartupTest, CloseWritesTheLastPathBackAndRemovesTheManual) {

@@ -13,7 +13,7 @@
 namespace zolta::planning {
 namespace {
 
-class PlanWindow : public testing_support::PlanningFixture {};
+class PlanWindow : public test_support::PlanningFixture {};
 
 TEST_F(PlanWindow, EveryPriceShowsWhatTheWindowShowsAfterPickingIt) {
     struct Case {

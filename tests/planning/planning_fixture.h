@@ -12,7 +12,7 @@
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
 
-namespace zolta::planning::testing_support {
+namespace zolta::test_support {
 
 class PlanningFixture : public test_support::WorkingFolderTest {
 protected:
@@ -66,17 +66,17 @@ protected:
         user([&] { app.Form1.UpDown1.setPosition(match); });
     }
 
-    PlanInputs inputs() {
-        return collectPlanInputs(app.Form1, app.Season, app.forecast.k9Value(),
-                                 app.priceCurve.coefficients());
+    planning::PlanInputs inputs() {
+        return planning::collectPlanInputs(app.Form1, app.Season, app.forecast.k9Value(),
+                                           app.priceCurve.coefficients());
     }
-    std::vector<WalkedMatch> walk() {
-        return walkSeasonReport(app.Form1, app.Season, app.forecast.k9Value(),
-                                app.priceCurve.coefficients());
+    std::vector<planning::WalkedMatch> walk() {
+        return planning::walkSeasonReport(app.Form1, app.Season, app.forecast.k9Value(),
+                                          app.priceCurve.coefficients());
     }
 
-    test_support::QueuedPlatform platform;
+    QueuedPlatform platform;
     app::Application app{platform};
 };
 
-}  // namespace zolta::planning::testing_support
+}  // namespace zolta::test_support

@@ -16,7 +16,7 @@
 namespace zolta::planning {
 namespace {
 
-class SeasonWalk : public testing_support::PlanningFixture {
+class SeasonWalk : public test_support::PlanningFixture {
 protected:
     // Walks first, then presses "HTML" on the same window, and compares.
     void expectTheReportsNumbers() {

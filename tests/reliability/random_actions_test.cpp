@@ -396,12 +396,13 @@ private:
     }
 
     // The close question answered with cancel, or with yes and a cancelled save: both keep the
-    // program running. Without unsaved changes nothing is asked and the close would end it.
+    // program running. Without unsaved changes nothing is asked and the close would end it; a
+    // season with its file is saved there on yes without the dialog, and the close would end.
     void closeAndStay() {
         if (!m_app.seasonFile.hasUnsavedChanges())
             return fillAndAdd();
         m_platform.clearAnswers();
-        if (chance(50)) {
+        if (chance(50) || m_app.seasonFile.hasItsFile()) {
             m_platform.answerClose(ui::CloseAnswer::Cancel);
             note("close, cancel");
         } else {

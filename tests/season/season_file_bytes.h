@@ -127,4 +127,26 @@ inline std::string twoRecordFile() {
     return f.bytes();
 }
 
+// Bit patterns that are no finite number.
+inline constexpr std::uint64_t kPlusInfinity = 0x7ff0000000000000;
+inline constexpr std::uint64_t kMinusInfinity = 0xfff0000000000000;
+inline constexpr std::uint64_t kQuietNaN = 0x7ff8000000000000;
+inline constexpr std::uint64_t kSignallingNaN = 0x7ff0000000000001;
+inline constexpr std::uint64_t kAllOnes = 0xffffffffffffffff;
+
+// The two-record file with the bits at `offset` replaced by a double's pattern.
+inline std::string withFigure(std::size_t offset, std::uint64_t pattern) {
+    std::string bytes = twoRecordFile();
+    for (int i = 0; i < 8; ++i)
+        bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>(pattern >> (8 * i));
+    return bytes;
+}
+
+// The two-record file with the name buffer at `offset` filled to its end.
+inline std::string withUnterminatedName(std::size_t offset) {
+    std::string bytes = twoRecordFile();
+    bytes.replace(offset, 50, std::string(50, 'x'));
+    return bytes;
+}
+
 }  // namespace zolta::test_support

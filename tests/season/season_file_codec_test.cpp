@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "season/season_data.h"
@@ -132,8 +135,10 @@ TEST(SeasonFileCodec, RefusesDamagedFiles) {
         std::string bytes;
         DecodeFault fault;
         std::int64_t value;
+        FileField field = FileField::None;
     };
     const std::string whole = twoRecordFile();
+    const std::size_t second = 107 + 142;
     const Case cases[] = {
         {"Empty", "", DecodeFault::TruncatedHeader, 0},
         {"TruncatedHeader", whole.substr(0, 106), DecodeFault::TruncatedHeader, 0},
@@ -146,6 +151,29 @@ TEST(SeasonFileCodec, RefusesDamagedFiles) {
         {"Shape3", headerOnly(0, 3).bytes(), DecodeFault::ShapeOutOfRange, 3},
         {"Division7", headerOnly(0, 2, 7).bytes(), DecodeFault::DivisionOutOfRange, 7},
         {"NegativeDivision", headerOnly(0, 2, -1).bytes(), DecodeFault::DivisionOutOfRange, -1},
+        {"TeamNameWithoutTerminator", withUnterminatedName(0), DecodeFault::UnterminatedName, 0,
+         FileField::TeamName},
+        {"OpponentNameWithoutTerminator", withUnterminatedName(second),
+         DecodeFault::UnterminatedName, 2, FileField::OpponentName},
+        {"AnchorOfShape0", withFigure(75, kQuietNaN), DecodeFault::NotANumber, 0,
+         FileField::AnchorCoefficient},
+        {"AnchorOfShape2", withFigure(99, kMinusInfinity), DecodeFault::NotANumber, 2,
+         FileField::AnchorCoefficient},
+        {"OwnSS14", withFigure(second + 56, kPlusInfinity), DecodeFault::NotANumber, 2,
+         FileField::OwnSS14},
+        {"OwnSZ17", withFigure(second + 64, kMinusInfinity), DecodeFault::NotANumber, 2,
+         FileField::OwnSZ17},
+        {"OpponentSS14", withFigure(second + 80, kQuietNaN), DecodeFault::NotANumber, 2,
+         FileField::OpponentSS14},
+        {"OpponentSZ17", withFigure(second + 88, kSignallingNaN), DecodeFault::NotANumber, 2,
+         FileField::OpponentSZ17},
+        {"LeagueSS14", withFigure(second + 96, kAllOnes), DecodeFault::NotANumber, 2,
+         FileField::LeagueSS14},
+        {"TournamentK5", withFigure(107 + 128, kPlusInfinity), DecodeFault::NotANumber, 1,
+         FileField::TournamentK5},
+        // The name comes first in a record, so a record of 0xFF bytes is refused for it.
+        {"RecordsOfAllOnes", headerOnly(3).bytes() + std::string(3 * 142, '\xFF'),
+         DecodeFault::UnterminatedName, 1, FileField::OpponentName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,10 +182,72 @@ TEST(SeasonFileCodec, RefusesDamagedFiles) {
         EXPECT_EQ(result.error.fault, c.fault);
         EXPECT_EQ(result.error.value, c.value);
         EXPECT_EQ(result.error.fileBytes, c.bytes.size());
+        EXPECT_EQ(result.error.field, c.field);
     }
     EXPECT_EQ(decodeSeason(whole.substr(0, whole.size() - 1)).error.neededBytes, whole.size());
     EXPECT_EQ(decodeSeason(std::string(107 + 99 * 142 + 1, '\0')).error.neededBytes,
               107u + 99 * 142);
+}
+
+// The limits of what a load takes: names of 49 characters, the extreme finite figures, and
+// anything at all after the stored records.
+TEST(SeasonFileCodec, AcceptsFullNamesExtremeFiguresAndAnyBytesAfterTheRecords) {
+    FileBytes file = headerOnly(1, 2, 0, 107 + 142);
+    file.text(0, std::string(49, 'T')).f64(75, 0x7fefffffffffffff);  // the largest double
+    putFilledRecord(file, 107, std::string(49, 'O'), 100);
+    file.f64(107 + 64, 0x0000000000000001)    // the smallest subnormal
+        .f64(107 + 88, 0xffefffffffffffff)    // the lowest double
+        .f64(107 + 128, 0x8000000000000000);  // minus zero
+    const std::string bytes = file.bytes() + std::string(142, '\xFF');
+
+    const DecodeResult result = decodeSeason(bytes);
+    ASSERT_TRUE(result.season);
+    EXPECT_EQ(nameText(result.season->TeamName), std::string(49, 'T'));
+    EXPECT_EQ(nameText(result.season->Matches[0].OpponentName), std::string(49, 'O'));
+    EXPECT_EQ(result.season->ShapeAnchors[0].coefficient, 1.7976931348623157e308);
+}
+
+// A save is refused for what a load would refuse, and only within the records it writes.
+TEST(SeasonFileCodec, SaveCheckRefusesWhatALoadWouldRefuse) {
+    struct Case {
+        const char* name;
+        void (*damage)(SeasonData&);
+        std::optional<DecodeFault> fault;
+        std::int64_t value;
+        FileField field;
+    };
+    const Case cases[] = {
+        {"NaNInTheSecondMatch", [](SeasonData& s) { s.Matches[1].OpponentSZ17 = std::nan(""); },
+         DecodeFault::NotANumber, 2, FileField::OpponentSZ17},
+        {"InfiniteAnchor",
+         [](SeasonData& s) {
+             s.ShapeAnchors[1].coefficient = std::numeric_limits<double>::infinity();
+         },
+         DecodeFault::NotANumber, 1, FileField::AnchorCoefficient},
+        {"UnterminatedOpponent", [](SeasonData& s) { s.Matches[0].OpponentName.fill('x'); },
+         DecodeFault::UnterminatedName, 1, FileField::OpponentName},
+        {"UnterminatedTeam", [](SeasonData& s) { s.TeamName.fill('x'); },
+         DecodeFault::UnterminatedName, 0, FileField::TeamName},
+        {"NaNBeyondTheStoredRecords", [](SeasonData& s) { s.Matches[5].OwnSS14 = std::nan(""); },
+         std::nullopt, 0, FileField::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeasonData season;
+        applySeason(*decodeSeason(twoRecordFile()).season, season);
+        c.damage(season);
+        const std::optional<DecodeError> reason = unloadableReason(season);
+        ASSERT_EQ(reason.has_value(), c.fault.has_value());
+        if (!reason)
+            continue;
+        EXPECT_EQ(reason->fault, *c.fault);
+        EXPECT_EQ(reason->value, c.value);
+        EXPECT_EQ(reason->field, c.field);
+        // The same fault as a load of the image gives.
+        const DecodeError loadError = decodeSeason(encodeSeason(season)).error;
+        EXPECT_EQ(loadError.fault, reason->fault);
+        EXPECT_EQ(loadError.field, reason->field);
+    }
 }
 
 TEST(SeasonFileCodec, AcceptsTheLargestCount) {

@@ -162,6 +162,23 @@ TEST_F(SeasonFile, DamagedFilesAreRefusedAndTheSeasonIsKept) {
         {"Division7", headerOnly(0, 2, 7).bytes(), "дивизион 7 вне пределов 0..3"},
         {"LongerThanTheHeaderAnd99Records", filledSeason(3) + std::string(14166 - 533, '\0'),
          "файл длиннее заголовка и 99 матчей (14166 байт, а можно не более 14165)"},
+        {"TeamNameWithoutTerminator", withUnterminatedName(0),
+         "название своего клуба длиннее 49 знаков"},
+        {"OpponentNameWithoutTerminator", withUnterminatedName(249),
+         "матч 2: название соперника длиннее 49 знаков"},
+        {"AnchorNotANumber", withFigure(87, kQuietNaN),
+         "коэффициент опорной точки формы кривой 1 не число"},
+        {"OwnSS14", withFigure(107 + 56, kPlusInfinity), "матч 1: своё СС-14 не число"},
+        {"OwnSZ17", withFigure(249 + 64, kMinusInfinity), "матч 2: своё СЗ-17 не число"},
+        {"OpponentSS14", withFigure(249 + 80, kSignallingNaN), "матч 2: СС-14 соперника не число"},
+        {"OpponentSZ17", withFigure(107 + 88, kAllOnes), "матч 1: СЗ-17 соперника не число"},
+        {"LeagueSS14", withFigure(249 + 96, kQuietNaN), "матч 2: среднее СС-14 лиги не число"},
+        {"TournamentK5", withFigure(107 + 128, kMinusInfinity), "матч 1: K5 турнира не число"},
+        {"RecordsOfAllOnes", headerOnly(3).bytes() + std::string(3 * 142, '\xFF'),
+         "матч 1: название соперника длиннее 49 знаков"},
+        {"FiguresOfAllOnes",
+         headerOnly(1).bytes() + std::string(50, '\0') + std::string(92, '\xFF'),
+         "матч 1: своё СС-14 не число"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,17 +212,53 @@ TEST_F(SeasonFile, FileAsLongAsTheLongestSeasonLoadsItsCountedMatches) {
     EXPECT_EQ(app.Form1.Edit24.text(), "match 3");
 }
 
-TEST_F(SeasonFile, DamagedLastFileAtStartUpIsReportedWithoutAskingForAnother) {
-    app::Application& app = startWith(headerOnly(0, 7).bytes());
-    EXPECT_TRUE(platform.dialogs.empty());
-    ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_NE(platform.errors[0].find(clubPath().string()), std::string::npos);
-    EXPECT_NE(platform.errors[0].find("форма кривой 7"), std::string::npos);
-    EXPECT_EQ(app.Season.MatchCount, 0);
-    EXPECT_EQ(app.Season.CurveShape, 2);
-    EXPECT_EQ(app.Form1.Edit26.text(), "1");
-    EXPECT_EQ(app.Form1.Edit27.text(), "120000");
-    EXPECT_FALSE(app.seasonFile.hasUnsavedChanges());
+// A last file that does not load is reported, and then the open dialog comes as at a first
+// start: cancelled, the season is the empty one (the memory of the last file stays); answered,
+// the chosen season loads.
+TEST_F(SeasonFile, DamagedLastFileAtStartUpIsReportedAndThenTheOpenDialogComes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"DamagedHeader", headerOnly(0, 7).bytes(), "форма кривой 7 вне пределов 0..2"},
+        {"RecordsOfAllOnes", headerOnly(3).bytes() + std::string(3 * 142, '\xFF'),
+         "матч 1: название соперника длиннее 49 знаков"},
+        {"TooLong", filledSeason(3) + std::string(14166 - 533, '\0'),
+         "файл длиннее заголовка и 99 матчей (14166 байт, а можно не более 14165)"},
+    };
+    const fs::path found = folder() / "found.kom";
+    writeBytes(found, filledSeason(2));
+    for (const Case& c : cases) {
+        for (const bool answered : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (answered ? ", answered" : ", cancelled"));
+            platform.errors.clear();
+            platform.dialogs.clear();
+            platform.answer(answered ? std::optional(found.string()) : std::nullopt);
+            app::Application& app = startWith(c.bytes);
+
+            EXPECT_EQ(platform.dialogs, (std::vector<std::string>{"OpenDialog1"}));
+            EXPECT_EQ(platform.errors, (std::vector<std::string>{"Файл " + clubPath().string() +
+                                                                 " повреждён: " + c.problem +
+                                                                 ". Сезон не загружен."}));
+            if (answered) {
+                EXPECT_EQ(app.Season.MatchCount, 2);
+                EXPECT_EQ(app.Season.LastFilePath, found.string());
+                EXPECT_EQ(app.Form1.Edit24.text(), "match 2");
+                EXPECT_TRUE(app.seasonFile.hasItsFile());
+            } else {
+                EXPECT_EQ(app.Season.MatchCount, 0);
+                EXPECT_EQ(app.Season.CurveShape, 2);
+                EXPECT_EQ(app.Season.LastFilePath, clubPath().string());
+                EXPECT_EQ(app.Form1.Edit26.text(), "1");
+                EXPECT_EQ(app.Form1.Edit27.text(), "120000");
+                EXPECT_FALSE(app.seasonFile.hasItsFile());
+            }
+            EXPECT_FALSE(app.seasonFile.hasUnsavedChanges());
+            EXPECT_EQ(readBytes(clubPath()), c.bytes);
+        }
+    }
 }
 
 TEST_F(SeasonFile, MissingLastFileLeadsQuietlyToAnOpenDialogWithoutAName) {
@@ -252,6 +305,15 @@ TEST_F(SeasonFile, MessagesSpeakLatinInLatinCaptionMode) {
     user([&] { app.Form1.Button5.click(); });
     ASSERT_EQ(platform.errors.size(), 2u);
     EXPECT_EQ(platform.errors[1].rfind("Ne udalos' otkryt' fail ", 0), 0u);
+
+    const fs::path damaged = folder() / "damaged.kom";
+    writeBytes(damaged, withFigure(249 + 88, kQuietNaN));
+    platform.answer(damaged.string());
+    user([&] { app.Form1.Button5.click(); });
+    ASSERT_EQ(platform.errors.size(), 3u);
+    EXPECT_EQ(platform.errors[2], "Fail " + damaged.string() +
+                                      " povrezhden: match 2: SZ-17 sopernika ne chislo. Sezon ne "
+                                      "zagruzhen.");
 }
 
 TEST_F(SeasonFile, SaveOfAnEmptySeasonWritesItsHeader) {
