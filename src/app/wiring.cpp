@@ -55,7 +55,10 @@ void wireEvents(Application& app) {
     f.Button5.onClick([&files] { files.Button5Click(); });
     f.Button6.onClick([&reports] { reports.Button6Click(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
-    f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
+    f.ComboBox4.onChange([&curve, &forecast = app.forecast] {
+        curve.ComboBox4Change();
+        forecast.followPrice();
+    });
     f.Edit23.onChange([&entry] { entry.Edit23Change(); });
     f.Edit26.onChange([&entry] { entry.Edit26Change(); });
     f.Edit29.onExit([&curve] { curve.Edit29Exit(); });

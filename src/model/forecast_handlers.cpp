@@ -104,6 +104,14 @@ void ForecastHandlers::Edit25Change() {
     }
 }
 
+void ForecastHandlers::followPrice() {
+    Edit1Change();
+    // A real attendance that does not read is left for Edit27Change to report when it is typed.
+    if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+        m_form.Edit28.setText(
+            formatInteger(checkedRealIncome(*real, ticketPrice(m_form.ComboBox4.index()))));
+}
+
 std::int32_t ForecastHandlers::checkedRealIncome(std::int32_t realAttendance, int price) const {
     if (const std::optional<std::int32_t> income = realIncome(realAttendance, price))
         return *income;

@@ -16,6 +16,9 @@ public:
     void Edit1Change();   // any factor field changed: forecast attendance and income
     void Edit27Change();  // forecast or real attendance changed: match coefficient, real income
     void Edit25Change();  // correction constant typed or restored
+    // The user chose a price: both incomes at the new price, also when its K4 text is the old
+    // one's (the linear shape is flat from 60$ to 40$) and nothing else recalculated.
+    void followPrice();
 
     double k9Value() const { return m_k9Value; }
 

@@ -28,3 +28,17 @@ pick ComboBox4 20
 print Edit4.text
 print Edit22.text
 print Edit21.text
+# The linear shape is flat from 60$ to 40$: K4 keeps its text, yet both incomes follow the price.
+pick ComboBox20 0
+set Edit25 10000
+set Edit27 9000
+pick ComboBox4 10
+print Edit4.text
+print Edit22.text
+print Edit21.text
+print Edit28.text
+pick ComboBox4 5
+print Edit4.text
+print Edit22.text
+print Edit21.text
+print Edit28.text
