@@ -1,6 +1,8 @@
 #include "reports/report_handlers.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/forecast.h"
@@ -137,34 +139,62 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
 }
 
 void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
-    if (!vectorsDependOnMatchOnly(n)) {
-        // Cell by cell, restoring both matches each time: a coefficient carried over from the
-        // match shown before depends on the order of the restores, and this order is the report's.
-        appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
-            moveTo(t);
-            const ComparisonVector rowVector = readComparisonVector(m_form);
-            moveTo(j);
-            const ComparisonVector columnVector = readComparisonVector(m_form);
-            return vectorDifference(columnVector, rowVector);
-        });
-        return;
+    if (m_matrixWalk == MatrixWalk::Quick && vectorsDependOnMatchOnly(n)) {
+        if (const auto vectors = readEachVectorOnce(n)) {
+            // The sums are the same double sums in the same slot order, so the bytes are those
+            // of the cell-by-cell walk.
+            appendDifferenceMatrix(out, m_season, n, [&vectors](int t, int j) {
+                return vectorDifference((*vectors)[static_cast<std::size_t>(j - 1)],
+                                        (*vectors)[static_cast<std::size_t>(t - 1)]);
+            });
+            return;
+        }
     }
-    // Each match's vector is read once, in the order the cell-by-cell walk first reaches them;
-    // the sums are the same double sums in the same slot order, so the bytes are identical.
+    // Cell by cell, restoring both matches each time: a coefficient carried over from the
+    // match shown before depends on the order of the restores, and this order is the report's.
+    appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
+        moveTo(t);
+        const ComparisonVector rowVector = readComparisonVector(m_form);
+        moveTo(j);
+        const ComparisonVector columnVector = readComparisonVector(m_form);
+        return vectorDifference(columnVector, rowVector);
+    });
+}
+
+std::optional<std::vector<ComparisonVector>> ReportHandlers::readEachVectorOnce(int n) {
     std::vector<ComparisonVector> vectors(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
         moveTo(k);
         vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
     }
-    // End the way the cell-by-cell walk ends: from the last but one match back to the last.
-    if (n >= 2) {
-        moveTo(n - 1);
-        moveTo(n);
-    }
-    appendDifferenceMatrix(out, m_season, n, [&vectors](int t, int j) {
-        return vectorDifference(vectors[static_cast<std::size_t>(j - 1)],
-                                vectors[static_cast<std::size_t>(t - 1)]);
-    });
+    if (n < 2)
+        return vectors;
+    // The cell-by-cell walk ends moving from the last match to the last but one and back. After
+    // these two moves every control shows the last match whatever was shown before, but for
+    // the results: they are written only when Edit27Change runs (the colour only for a
+    // positive forecast), otherwise they stay as an earlier match left them.
+    moveTo(n - 1);
+    const bool atLastButOne = m_form.UpDown1.position() == n - 1;
+    const std::string forecastBefore = m_form.Edit22.text();
+    const std::string realBefore = m_form.Edit27.text();
+    moveTo(n);
+    if (atLastButOne && m_form.UpDown1.position() == n &&
+        lastRestoreWroteResults(forecastBefore, realBefore))
+        return vectors;
+    // Every move made here is one the cell-by-cell walk makes too, with the same effect, so
+    // that walk still leaves what it would have left alone.
+    return std::nullopt;
+}
+
+bool ReportHandlers::lastRestoreWroteResults(std::string_view forecastBefore,
+                                             std::string_view realBefore) const {
+    // Edit27Change runs on each change of the forecast or of the real attendance, and the
+    // restore writes the stadium's full house into Edit27 before the real attendance.
+    const std::string& real = m_form.Edit27.text();
+    const bool ran =
+        m_form.Edit22.text() != forecastBefore || real != realBefore ||
+        real != model::formatInteger(model::attendanceCeiling(m_form.ComboBox8.index()));
+    return ran && model::parseInteger(m_form.Edit22.text()) > 0;
 }
 
 void ReportHandlers::refuseComparisonNumber(int number, int n) const {

@@ -1,7 +1,12 @@
 #pragma once
 // The season report ("HTML") and the two-match comparison ("Ок").
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "reports/chart_points.h"
+#include "reports/extended_row.h"
 #include "reports/html_writer.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
@@ -9,6 +14,11 @@
 #include "ui/secondary_windows.h"
 
 namespace zolta::reports {
+
+// How the extended report gathers the difference matrix. CellByCell restores both matches of
+// every cell; Quick reads each match once where that leaves the same window and the same bytes,
+// and walks cell by cell otherwise. Tests force CellByCell to compare the two.
+enum class MatrixWalk { Quick, CellByCell };
 
 class ReportHandlers {
 public:
@@ -19,6 +29,8 @@ public:
     void Button4Click();  // season report
     void Button6Click();  // two-match comparison
 
+    void setMatrixWalk(MatrixWalk walk) { m_matrixWalk = walk; }
+
 private:
     // Moves the current match; the restore refills every control before this returns.
     void moveTo(int k);
@@ -26,6 +38,12 @@ private:
     // Whether restoring a match alone decides its comparison vector, whatever was shown before.
     bool vectorsDependOnMatchOnly(int n) const;
     void appendMatrix(HtmlWriter& out, int n);
+    // The vectors of matches 1 to n, each read once; none when the moves made for them leave
+    // another window than the cell-by-cell walk would.
+    std::optional<std::vector<ComparisonVector>> readEachVectorOnce(int n);
+    // Whether the restore just made wrote the results (income, coefficient and its colour).
+    bool lastRestoreWroteResults(std::string_view forecastBefore,
+                                 std::string_view realBefore) const;
     void refuseComparisonNumber(int number, int n) const;
 
     ui::TForm1& m_form;
@@ -33,6 +51,7 @@ private:
     season::SeasonData& m_season;
     ui::Platform& m_platform;
     ChartPointList& m_chartPoints;
+    MatrixWalk m_matrixWalk = MatrixWalk::Quick;
 };
 
 }  // namespace zolta::reports
