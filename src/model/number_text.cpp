@@ -85,6 +85,129 @@ bool roundsToLargestDouble(std::string_view normal, long long order) {
     return std::string_view(significant) < kBound;
 }
 
+// The digits of a number in scientific form without their separator: digits[0] is the first
+// significant one, at the decimal order `exponent`.
+struct SignificantDigits {
+    bool negative = false;
+    char digits[20]{};
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+SignificantDigits significantDigits(std::string_view sci) {
+    SignificantDigits d;
+    d.negative = sci.front() == '-';
+    const std::size_t ePos = sci.find('e');
+    for (char c : sci.substr(0, ePos))
+        if (isDigit(c) && d.count < sizeof d.digits)
+            d.digits[d.count++] = c;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    d.exponent);
+    return d;
+}
+
+// To the nearest 15 digits; the caller has made sure that the rest is no tie.
+void roundToFifteenDigits(SignificantDigits& d) {
+    const bool up = d.digits[15] >= '5';
+    d.count = 15;
+    if (!up)
+        return;
+    std::size_t k = 15;
+    while (k > 0 && d.digits[k - 1] == '9')
+        d.digits[--k] = '0';
+    if (k > 0) {
+        ++d.digits[k - 1];
+        return;
+    }
+    // 9,99...9 became 10,00...0: one digit more in front.
+    d.digits[0] = '1';
+    d.count = 1;
+    ++d.exponent;
+}
+
+// Laid out in a small buffer: the restore of a match formats every coefficient it writes.
+std::string layOut(const SignificantDigits& d) {
+    char out[48];
+    std::size_t n = 0;
+    const auto put = [&](char c) { out[n++] = c; };
+    if (d.negative)
+        put('-');
+    if (d.exponent < -5 || d.exponent >= 15) {
+        put(d.digits[0]);
+        if (d.count > 1) {
+            put(',');
+            for (std::size_t k = 1; k < d.count; ++k)
+                put(d.digits[k]);
+        }
+        put('E');
+        const auto written = std::to_chars(out + n, out + sizeof out, d.exponent);
+        n = static_cast<std::size_t>(written.ptr - out);
+    } else if (d.exponent < 0) {
+        put('0');
+        put(',');
+        for (int k = -1; k > d.exponent; --k)
+            put('0');
+        for (std::size_t k = 0; k < d.count; ++k)
+            put(d.digits[k]);
+    } else {
+        const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
+        for (std::size_t k = 0; k < std::max(d.count, intDigits); ++k) {
+            if (k == intDigits)
+                put(',');
+            put(k < d.count ? d.digits[k] : '0');
+        }
+    }
+    return std::string(out, n);
+}
+
+// The general format of a value that a decimal of at most six decimals and 15 digits reads as
+// (0,375, 55, 1,05), found without the long conversion; none for any other value.
+std::optional<std::string> formatShortDecimal(double value) {
+    // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does:
+    // when it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
+    // rounding. Values from 1e-5 on have no exponent in the general format.
+    constexpr double kScale = 1e6;
+    const double magnitude = std::abs(value);
+    double mantissa = 0.0;
+    int decimals = 0;
+    if (magnitude >= 1e-5 && magnitude < 1e9) {
+        mantissa = std::round(value * kScale);
+        decimals = 6;
+        if (mantissa / kScale != value)
+            return std::nullopt;
+    } else if (magnitude >= 1e9 && magnitude < 1e15 && std::trunc(value) == value) {
+        mantissa = value;
+    } else {
+        return std::nullopt;
+    }
+
+    char digits[24];
+    const auto whole = static_cast<std::int64_t>(std::abs(mantissa));
+    const std::size_t count =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    char out[32];
+    std::size_t n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    const auto integerDigits = static_cast<std::ptrdiff_t>(count) - decimals;
+    if (integerDigits <= 0) {
+        out[n++] = '0';
+    } else {
+        for (std::ptrdiff_t k = 0; k < integerDigits; ++k)
+            out[n++] = digits[k];
+    }
+    // The decimals, zeros in front of the digits and none at the end.
+    std::size_t last = count;
+    while (last > 0 && static_cast<std::ptrdiff_t>(last) > integerDigits && digits[last - 1] == '0')
+        --last;
+    if (static_cast<std::ptrdiff_t>(last) > integerDigits) {
+        out[n++] = ',';
+        for (std::ptrdiff_t k = integerDigits; k < static_cast<std::ptrdiff_t>(last); ++k)
+            out[n++] = k < 0 ? '0' : digits[k];
+    }
+    return std::string(out, n);
+}
+
 }  // namespace
 
 double parseDecimal(std::string_view text) {
@@ -226,6 +349,8 @@ std::string formatGeneral(double value) {
         failDecimal(value < 0 ? "-INF" : "INF");
     if (value == 0.0)
         return "0";
+    if (const std::optional<std::string> text = formatShortDecimal(value))
+        return *text;
 
     // Round to 15 significant digits once, then lay the digits out. The shortest form that
     // reads back as the same double is tried first: when it has at most 15 digits it is exactly
@@ -235,56 +360,24 @@ std::string formatGeneral(double value) {
     auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    if (sci.find('e') > 16 + (sci.front() == '-' ? 1u : 0u)) {
-        result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-        sci = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    }
-    const bool negative = sci.front() == '-';
-    const std::size_t ePos = sci.find('e');
-    char digits[20];
-    std::size_t count = 0;
-    for (char c : sci.substr(0, ePos))
-        if (isDigit(c))
-            digits[count++] = c;
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    exponent);
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-
-    // Laid out in a small buffer: the restore of a match formats every coefficient it writes.
-    char out[48];
-    std::size_t n = 0;
-    const auto put = [&](char c) { out[n++] = c; };
-    if (negative)
-        put('-');
-    if (exponent < -5 || exponent >= 15) {
-        put(digits[0]);
-        if (count > 1) {
-            put(',');
-            for (std::size_t k = 1; k < count; ++k)
-                put(digits[k]);
-        }
-        put('E');
-        const auto written = std::to_chars(out + n, out + sizeof out, exponent);
-        n = static_cast<std::size_t>(written.ptr - out);
-    } else if (exponent < 0) {
-        put('0');
-        put(',');
-        for (int k = -1; k > exponent; --k)
-            put('0');
-        for (std::size_t k = 0; k < count; ++k)
-            put(digits[k]);
-    } else {
-        const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-        for (std::size_t k = 0; k < std::max(count, intDigits); ++k) {
-            if (k == intDigits)
-                put(',');
-            put(k < count ? digits[k] : '0');
+    SignificantDigits d = significantDigits(sci);
+    // With 16 or 17 digits the shortest form rounds to the same 15 digits as the double, for no
+    // 15-digit rounding boundary lies between them: the boundary, a decimal of 16 digits, would
+    // itself be a shorter form or one nearer the double. Only a form that is that boundary
+    // ("...5" as its 16th and last digit) leaves the side to the double's exact value.
+    if (d.count > 15) {
+        if (d.count == 16 && d.digits[15] == '5') {
+            result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, 14);
+            d = significantDigits(
+                std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+        } else {
+            roundToFifteenDigits(d);
         }
     }
-    return std::string(out, n);
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return layOut(d);
 }
 
 std::string formatInteger(std::int64_t value) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -214,6 +215,94 @@ TEST_P(NumberText, ReadsBackEveryTextItWrites) {
             ASSERT_EQ(conversionMessage([&] { back = parseDecimal(text); }), "no error");
             EXPECT_EQ(formatGeneral(back), text);
             EXPECT_LE(std::abs(back - number), 5e-15 * std::abs(number) + Limits::denorm_min());
+        }
+    }
+}
+
+// The general format the plain way, with the library's conversions only: the shortest digits
+// that read back when they are at most 15, else the correctly rounded 15. The oracle for the
+// quick ways the format takes.
+std::string plainGeneralFormat(double value) {
+    if (value == 0.0)
+        return "0";
+    char buffer[64];
+    char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    std::string sci(buffer, end);
+    if (sci.find('e') > (sci.front() == '-' ? 17u : 16u)) {
+        end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
+                .ptr;
+        sci.assign(buffer, end);
+    }
+    const bool negative = sci.front() == '-';
+    std::string digits;
+    for (char c : sci.substr(0, sci.find('e')))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::stoi(sci.substr(sci.find('e') + 1));
+    std::string text = negative ? "-" : "";
+    if (exponent < -5 || exponent >= 15) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "," + digits.substr(1);
+        return text + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return text + "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "," + digits.substr(whole);
+}
+
+// Values with each neighbour: short decimals of up to six places (the quick way), whole numbers
+// up to and beyond 1e15, decimals of 16 digits ending in 5 (the ties of the rounding), powers of
+// ten at the layout's bounds, the ends of the range with the subnormals, and random bit
+// patterns, normal and subnormal; each with both signs.
+TEST_P(NumberText, WritesWhatThePlainFormatWrites) {
+    using Limits = std::numeric_limits<double>;
+    std::vector<double> values = {kLargest, Limits::min(), Limits::denorm_min(),
+                                  1e-320,   -0.0,          1e15 - 0.5,
+                                  1e15 - 1, 1e9 - 1e-6,    999999999.9999995};
+    const auto neighbours = [&values](double value) {
+        double below = value;
+        double above = value;
+        values.push_back(value);
+        for (int step = 0; step < 2; ++step) {
+            below = std::nextafter(below, -Limits::infinity());
+            above = std::nextafter(above, Limits::infinity());
+            values.insert(values.end(), {below, above});
+        }
+    };
+    for (int exponent = -323; exponent <= 308; ++exponent)
+        neighbours(std::pow(10.0, exponent));
+    for (const double bound : {1e-5, 1e9, 1e15, 1e16, 5e-324 * 1e10, kLargest / 2})
+        neighbours(bound);
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 15000; ++i) {
+        const auto places = static_cast<int>(random() % 8);
+        neighbours(static_cast<double>(random() % 2'000'000'000'000'000) / std::pow(10.0, places));
+        neighbours(static_cast<double>(random() % 100'000) / std::pow(10.0, places));
+        neighbours(static_cast<double>(random() % 20'000'000'000'000'000));
+        const std::string tie =
+            std::to_string(random() % 9'000'000'000'000'000 + 1'000'000'000'000'000);
+        const std::string text =
+            tie.substr(0, 15) + "5e" + std::to_string(static_cast<int>(random() % 60) - 30);
+        double parsed = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        neighbours(parsed);
+        values.push_back(std::bit_cast<double>(random() >> 1));
+        values.push_back(std::bit_cast<double>(random() >> 12));  // subnormal
+    }
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        for (const double number : {value, -value}) {
+            const std::string expected = plainGeneralFormat(number);
+            ASSERT_EQ(formatGeneral(number), expected) << std::hexfloat << number;
         }
     }
 }
