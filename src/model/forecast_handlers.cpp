@@ -38,6 +38,10 @@ void ForecastHandlers::Edit1Change() {
     // screen stay those of the last forecast that fitted.
     if (!income)
         throw ui::UserError(forecastOutOfRangeMessage(m_form.latinCaptions));
+    if (m_pending) {
+        deferForecast(*forecast, *income, price);
+        return;
+    }
     const std::string forecastText = formatInteger(*forecast);
     // A new forecast reruns the real income nested (Edit27Change), at this price: refuse it
     // before anything is written. A real attendance that does not parse is left to that run,
@@ -52,22 +56,85 @@ void ForecastHandlers::Edit1Change() {
 }
 
 void ForecastHandlers::Edit27Change() {
+    if (m_writingPending)
+        return;
     m_form.Button3.setVisible(false);
     // The nested run with "0" does the work once; this run then repeats it unchanged.
     if (m_form.Edit27.text().empty())
         m_form.Edit27.setText("0");
 
-    const std::int32_t forecast = parseInteger(m_form.Edit22.text());
+    const std::int32_t forecast = shownForecast();
     const std::int32_t real = parseInteger(m_form.Edit27.text());
     const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
-    if (const std::optional<double> coefficient = matchCoefficient(real, forecast)) {
+    const std::optional<double> coefficient = matchCoefficient(real, forecast);
+    if (coefficient) {
         // Exactly 1 is red: only a match that beat its forecast counts as favourable.
         m_form.Label39.setColour(*coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red);
-        m_form.Label39.setCaption(formatGeneral(*coefficient));
-    } else {
-        m_form.Label39.setCaption("0");
     }
+    if (m_pending) {
+        // A ratio of two 32-bit integers is finite, so its text, written later, never throws.
+        m_pending->coefficient = coefficient;
+        m_pending->realIncome = income;
+        return;
+    }
+    m_form.Label39.setCaption(coefficient ? formatGeneral(*coefficient) : "0");
     m_form.Edit28.setText(formatInteger(income));
+}
+
+std::int32_t ForecastHandlers::shownForecast() const {
+    if (!m_pending)
+        return parseInteger(m_form.Edit22.text());
+    return m_pending->forecast ? *m_pending->forecast : parseInteger(m_pending->forecastText);
+}
+
+void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income, int price) {
+    // As Edit1Change writes them: the look ahead at the real income for a new forecast, Edit22
+    // (its change runs Edit27Change, which may stop here), then Edit21. A written forecast
+    // differs from another exactly when its text does.
+    PendingResults& pending = *m_pending;
+    const bool changed = pending.forecast ? *pending.forecast != forecast
+                                          : formatInteger(forecast) != pending.forecastText;
+    if (changed) {
+        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+            checkedRealIncome(*real, price);
+    }
+    pending.forecast = forecast;
+    if (changed)
+        Edit27Change();
+    pending.income = income;
+}
+
+void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
+    if (m_pending || m_resultWrites == ResultWrites::Immediate) {
+        action();
+        return;
+    }
+    m_pending.emplace();
+    m_pending->forecastText = m_form.Edit22.text();
+    try {
+        action();
+    } catch (...) {
+        writePendingResults();
+        throw;
+    }
+    writePendingResults();
+}
+
+void ForecastHandlers::writePendingResults() {
+    const PendingResults pending = std::move(*m_pending);
+    m_pending.reset();
+    if (pending.coefficient)
+        m_form.Label39.setCaption(*pending.coefficient ? formatGeneral(**pending.coefficient)
+                                                       : "0");
+    if (pending.realIncome)
+        m_form.Edit28.setText(formatInteger(*pending.realIncome));
+    if (pending.forecast) {
+        m_writingPending = true;
+        m_form.Edit22.setText(formatInteger(*pending.forecast));
+        m_writingPending = false;
+    }
+    if (pending.income)
+        m_form.Edit21.setText(formatInteger(*pending.income));
 }
 
 void ForecastHandlers::Edit25Change() {

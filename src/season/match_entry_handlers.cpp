@@ -106,10 +106,12 @@ void MatchEntryHandlers::Edit26Change() {
     const int index = currentIndex();
     if (index < 0)
         return;
-    if (m_season.RecordIsFilled(index))
-        restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
-    else
-        restoreNewMatch();
+    m_forecast.deferResultsDuring([this, index] {
+        if (m_season.RecordIsFilled(index))
+            restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
+        else
+            restoreNewMatch();
+    });
 }
 
 void MatchEntryHandlers::Edit23Change() {
