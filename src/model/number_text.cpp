@@ -169,7 +169,7 @@ std::optional<std::string> formatShortDecimal(double value) {
     constexpr double kScale = 1e6;
     const double magnitude = std::abs(value);
     double mantissa = 0.0;
-    int decimals = 0;
+    int decimals = 0;  // of the mantissa
     if (magnitude >= 1e-5 && magnitude < 1e9) {
         mantissa = std::round(value * kScale);
         decimals = 6;
@@ -181,31 +181,7 @@ std::optional<std::string> formatShortDecimal(double value) {
         return std::nullopt;
     }
 
-    char digits[24];
-    const auto whole = static_cast<std::int64_t>(std::abs(mantissa));
-    const std::size_t count =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
-    char out[32];
-    std::size_t n = 0;
-    if (value < 0)
-        out[n++] = '-';
-    const auto integerDigits = static_cast<std::ptrdiff_t>(count) - decimals;
-    if (integerDigits <= 0) {
-        out[n++] = '0';
-    } else {
-        for (std::ptrdiff_t k = 0; k < integerDigits; ++k)
-            out[n++] = digits[k];
-    }
-    // The decimals, zeros in front of the digits and none at the end.
-    std::size_t last = count;
-    while (last > 0 && static_cast<std::ptrdiff_t>(last) > integerDigits && digits[last - 1] == '0')
-        --last;
-    if (static_cast<std::ptrdiff_t>(last) > integerDigits) {
-        out[n++] = ',';
-        for (std::ptrdiff_t k = integerDigits; k < static_cast<std::ptrdiff_t>(last); ++k)
-            out[n++] = k < 0 ? '0' : digits[k];
-    }
-    return std::string(out, n);
+    return formatScaledDecimal(static_cast<std::int64_t>(mantissa), decimals);
 }
 
 }  // namespace
@@ -382,6 +358,34 @@ std::string formatGeneral(double value) {
 
 std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
+}
+
+std::string formatScaledDecimal(std::int64_t scaled, int places) {
+    static constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    places = std::clamp(places, 0, 6);
+    // In unsigned arithmetic, so the most negative mantissa has a magnitude too.
+    const std::uint64_t magnitude =
+        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    const std::uint64_t whole = magnitude / kPowersOfTen[places];
+    std::uint64_t fraction = magnitude % kPowersOfTen[places];
+    while (places > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    char out[32];
+    char* end = out;
+    if (scaled < 0)
+        *end++ = '-';
+    end = std::to_chars(end, out + sizeof out, whole).ptr;
+    if (places > 0) {
+        *end++ = ',';
+        for (int k = places - 1; k >= 0; --k) {
+            end[k] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += places;
+    }
+    return std::string(out, end);
 }
 
 std::int32_t truncateToInt32(double value) {

@@ -38,6 +38,11 @@ std::string formatGeneral(double value);
 // Plain decimal digits with a leading minus when negative.
 std::string formatInteger(std::int64_t value);
 
+// The decimal scaled / 10^places (places from 0 to 6) with a decimal comma and no zeros at its
+// end: 1234 at 3 places is "1,234", -50 is "-0,05". For |scaled| below 10^15 and a decimal that
+// is 0 or at least 0,00001 it is the text formatGeneral writes for the double nearest to it.
+std::string formatScaledDecimal(std::int64_t scaled, int places);
+
 // Truncates toward zero into the 32-bit range; values beyond it (and NaN) are clamped to the
 // nearest end (NaN to 0) instead of reaching undefined behaviour.
 std::int32_t truncateToInt32(double value);

@@ -307,6 +307,54 @@ TEST_P(NumberText, WritesWhatThePlainFormatWrites) {
     }
 }
 
+TEST_P(NumberText, WritesScaledDecimals) {
+    struct Case {
+        const char* name;
+        std::int64_t scaled;
+        int places;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Thousandths", 1234, 3, "1,234"},
+        {"NegativeBelowOne", -50, 3, "-0,05"},
+        {"Zero", 0, 3, "0"},
+        {"WholeAfterTrimming", 1000, 3, "1"},
+        {"SmallestNegative", -1, 3, "-0,001"},
+        {"NoPlaces", 120, 0, "120"},
+        {"SixPlaces", 375000, 6, "0,375"},
+        {"MostNegative", std::numeric_limits<std::int64_t>::min(), 0, "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatScaledDecimal(c.scaled, c.places), c.text);
+    }
+}
+
+// Below 10^15, and from 0,00001 on, a scaled decimal is written as the general format writes the
+// double nearest to it, and as it writes the product by 0,001 that gives thousandths.
+TEST_P(NumberText, WritesScaledDecimalsAsTheGeneralFormatDoes) {
+    static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    std::mt19937_64 random(17);
+    std::vector<std::int64_t> mantissas = {0, 1, -1, 10, 999'999'999'999'999, -999'999'999'999'999};
+    for (int i = 0; i < 100000; ++i) {
+        const std::int64_t bound = std::int64_t{1} << (random() % 50 + 1);
+        mantissas.push_back(
+            static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * bound)) - bound);
+    }
+    for (const std::int64_t m : mantissas) {
+        if (m <= -1'000'000'000'000'000 || m >= 1'000'000'000'000'000)
+            continue;
+        SCOPED_TRACE(m);
+        ASSERT_EQ(formatScaledDecimal(m, 3), formatGeneral(static_cast<double>(m) * 0.001));
+        for (int places = 0; places <= 6; ++places) {
+            if (m != 0 && std::abs(static_cast<double>(m)) < 1e-5 * kPowers[places])
+                continue;
+            ASSERT_EQ(formatScaledDecimal(m, places),
+                      formatGeneral(static_cast<double>(m) / kPowers[places]));
+        }
+    }
+}
+
 TEST_P(NumberText, RefusesToWriteWhatIsNoNumber) {
     struct Case {
         double value;
