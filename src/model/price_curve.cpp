@@ -185,4 +185,16 @@ std::string priceCoefficientText(long double value) {
     return formatGeneral(shown);
 }
 
+const std::string& PriceCoefficientTexts::text(long double value, int priceIndex) {
+    // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
+    // written, and refused, every time.
+    Entry& entry = m_entries[static_cast<std::size_t>(priceIndex) % m_entries.size()];
+    if (!entry.known || !(entry.value == value)) {
+        entry.text = priceCoefficientText(value);
+        entry.value = value;
+        entry.known = true;
+    }
+    return entry.text;
+}
+
 }  // namespace zolta::model

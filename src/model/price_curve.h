@@ -76,4 +76,19 @@ std::optional<long double> curveValueForChart(int shape, int price,
 // number format.
 std::string priceCoefficientText(long double value);
 
+// priceCoefficientText remembered for the last value of each price: a restore writes the same
+// few prices again and again, and the digits of an extended value are slow to get.
+class PriceCoefficientTexts {
+public:
+    const std::string& text(long double value, int priceIndex);
+
+private:
+    struct Entry {
+        bool known = false;
+        long double value = 0;
+        std::string text;
+    };
+    std::array<Entry, 64> m_entries{};
+};
+
 }  // namespace zolta::model

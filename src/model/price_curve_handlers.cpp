@@ -44,7 +44,7 @@ void PriceCurveHandlers::ComboBox4Change() {
     const auto k4 =
         priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
     if (k4)
-        m_form.Edit4.setText(priceCoefficientText(*k4));
+        m_form.Edit4.setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
 }
 
 void PriceCurveHandlers::ComboBox20Change() {

@@ -37,6 +37,7 @@ private:
     std::array<PricePoint, 3>& m_shapeAnchors;
     std::array<PricePoint, 3>& m_anchors;
     CurveCoefficients m_coefficients;
+    PriceCoefficientTexts m_k4Texts;
 };
 
 }  // namespace zolta::model
