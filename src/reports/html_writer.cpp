@@ -48,18 +48,18 @@ void appendCodePoint(std::string& out, char32_t cp, bool escape) {
 }  // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
-    std::size_t asciiRun = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (static_cast<unsigned char>(utf8[i]) >= 0x80)
-            break;
-        ++asciiRun;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // The longest run that goes in as it is: ASCII, and no markup character when escaping.
+        std::size_t end = i;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80 &&
+               !(escape && entityOf(utf8[end])))
+            ++end;
+        out.append(utf8.data() + i, end - i);
+        i = end;
+        if (i < utf8.size())
+            appendCodePoint(out, ui::nextCodePoint(utf8, i), escape);
     }
-    if (asciiRun == utf8.size() && !escape) {
-        out += utf8;  // the common case of plain markup
-        return;
-    }
-    for (char32_t cp : ui::utf8CodePoints(utf8))
-        appendCodePoint(out, cp, escape);
 }
 
 void appendEscapedBytes(std::string& out, std::string_view cp1251) {

@@ -92,6 +92,10 @@ std::optional<unsigned char> cp1251Byte(char32_t codePoint) {
     return static_cast<unsigned char>(0x80 + (found - kHighHalf.begin()));
 }
 
+char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
+    return decodeUtf8(utf8, i);
+}
+
 std::vector<char32_t> utf8CodePoints(std::string_view utf8) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < utf8.size();)

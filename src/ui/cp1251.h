@@ -12,6 +12,9 @@ namespace zolta::ui {
 // The code page's byte for a character, or none when the code page cannot hold it.
 std::optional<unsigned char> cp1251Byte(char32_t codePoint);
 
+// The character at utf8[i], moving i past it; a malformed byte is U+FFFD, one byte at a time.
+char32_t nextCodePoint(std::string_view utf8, std::size_t& i);
+
 // The characters of a UTF-8 text; a malformed byte becomes U+FFFD.
 std::vector<char32_t> utf8CodePoints(std::string_view utf8);
 
