@@ -209,6 +209,8 @@ TForm1::TForm1()
              &Label45,     &OpenDialog1,  &SaveDialog1})
         registerControl(*control);
 
+    OpenDialog1.setTitle("Открыть файл сезона");
+    SaveDialog1.setTitle("Сохранить сезон");
     CheckBox3.setHint("Пропустить матч при расчете...");
     SpeedButton1.setHint("Помощь в работе с программой...");
     ComboBox1.setHint(

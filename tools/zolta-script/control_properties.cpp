@@ -56,6 +56,7 @@ void addKindProperties(const ui::Control& control, std::vector<Property>& out) {
         return;
     }
     if (const auto* dialog = dynamic_cast<const ui::FileDialog*>(&control)) {
+        out.push_back({"title", {dialog->title()}});
         out.push_back({"filename", {dialog->fileName()}});
         out.push_back({"initialdir", {dialog->initialDir()}});
         out.push_back({"filter", {dialog->filter()}});

@@ -47,7 +47,7 @@ Properties, by kind of control:
   check box     caption checked enabled hint showing visible
   button        caption enabled hint showing visible
   panel         enabled hint showing visible
-  file dialog   filename initialdir filter defaultext
+  file dialog   title filename initialdir filter defaultext
   HTML view     url navigations visible
   picture       width height drawing visible (Form3.Image1: one drawing operation a line)
 Flags print as 0 or 1; colours as clGreen, clRed, clLime or clWindowText; "showing" is 1
