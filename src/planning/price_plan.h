@@ -20,7 +20,6 @@ inline constexpr int kPriceCount = 56;
 // K4's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kPriceFactorSlot = 3;
 
-
 struct PlanInputs {
     // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each
     // price puts its own K4 there.
