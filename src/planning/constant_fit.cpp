@@ -83,6 +83,10 @@ public:
         return static_cast<std::int32_t>(inside);
     }
 
+    std::int64_t distance(std::int32_t constant) const {
+        return std::llabs(average(constant) - kOne);
+    }
+
     // Closer to 1, or as close and nearer the present constant, or as near and smaller.
     bool better(std::int32_t candidate, std::int64_t candidateDistance, std::int32_t than,
                 std::int64_t thanDistance) const {
@@ -119,10 +123,6 @@ public:
     }
 
 private:
-    std::int64_t distance(std::int32_t constant) const {
-        return std::llabs(average(constant) - kOne);
-    }
-
     const FitInputs& m_inputs;
 };
 
@@ -156,7 +156,13 @@ PlainFit fitPlainConstant(const FitInputs& inputs) {
     const ConstantSearch search(inputs);
     const std::int32_t start = startingConstant(inputs);
     std::int32_t best = start;
-    if (const auto crossing = search.crossing(start)) {
+    if (const auto crossing = search.crossing(start); !crossing) {
+        // No constant brings the average up to 1 (a factor of 0 in every counted match keeps
+        // it flat): the present constant, unless the start does better.
+        const std::int32_t present = std::max(inputs.presentConstant, 0);
+        if (search.better(present, search.distance(present), start, search.distance(start)))
+            best = present;
+    } else {
         const auto [above, below] = *crossing;
         const std::int64_t overshoot = search.average(above) - kOne;
         const std::int64_t shortfall = kOne - search.average(below);

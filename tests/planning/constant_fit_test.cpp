@@ -183,14 +183,44 @@ TEST_F(ConstantFit, SearchFindsWhatTryingEveryConstantFinds) {
     }
 }
 
-TEST_F(ConstantFit, WithoutCountedMatchesThePresentConstantStays) {
+// A shape list without a shape keeps the typed constant nowhere: each restore takes the
+// season's own shape's constant again, and only the match on screen takes the typed one.
+TEST_F(ConstantFit, WithoutAShapeOnlyTheShownMatchTakesTheTypedConstant) {
+    const Season season{"NoShape", [](ProgramWindow& w) {
+                            w.type(w.app.Form1.Edit25, "9000");
+                            w.storeVariedMatches(5);
+                            w.moveTo(1);
+                            w.app.Form1.ComboBox20.setIndex(-1);
+                        }};
+    ProgramWindow w;
+    w.start();
+    season.setUp(w);
+    const FitInputs inputs = w.fitInputs();
+    const double first = reportAverageAt(inputs, 5000);
+    for (const std::int32_t constant : {0, 5000, 15000, 30000}) {
+        SCOPED_TRACE(constant);
+        const double average = reportAverageAt(inputs, constant);
+        EXPECT_TRUE(reportWith(season, constant).ends_with(footer(average, inputs.counted, false)));
+        if (constant > 5000) {
+            EXPECT_LT(average, first);
+        }
+    }
+}
+
+// Where every constant gives the same average, the present one stays.
+TEST_F(ConstantFit, AFlatAverageKeepsThePresentConstant) {
     type(app.Form1.Edit25, "9500");
     storeVariedMatches(3);
     for (season::MatchRecord& r : app.Season.Matches)
         r.RealAttendance = 0;
     moveTo(4);
-    const PlainFit fit = fitPlainConstant(fitInputs());
-    EXPECT_EQ(fit, (PlainFit{9500, 0.0, 9500, 0.0, 0}));
+    EXPECT_EQ(fitPlainConstant(fitInputs()), (PlainFit{9500, 0.0, 9500, 0.0, 0}));
+
+    // The one counted match has a factor of 0, so its coefficient stays 0.
+    app.Season.Matches[0].RealAttendance = 40000;
+    moveTo(1);
+    type(app.Form1.Edit7, "0");
+    EXPECT_EQ(fitPlainConstant(fitInputs()), (PlainFit{9500, 0.0, 9500, 0.0, 1}));
 }
 
 // The points at a constant are the forecasts the window shows for each counted match after
