@@ -11,21 +11,12 @@ namespace {
 
 using namespace zolta;
 
-// The program started with the season loaded and its last match on screen.
-struct PlannedWindow {
-    PlannedWindow() {
-        app.start();
-        bench::fillSeason(app);
-        app.perform([this] { app.Form1.UpDown1.setPosition(app.Season.MatchCount); });
-    }
+struct PlannedWindow : bench::SeasonWindow {
+    PlannedWindow() { showLastMatch(); }
     planning::PlanInputs inputs() const {
         return planning::collectPlanInputs(app.Form1, app.Season, app.forecast.k9Value(),
                                            app.priceCurve.coefficients());
     }
-
-    bench::ScratchFolder folder;
-    bench::QuietPlatform platform;
-    app::Application app{platform};
 };
 
 void benchPriceTable(benchmark::State& state) {
