@@ -17,6 +17,7 @@ Application::Application(ui::Platform& platform)
       reports(Form1, Form2, Season, platform, ChartPoints),
       chart(Form3, Season, priceCurve, ChartPoints),
       manual(Form4, platform),
+      plan(FormPlan, Form1, Season, forecast, priceCurve, platform),
       startupShutdown(Form1, Season, platform, seasonFile, manual),
       m_platform(platform) {
     wireEvents(*this);
@@ -31,6 +32,7 @@ void Application::start() {
         reports.Form2Create();
         chart.FormCreate();
         manual.FormCreate();
+        plan.FormCreate();
     });
 }
 
@@ -51,6 +53,10 @@ bool Application::close() {
 void Application::perform(const std::function<void()>& action) {
     ++m_depth;
     runGuarded(action);
+    // Once per event, after everything it changed: the planner reads the main window as the
+    // event left it, within the same repaint.
+    if (m_depth == 1 && !m_finished)
+        runGuarded([this] { plan.follow(); });
     --m_depth;
     if (m_depth == 0 && m_afterEvent)
         m_afterEvent();

@@ -20,7 +20,6 @@ inline constexpr int kPriceCount = 56;
 // K4's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kPriceFactorSlot = 3;
 
-
 struct PlanInputs {
     // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each
     // price puts its own K4 there.
@@ -63,6 +62,7 @@ struct PriceRow {
     std::int32_t income = 0;    // Edit21 at this price
     std::optional<AttendanceRange> range;  // none without a spread
     PriceMarks marks;
+    friend bool operator==(const PriceRow&, const PriceRow&) = default;
 };
 
 struct PriceTable {
@@ -71,6 +71,7 @@ struct PriceTable {
     std::int32_t ceiling = 0;
     int countedMatches = 0;
     std::optional<CoefficientSpread> spread;  // none with fewer than kMinSpreadMatches matches
+    friend bool operator==(const PriceTable&, const PriceTable&) = default;
 };
 
 // The whole table. Throws ui::ConvertError when a K4 text does not parse, which only a K4 typed
