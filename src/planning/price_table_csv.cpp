@@ -15,26 +15,14 @@ constexpr std::array<std::string_view, kPriceColumnCount> kLatinHeadings = {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(";\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
+// No field needs quoting: the headings are fixed, the numbers and the mark letters hold no ';',
+// and a K4 text reached the table only by reading back as a number.
 template <typename Fields>
 void appendLine(std::string& out, const Fields& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ';';
-        appendField(out, fields[i]);
+        out += fields[i];
     }
     out += kLineEnd;
 }

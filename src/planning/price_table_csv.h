@@ -21,7 +21,7 @@ const std::array<std::string_view, kPriceColumnCount>& priceTableHeadings(bool l
 
 // UTF-8 with a byte-order mark, ';' between fields and CR LF after each line, the headings
 // first: a spreadsheet set to Russian opens it as columns and reads the decimal commas as
-// numbers. A field holding ';', a quote or a line break is quoted.
+// numbers.
 std::string priceTableCsv(const PriceTable& table, bool latin);
 
 }  // namespace zolta::planning

@@ -204,6 +204,10 @@ void ScriptRunner::pick(const Command& command) {
     if (refusedUnreachable(target))
         return;
     const int count = static_cast<int>(grid->rows().size());
+    if (count == 0) {
+        refuse(command.name + " has no rows");
+        return;
+    }
     if (command.number < 0 || command.number >= count) {
         refuse(command.name + " has no row " + model::formatInteger(command.number) + " (0 to " +
                model::formatInteger(count - 1) + ")");
