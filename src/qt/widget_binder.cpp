@@ -196,12 +196,19 @@ void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
 void WidgetBinder::bindEdit(ui::EditField& edit, QLineEdit* widget, QColor defaultColour) {
     add(edit, widget, [&edit, widget, defaultColour] {
         applyCommon(edit, widget);
+        // Setting the length rewrites the text and puts the cursor at its end: only on a change.
+        const int maxLength = edit.maxLength() > 0 ? edit.maxLength() : 32767;
+        if (widget->maxLength() != maxLength)
+            widget->setMaxLength(maxLength);
+        widget->setReadOnly(edit.readOnly());
         const QString text = toQString(edit.text());
         // Rewriting an unchanged text would move the user's cursor to the end.
-        if (widget->text() != text)
+        if (widget->text() != text) {
             widget->setText(text);
-        widget->setReadOnly(edit.readOnly());
-        widget->setMaxLength(edit.maxLength() > 0 ? edit.maxLength() : 32767);
+            // A long figure the program wrote shows from its first digit, not its tail.
+            if (!widget->hasFocus())
+                widget->setCursorPosition(0);
+        }
         setTextColour(widget, textColour(edit.fontColour(), defaultColour, widget));
     });
     connect(widget, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {

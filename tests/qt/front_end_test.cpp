@@ -165,6 +165,22 @@ TEST_F(FrontEndTest, TypingAFactorUpdatesTheForecastInOneRefresh) {
     EXPECT_TRUE(m_platform.errors.empty());
 }
 
+TEST_F(FrontEndTest, AFigureTheProgramWritesShowsItsStartAndTypingKeepsTheCursor) {
+    start();
+    auto* k4 = widget<QLineEdit>("Edit4");
+    m_app->perform([this] { form().Edit4.setText("0,417427368421053"); });
+    EXPECT_EQ(k4->cursorPosition(), 0);
+
+    auto* edit6 = widget<QLineEdit>("Edit6");
+    edit6->setFocus();
+    edit6->selectAll();
+    QTest::keyClicks(edit6, QStringLiteral("12"));
+    edit6->setCursorPosition(1);
+    QTest::keyClicks(edit6, QStringLiteral("3"));
+    EXPECT_EQ(form().Edit6.text(), "132");
+    EXPECT_EQ(edit6->cursorPosition(), 2) << "typing inside a figure stays where the user types";
+}
+
 TEST_F(FrontEndTest, ManyChangesInOneEventWriteTheWidgetOnce) {
     start();
     const int before = refreshes();
