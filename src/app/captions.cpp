@@ -66,6 +66,8 @@ void setLatinCaptions(ui::TForm1& form) {
     form.Button5.setCaption("Zagruzit'");
     form.OpenDialog1.setTitle("Otkryt' fail sezona");
     form.SaveDialog1.setTitle("Sohranit' sezon");
+    form.ButtonPlan.setCaption("Podbor ceny…");
+    form.ButtonPlan.setHint("Prognoz poseschaemosti i dohoda srazu pri kazhdoi cene bileta.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

@@ -38,7 +38,8 @@ enum class ControlKind {
     Panel,
     FileDialog,
     HtmlView,
-    Image
+    Image,
+    Grid
 };
 
 class Control;
