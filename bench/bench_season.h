@@ -80,4 +80,20 @@ inline void fillSeason(app::Application& app) {
     app.Form1.UpDown1.setMax(s.MatchCount + 1);
 }
 
+// The program in a scratch folder, started with the season loaded and its last match on screen
+// once `showLastMatch` has run; a benchmark may change the season in between.
+struct SeasonWindow {
+    SeasonWindow() {
+        app.start();
+        fillSeason(app);
+    }
+    void showLastMatch() {
+        app.perform([this] { app.Form1.UpDown1.setPosition(app.Season.MatchCount); });
+    }
+
+    ScratchFolder folder;
+    QuietPlatform platform;
+    app::Application app{platform};
+};
+
 }  // namespace zolta::bench

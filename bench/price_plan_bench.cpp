@@ -1,9 +1,11 @@
-// The price planner on the 98-match season: the table for the match on screen, and reading its
-// inputs from the window, which walks the season for the counted match coefficients.
+// The price planner on the 98-match season: the table for the match on screen, reading its
+// inputs from the window, which walks the season for the counted match coefficients, and one
+// user event with the planner's window open and closed, which it follows in full.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
+#include "model/number_text.h"
 #include "planning/plan_inputs.h"
 #include "planning/price_plan.h"
 
@@ -11,21 +13,12 @@ namespace {
 
 using namespace zolta;
 
-// The program started with the season loaded and its last match on screen.
-struct PlannedWindow {
-    PlannedWindow() {
-        app.start();
-        bench::fillSeason(app);
-        app.perform([this] { app.Form1.UpDown1.setPosition(app.Season.MatchCount); });
-    }
+struct PlannedWindow : bench::SeasonWindow {
+    PlannedWindow() { showLastMatch(); }
     planning::PlanInputs inputs() const {
         return planning::collectPlanInputs(app.Form1, app.Season, app.forecast.k9Value(),
                                            app.priceCurve.coefficients());
     }
-
-    bench::ScratchFolder folder;
-    bench::QuietPlatform platform;
-    app::Application app{platform};
 };
 
 void benchPriceTable(benchmark::State& state) {
@@ -43,7 +36,36 @@ void benchPlanInputsFromWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window.inputs());
 }
 
+// A new constant each time, so that every event recalculates and the open planner redraws.
+void constantChange(benchmark::State& state, bool plannerOpen) {
+    PlannedWindow window;
+    app::Application& app = window.app;
+    if (plannerOpen)
+        app.perform([&app] { app.Form1.ButtonPlan.click(); });
+    int constant = 20000;
+    for (auto _ : state) {
+        constant = constant == 20000 ? 20001 : 20000;
+        const std::string text = model::formatInteger(constant);
+        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
+    }
+    if (window.platform.errors > 0)
+        state.SkipWithError("the event failed");
+}
+
+void benchConstantChangePlannerOpen(benchmark::State& state) {
+    constantChange(state, true);
+}
+void benchConstantChangePlannerClosed(benchmark::State& state) {
+    constantChange(state, false);
+}
+
 BENCHMARK(benchPriceTable)->Name("PriceTable")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchPlanInputsFromWindow)->Name("PlanInputsFromWindow")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchConstantChangePlannerOpen)
+    ->Name("ConstantChangePlannerOpen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchConstantChangePlannerClosed)
+    ->Name("ConstantChangePlannerClosed")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,7 @@ Application::Application(ui::Platform& platform)
       reports(Form1, Form2, Season, platform, ChartPoints),
       chart(Form3, Season, priceCurve, ChartPoints),
       manual(Form4, platform),
+      plan(FormPlan, Form1, Season, forecast, priceCurve, platform),
       startupShutdown(Form1, Season, platform, seasonFile, manual),
       m_platform(platform) {
     wireEvents(*this);
@@ -35,6 +36,7 @@ void Application::start() {
         errors.run([this] { reports.Form2Create(); });
         errors.run([this] { chart.FormCreate(); });
         errors.run([this] { manual.FormCreate(); });
+        errors.run([this] { plan.FormCreate(); });
         errors.rethrow();
     });
 }
@@ -56,6 +58,10 @@ bool Application::close() {
 void Application::perform(const std::function<void()>& action) {
     ++m_depth;
     runGuarded(action);
+    // Once per event, after everything it changed: the planner reads the main window as the
+    // event left it, within the same repaint.
+    if (m_depth == 1 && !m_finished)
+        runGuarded([this] { plan.follow(); });
     --m_depth;
     if (m_depth == 0 && m_afterEvent)
         m_afterEvent();

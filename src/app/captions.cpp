@@ -64,6 +64,10 @@ void setLatinCaptions(ui::TForm1& form) {
     form.Button2.setCaption("Primenit'");
     form.Button3.setCaption("Sohranit' v fail");
     form.Button5.setCaption("Zagruzit'");
+    form.OpenDialog1.setTitle("Otkryt' fail sezona");
+    form.SaveDialog1.setTitle("Sohranit' sezon");
+    form.ButtonPlan.setCaption("Podbor ceny…");
+    form.ButtonPlan.setHint("Prognoz poseschaemosti i dohoda srazu pri kazhdoi cene bileta.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

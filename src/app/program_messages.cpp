@@ -1,6 +1,7 @@
 #include "app/program_messages.h"
 
 #include "model/model_messages.h"
+#include "planning/planning_messages.h"
 #include "reports/report_messages.h"
 #include "season/season_messages.h"
 
@@ -19,7 +20,7 @@ std::vector<ui::Message> programMessages() {
     std::vector<ui::Message> all{kSaveChanges};
     for (const std::span<const ui::Message> table :
          {ui::messageTable(), model::messageTable(), season::messageTable(),
-          reports::messageTable()})
+          reports::messageTable(), planning::messageTable()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

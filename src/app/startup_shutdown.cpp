@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/captions.h"
+#include "app/data_folder.h"
 #include "app/program_messages.h"
 #include "app/side_files.h"
 #include "ui/file_io.h"
@@ -47,8 +48,10 @@ void StartupShutdown::FormCreate() {
     m_season.ToolsFilePath = (std::filesystem::path(here) / kToolsFile).string();
     m_season.LastFilePath = readLastFilePath(m_season.ToolsFilePath);
 
-    m_form.SaveDialog1.setInitialDir(here);
-    m_form.OpenDialog1.setInitialDir(here);
+    const std::string dialogFolder =
+        m_seasonHome.empty() ? here : seasonDialogFolder(m_season.LastFilePath, m_seasonHome);
+    m_form.SaveDialog1.setInitialDir(dialogFolder);
+    m_form.OpenDialog1.setInitialDir(dialogFolder);
 
     m_season.Anchors[0] = {10, 2.4};
     m_season.Anchors[2] = {40, 0.375};

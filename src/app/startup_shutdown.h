@@ -2,6 +2,9 @@
 // Program start-up (window position, shape anchors, marker files, captions, the last-file memory,
 // the start-up load) and shutdown (the last-file memory written back, the manual removed).
 
+#include <string>
+#include <utility>
+
 #include "reports/manual_window.h"
 #include "season/season_data.h"
 #include "season/season_file_handlers.h"
@@ -15,6 +18,10 @@ public:
     StartupShutdown(ui::TForm1& form, season::SeasonData& season, ui::Platform& platform,
                     season::SeasonFileHandlers& seasonFile, reports::ManualWindow& manual);
 
+    // Set when the program works in a data folder: the season dialogs then start in the last
+    // season's folder or in this home folder instead of the working directory.
+    void setSeasonHome(std::string home) { m_seasonHome = std::move(home); }
+
     void FormCreate();
     // Asks about unsaved changes; true when the window may close.
     bool FormCloseQuery();
@@ -27,6 +34,7 @@ private:
     ui::Platform& m_platform;
     season::SeasonFileHandlers& m_seasonFile;
     reports::ManualWindow& m_manual;
+    std::string m_seasonHome;
 };
 
 }  // namespace zolta::app

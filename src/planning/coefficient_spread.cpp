@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/number_text.h"
+#include "planning/planning_messages.h"
 
 namespace zolta::planning {
 namespace {
@@ -44,8 +44,7 @@ std::optional<CoefficientSpread> coefficientSpread(std::span<const double> coeff
 }
 
 std::string fewMatchesReason(int count, bool latin) {
-    return (latin ? "malo matchei dlia razbrosa: " : "мало матчей для разброса: ") +
-           model::formatInteger(count);
+    return fewSpreadMatchesReason(count, latin);
 }
 
 }  // namespace zolta::planning

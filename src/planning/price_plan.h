@@ -63,6 +63,7 @@ struct PriceRow {
     std::int32_t income = 0;    // Edit21 at this price
     std::optional<AttendanceRange> range;  // none without a spread
     PriceMarks marks;
+    friend bool operator==(const PriceRow&, const PriceRow&) = default;
 };
 
 struct PriceTable {
@@ -71,6 +72,7 @@ struct PriceTable {
     std::int32_t ceiling = 0;
     int countedMatches = 0;
     std::optional<CoefficientSpread> spread;  // none with fewer than kMinSpreadMatches matches
+    friend bool operator==(const PriceTable&, const PriceTable&) = default;
 };
 
 // The whole table. Throws ui::ConvertError when a K4 text does not parse, which only a K4 typed

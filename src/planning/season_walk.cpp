@@ -102,8 +102,10 @@ public:
                 match.coefficient = model::parseDecimal(m_shown.coefficient);
                 const std::int32_t real =
                     m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
-                match.counted = reports::isCountedMatch(
-                    real, model::attendanceCeiling(m_shown.stadium), m_form.CheckBox2.checked());
+                match.ceiling = model::attendanceCeiling(m_shown.stadium);
+                match.counted =
+                    reports::isCountedMatch(real, match.ceiling, m_form.CheckBox2.checked());
+                recordTerms(match);
             }
             walked.push_back(match);
         }
@@ -111,6 +113,17 @@ public:
     }
 
 private:
+    void recordTerms(WalkedMatch& match) const {
+        match.shownAsIs = !m_recalculated;
+        if (match.shownAsIs)
+            return;
+        match.factors = m_factors;
+        match.k9 = m_shown.k9;
+        match.k9FromEdit25 = m_k9FromEdit25;
+        match.forecast = m_forecast;
+        match.real = model::parseInteger(m_shown.real);
+    }
+
     // The spinner clamps, writes a new position into Edit26, and its change restores the match.
     void moveTo(int k) {
         const int target = std::max(std::min(k, m_form.UpDown1.max()), m_form.UpDown1.min());
@@ -259,10 +272,12 @@ private:
     void correctionConstant() {
         int shape = m_form.ComboBox20.index();
         const int shapes = static_cast<int>(m_season.CorrectionConstants.size());
-        if (shape < 0 || shape >= shapes)
+        const bool shownShape = shape >= 0 && shape < shapes;
+        if (!shownShape)
             shape = m_season.CurveShape;
         if (shape < 0 || shape >= shapes)
             return;
+        m_k9FromEdit25 = shownShape;
         const std::int32_t constant = m_season.CorrectionConstants[static_cast<std::size_t>(shape)];
         if (changeText(m_shown.constant, model::formatInteger(constant)))
             m_shown.k9 = static_cast<double>(model::parseInteger(m_shown.constant));
@@ -276,14 +291,15 @@ private:
     // Edit1Change over the restored factors, then Edit27Change when the forecast or the real
     // attendance changed on the way: Label39 follows whichever changed last.
     void recalculate() {
-        model::FactorValues factors{};
-        for (std::size_t i = 0; i < factors.size(); ++i)
-            factors[i] = model::parseDecimal(m_shown.factors[i]);
-        const double product = model::attendanceProduct(factors, m_shown.k9);
+        for (std::size_t i = 0; i < m_factors.size(); ++i)
+            m_factors[i] = model::parseDecimal(m_shown.factors[i]);
+        m_recalculated = true;
+        const double product = model::attendanceProduct(m_factors, m_shown.k9);
         const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
         if (!forecast)
             throw ui::UserError(model::forecastOutOfRangeMessage(m_form.latinCaptions));
-        if (changeText(m_shown.forecast, model::formatInteger(*forecast)))
+        m_forecast = *forecast;
+        if (changeText(m_shown.forecast, model::formatInteger(m_forecast)))
             m_resultChanged = true;
         if (!m_resultChanged)
             return;
@@ -298,6 +314,11 @@ private:
     const int m_division;  // ComboBox6, which no restore changes
     ShownMatch m_shown;
     bool m_resultChanged = false;
+    // The factors and the forecast of the last recalculation, once the walk has made one.
+    bool m_recalculated = false;
+    model::FactorValues m_factors{};
+    std::int32_t m_forecast = 0;
+    bool m_k9FromEdit25 = true;
 };
 
 }  // namespace

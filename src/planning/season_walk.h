@@ -4,8 +4,10 @@
 // match into the controls; this follows those steps on values, with the same coefficient
 // functions, from what the window shows now, so the numbers are the report's own.
 
+#include <cstdint>
 #include <vector>
 
+#include "model/forecast.h"
 #include "model/price_curve.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
@@ -17,6 +19,19 @@ struct WalkedMatch {
     bool listed = false;       // its skip flag is clear, so the report gives it a row
     bool counted = false;      // it enters the report's average
     double coefficient = 0.0;  // the number of Label39 for it; 0 for a match not listed
+
+    // What Label39 was formed from, so that the forecast can be formed again at another
+    // constant. A match read off the window as it stands, before the walk restored any
+    // (shownAsIs), has only its ceiling here: its factors and results are the window's fields.
+    bool shownAsIs = false;
+    model::FactorValues factors{};  // the nineteen factors as the recalculation read them
+    double k9 = 0.0;                // the K9 it multiplied by
+    // That K9 is the curve shape's constant, which typing another constant into Edit25
+    // replaces; false where the restore fell back to the season's own shape.
+    bool k9FromEdit25 = true;
+    std::int32_t forecast = 0;  // Edit22
+    std::int32_t real = 0;      // Edit27, which the coefficient divides
+    std::int32_t ceiling = 0;   // of the stadium ComboBox8 shows
 };
 
 // Every stored match as the report walks it, in match order. `k9` and `curve` are what the

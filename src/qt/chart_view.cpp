@@ -1,12 +1,50 @@
 #include "qt/chart_view.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 namespace zolta::qt {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A hint already showing follows the pointer from one hot spot to the next at once.
+    setMouseTracking(true);
+}
+
+const ui::HotSpot* ChartView::hotSpotAt(QPoint point) const {
+    for (const ui::HotSpot& spot : m_hotSpots)
+        if (point.x() >= spot.x1 && point.x() < spot.x2 && point.y() >= spot.y1 &&
+            point.y() < spot.y2)
+            return &spot;
+    return nullptr;
+}
+
+void ChartView::showHint(QPoint point, QPoint globalPoint) {
+    const ui::HotSpot* spot = hotSpotAt(point);
+    if (spot == nullptr) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect area(spot->x1, spot->y1, spot->x2 - spot->x1, spot->y2 - spot->y1);
+    QToolTip::showText(globalPoint, QString::fromStdString(spot->hint), this, area);
+}
+
+bool ChartView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !m_hotSpots.empty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        showHint(help->pos(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (QToolTip::isVisible() && !m_hotSpots.empty())
+        showHint(event->position().toPoint(), event->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(event);
 }
 
 void ChartView::setPicture(QImage picture) {

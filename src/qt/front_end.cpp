@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "qt/chart_view.h"
 #include "qt/layout_table.h"
+#include "qt/plan_window_widgets.h"
 #include "qt/spin_arrows.h"
 #include "qt/window_font.h"
 
@@ -242,6 +243,8 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
     m_form4 = singleWidgetWindow(app.Form4, manual);
     m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
     m_binder.bindForm(app.Form4, m_form4.get(), false);
+
+    m_formPlan = buildPlanWindow(app.FormPlan, m_binder);
 
     app.setAfterEvent([this] {
         m_binder.refresh();

@@ -1,6 +1,6 @@
 #pragma once
-// The four windows as real widgets, built from the control model: one widget per control, named
-// as the control, placed by the layout table and bound to the core by the WidgetBinder.
+// The program's windows as real widgets, built from the control model: one widget per control,
+// named as the control, placed by the layout table and bound to the core by the WidgetBinder.
 
 #include <QWidget>
 #include <memory>
@@ -26,6 +26,7 @@ public:
     QWidget& reportWindow() { return *m_form2; }
     QWidget& chartWindow() { return *m_form3; }
     QWidget& manualWindow() { return *m_form4; }
+    QWidget& planWindow() { return *m_formPlan; }
     WidgetBinder& binder() { return m_binder; }
 
 private:
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<QWidget> m_form2;
     std::unique_ptr<QWidget> m_form3;
     std::unique_ptr<QWidget> m_form4;
+    std::unique_ptr<QWidget> m_formPlan;
 };
 
 }  // namespace zolta::qt

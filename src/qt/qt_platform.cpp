@@ -36,7 +36,7 @@ QString qtDefaultSuffix(const std::string& defaultExt) {
 
 bool QtPlatform::runFileDialog(ui::FileDialog& dialog) {
     const bool opening = dialog.mode() == ui::FileDialog::Mode::Open;
-    QFileDialog box(m_parent);
+    QFileDialog box(m_parent, fromUtf8(dialog.title()));
     box.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     box.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QString filter = qtNameFilter(dialog.filter());

@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
@@ -73,6 +75,61 @@ void applyCommon(const ui::Control& control, QWidget* widget) {
     widget->setHidden(!control.visible());
     widget->setEnabled(control.enabled());
     widget->setToolTip(toQString(control.hint()));
+}
+
+// The rows set apart in a pale yellow, as a marker pen would.
+const QColor kHighlightedRow(255, 244, 190);
+
+QTableWidgetItem* gridItem(QTableWidget* widget, int row, int column) {
+    QTableWidgetItem* item = widget->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        widget->setItem(row, column, item);
+    }
+    return item;
+}
+
+// Writes what differs only, so that the user's scrolling and current column stay.
+void writeGrid(const ui::StringGrid& grid, QTableWidget* widget) {
+    const auto& headings = grid.headings();
+    const auto& hints = grid.headingHints();
+    widget->setColumnCount(static_cast<int>(headings.size()));
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        QTableWidgetItem* heading = widget->horizontalHeaderItem(static_cast<int>(c));
+        if (heading == nullptr) {
+            heading = new QTableWidgetItem;
+            widget->setHorizontalHeaderItem(static_cast<int>(c), heading);
+        }
+        heading->setText(toQString(headings[c]));
+        heading->setToolTip(c < hints.size() ? toQString(hints[c]) : QString());
+    }
+    const auto& rows = grid.rows();
+    widget->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QBrush background = rows[r].highlighted ? QBrush(kHighlightedRow) : QBrush();
+        for (int c = 0; c < widget->columnCount(); ++c) {
+            QTableWidgetItem* item = gridItem(widget, static_cast<int>(r), c);
+            const auto& cells = rows[r].cells;
+            const QString text = static_cast<std::size_t>(c) < cells.size()
+                                     ? toQString(cells[static_cast<std::size_t>(c)])
+                                     : QString();
+            if (item->text() != text)
+                item->setText(text);
+            if (item->background() != background)
+                item->setBackground(background);
+        }
+    }
+    const int selected = grid.selectedRow();
+    if (selected < 0) {
+        widget->clearSelection();
+        widget->setCurrentCell(-1, -1);
+    } else if (widget->currentRow() != selected) {
+        // Moved by the program (the user's own moves are current already): shown in the middle.
+        widget->setCurrentCell(selected, std::max(widget->currentColumn(), 0));
+        widget->scrollToItem(widget->item(selected, 0), QAbstractItemView::PositionAtCenter);
+    }
 }
 
 }  // namespace
@@ -268,6 +325,7 @@ void WidgetBinder::bindHtmlView(ui::HtmlView& view, QTextBrowser* widget) {
 void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widget) {
     add(image, widget, [&image, widget] {
         applyCommon(image, widget);
+        widget->setHotSpots(image.hotSpots());
         widget->setPicture(renderDrawing(image.drawing(), image.width(), image.height()));
     });
     connect(widget, &ChartView::resized, this, [this, &image, &window](QSize size) {
@@ -279,6 +337,25 @@ void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widg
             window.activate();
         });
     });
+}
+
+void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget) {
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget->verticalHeader()->hide();
+    add(grid, widget, [&grid, widget] {
+        applyCommon(grid, widget);
+        writeGrid(grid, widget);
+    });
+    // The current cell moves by the arrow keys and by a click; refresh moves it with signals
+    // blocked, so only the user's own moves arrive here.
+    connect(widget, &QTableWidget::currentCellChanged, this, [this, &grid](int row) {
+        if (row >= 0 && row < static_cast<int>(grid.rows().size()) && row != grid.selectedRow())
+            perform([&grid, row] { grid.userSelect(row); });
+    });
+    m_grids[widget] = &grid;
+    widget->installEventFilter(this);
 }
 
 void WidgetBinder::bindForm(ui::Form& form, QWidget* window, bool mainWindow) {
@@ -362,8 +439,16 @@ bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_typedLists.count(watched))
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (enter && m_typedLists.count(watched))
                 return true;
+            if (const auto grid = m_grids.find(watched); enter && grid != m_grids.end()) {
+                ui::StringGrid& chosen = *grid->second;
+                const int row = static_cast<QTableWidget*>(watched)->currentRow();
+                if (row >= 0 && row < static_cast<int>(chosen.rows().size()))
+                    perform([&chosen, row] { chosen.userSelect(row); });
+                return true;
+            }
             const auto spin = m_arrowKeyFields.find(watched);
             if (spin != m_arrowKeyFields.end() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
                 ui::SpinButton& button = *spin->second;

@@ -13,6 +13,7 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/string_grid.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -20,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QTextBrowser;
 class QWidget;
 
@@ -56,6 +58,8 @@ public:
     void bindPanel(ui::Panel& panel, QFrame* widget);
     void bindHtmlView(ui::HtmlView& view, QTextBrowser* widget);
     void bindImage(ui::Image& image, ui::Form& window, ChartView* widget);
+    // Read-only, whole rows selected; moving to a row or pressing Enter on it chooses it.
+    void bindGrid(ui::StringGrid& grid, QTableWidget* widget);
     // `mainWindow`: closing it ends the program; closing any other window only hides it.
     void bindForm(ui::Form& form, QWidget* window, bool mainWindow);
 
@@ -99,6 +103,7 @@ private:
     std::unordered_map<QObject*, ui::EditField*> m_exitFields;
     std::unordered_map<QObject*, ui::SpinButton*> m_arrowKeyFields;
     std::unordered_set<QObject*> m_typedLists;
+    std::unordered_map<QObject*, ui::StringGrid*> m_grids;
     struct WindowState {
         ui::Form* form = nullptr;
         bool mainWindow = false;

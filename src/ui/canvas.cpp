@@ -99,10 +99,16 @@ void Image::setSize(int width, int height) {
 
 RecordingCanvas& Image::beginDrawing() {
     m_drawing.clear();
+    m_hotSpots.clear();
     return m_drawing;
 }
 
 void Image::finishDrawing() {
+    notify();
+}
+
+void Image::setHotSpots(std::vector<HotSpot> hotSpots) {
+    m_hotSpots = std::move(hotSpots);
     notify();
 }
 

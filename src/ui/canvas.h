@@ -58,6 +58,16 @@ private:
 // One line per operation: "pen R,G,B", "rect X1 Y1 X2 Y2", "text X Y TEXT", ...
 std::string formatDrawOp(const DrawOp& op);
 
+// A box of a picture that tells more when the pointer rests on it.
+struct HotSpot {
+    int x1 = 0;  // left and top, inside the box
+    int y1 = 0;
+    int x2 = 0;  // right and bottom, outside it
+    int y2 = 0;
+    std::string hint;
+    friend bool operator==(const HotSpot&, const HotSpot&) = default;
+};
+
 // A picture control: its size sets the chart's scales, and it keeps the last drawing.
 class Image : public Control {
 public:
@@ -70,11 +80,15 @@ public:
     // Starts a new drawing; the caller draws on the returned canvas, then calls finishDrawing.
     RecordingCanvas& beginDrawing();
     void finishDrawing();
+    // The boxes of the last drawing that carry a hint; a new drawing starts with none.
+    const std::vector<HotSpot>& hotSpots() const { return m_hotSpots; }
+    void setHotSpots(std::vector<HotSpot> hotSpots);
 
 private:
     int m_width;
     int m_height;
     RecordingCanvas m_drawing;
+    std::vector<HotSpot> m_hotSpots;
 };
 
 }  // namespace zolta::ui

@@ -243,6 +243,10 @@ void FileDialog::setInitialDir(std::string dir) {
     m_initialDir = std::move(dir);
 }
 
+void FileDialog::setTitle(std::string title) {
+    m_title = std::move(title);
+}
+
 HtmlView::HtmlView(std::string name) : Control(std::move(name), ControlKind::HtmlView) {}
 
 void HtmlView::navigate(std::string path) {

@@ -38,7 +38,8 @@ enum class ControlKind {
     Panel,
     FileDialog,
     HtmlView,
-    Image
+    Image,
+    Grid
 };
 
 class Control;
@@ -263,9 +264,13 @@ public:
     void setInitialDir(std::string dir);
     const std::string& filter() const { return m_filter; }
     const std::string& defaultExt() const { return m_defaultExt; }
+    // What the dialog asks for, in its title bar.
+    const std::string& title() const { return m_title; }
+    void setTitle(std::string title);
 
 private:
     Mode m_mode;
+    std::string m_title;
     std::string m_fileName;
     std::string m_initialDir;
     std::string m_filter;

@@ -151,6 +151,9 @@ public:
     Button Button3;  // "Сохранить в файл"
     Button Button4;  // "HTML": the season report
 
+    // Under the result rows, in both modes.
+    Button ButtonPlan;  // "Подбор цены…": shows the price planner
+
     // Credit line.
     Label Label40;
     Label Label44;

@@ -23,4 +23,18 @@ TForm4::TForm4()
     registerControl(CppWebBrowser1);
 }
 
+TFormPlan::TFormPlan()
+    : Form("FormPlan", "Подбор цены билета", 720, 760),
+      priceTable("priceTable"),
+      rangeLabel("rangeLabel"),
+      chart("chart", 700, 300),
+      exportButton("exportButton", "Сохранить в CSV…"),
+      exportDialog("exportDialog", FileDialog::Mode::Save, "таблица CSV|*.csv", "csv") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control : std::initializer_list<Control*>{&priceTable, &rangeLabel, &chart,
+                                                            &exportButton, &exportDialog})
+        registerControl(*control);
+}
+
 }  // namespace zolta::ui

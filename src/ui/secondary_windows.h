@@ -1,10 +1,11 @@
 #pragma once
-// The three secondary windows, each with the one control that fills its client area: the report
-// window, the chart window and the manual window.
+// The secondary windows: the report window, the chart window and the manual window, each with the
+// one control that fills its client area, and the price planner.
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/string_grid.h"
 
 namespace zolta::ui {
 
@@ -27,6 +28,18 @@ class TForm4 : public Form {
 public:
     TForm4();
     HtmlView CppWebBrowser1;  // fills the client area
+};
+
+// The price planner: the forecast at every ticket price for the match on screen, beside the main
+// window and following it.
+class TFormPlan : public Form {
+public:
+    TFormPlan();
+    StringGrid priceTable;    // one row per price, 60$ first; the current price's row selected
+    Label rangeLabel;         // the spread of the match coefficients, or why there is none
+    Image chart;              // attendance and income against the price, 700 x 300 at first
+    Button exportButton;      // saves the table as CSV
+    FileDialog exportDialog;  // where the CSV goes
 };
 
 }  // namespace zolta::ui

@@ -49,30 +49,6 @@ protected:
                               withoutFullHouses);
         EXPECT_TRUE(readBytes(folder() / "match.htm").ends_with(footer.bytes()));
     }
-
-    void storeVariedMatches(int count) {
-        for (int i = 0; i < count; ++i) {
-            season::MatchRecord& r = storeMatch(i);
-            r.OwnRank = 1 + (i * 11) % 64;
-            r.OpponentRank = 1 + (i * 5) % 64;
-            r.OwnSS14 = 50 + i * 3.3;
-            r.OpponentSS14 = 45 + i * 1.7;
-            r.LeagueSS14 = 52.5;
-            r.OwnSZ17 = 40 + i;
-            r.LastHomeResult = static_cast<std::int8_t>(i % 9);
-            r.LastResults = {static_cast<std::int8_t>(i % 3), 0, 2, 1,
-                             static_cast<std::int8_t>((i + 1) % 3)};
-            r.PriceIndex = static_cast<std::int8_t>(5 + i * 4);
-            r.Tournament = static_cast<std::int8_t>(i % 4 == 3 ? 9 : 0);
-            r.OpponentSuccess = static_cast<std::int8_t>(i * 3);
-            r.StadiumIndex = static_cast<std::int8_t>(40 + i);
-            r.LastTactic = static_cast<std::int8_t>(i % 15);
-            r.MarketingIndex = static_cast<std::int8_t>(i % 9);
-            r.Status = static_cast<std::int8_t>(i % 4);
-            r.RealAttendance = 30000 + 2500 * i;
-        }
-        useMatchCount(count);
-    }
 };
 
 TEST_F(SeasonWalk, FollowsTheReportFromTheOpenSlot) {

@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
@@ -29,6 +31,7 @@
 #include "qt/spin_arrows.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
+#include "ui/string_grid.h"
 
 namespace zolta::qt {
 namespace {
@@ -168,6 +171,18 @@ TEST_F(FrontEndTest, TypingAFactorUpdatesTheForecastInOneRefresh) {
     EXPECT_EQ(widget<QLineEdit>("Edit22")->text().toStdString(), form().Edit22.text());
     EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), QStringLiteral("13364"));
     EXPECT_TRUE(m_platform.errors.empty());
+}
+
+TEST_F(FrontEndTest, TypingInsideAFigureKeepsTheCursorWhereTheUserTypes) {
+    start();
+    auto* edit6 = widget<QLineEdit>("Edit6");
+    edit6->setFocus();
+    edit6->selectAll();
+    QTest::keyClicks(edit6, QStringLiteral("12"));
+    edit6->setCursorPosition(1);
+    QTest::keyClicks(edit6, QStringLiteral("3"));
+    EXPECT_EQ(form().Edit6.text(), "132");
+    EXPECT_EQ(edit6->cursorPosition(), 2);
 }
 
 TEST_F(FrontEndTest, ManyChangesInOneEventWriteTheWidgetOnce) {
@@ -469,6 +484,70 @@ INSTANTIATE_TEST_SUITE_P(FrontEnd, MainWindowSize, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& row) {
                              return row.param ? std::string("Developer") : std::string("Plain");
                          });
+
+TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
+    start(false);
+    widget<QPushButton>("ButtonPlan")->click();
+    QWidget& planner = m_frontEnd->planWindow();
+    ASSERT_TRUE(waitFor([&] { return planner.isVisible(); }));
+    for (ui::Control* control : m_app->FormPlan.controls()) {
+        if (control->kind() == ui::ControlKind::FileDialog)
+            continue;
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(planner.findChild<QWidget*>(QString::fromStdString(control->name())), nullptr);
+    }
+    auto* table = planner.findChild<QTableWidget*>(QStringLiteral("priceTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 56);
+    EXPECT_EQ(table->columnCount(), 9);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Цена, $"));
+    EXPECT_FALSE(table->horizontalHeaderItem(8)->toolTip().isEmpty());
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("60"));
+    EXPECT_EQ(table->currentRow(), 20) << "40$, the main window's price";
+
+    // Down to 39$: the main window picks it within the one event and its one repaint.
+    const int before = refreshes();
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(form().ComboBox4.index(), 21);
+    EXPECT_EQ(widget<QComboBox>("ComboBox4")->currentText(), QStringLiteral("39$"));
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), table->item(21, 2)->text());
+    EXPECT_TRUE(table->item(21, 8)->text().contains(QLatin1Char('C')));
+    EXPECT_EQ(table->currentRow(), 21);
+
+    // A price picked in the main window moves the planner's row.
+    emit widget<QComboBox>("ComboBox4")->activated(45);
+    EXPECT_EQ(table->currentRow(), 45);
+    EXPECT_EQ(m_app->FormPlan.priceTable.selectedRow(), 45);
+    EXPECT_TRUE(m_platform.errors.empty());
+
+    planner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&planner));
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !m_app->FormPlan.visible(); })) << "Escape closes it";
+}
+
+TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
+    for (const bool developerMode : {false, true}) {
+        SCOPED_TRACE(developerMode ? "developer" : "ordinary");
+        m_frontEnd.reset();
+        m_app.reset();
+        start(developerMode);
+        auto* button = widget("ButtonPlan");
+        ASSERT_FALSE(button->isHidden());
+        const QRect place(button->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)), button->size());
+        for (ui::Control* control : form().controls()) {
+            QWidget* other = widget(control->name().c_str());
+            if (other == nullptr || other == button ||
+                !other->isVisibleTo(&m_frontEnd->mainWindow()))
+                continue;
+            SCOPED_TRACE(control->name());
+            const QRect otherPlace(other->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)),
+                                   other->size());
+            EXPECT_FALSE(place.intersects(otherPlace));
+        }
+    }
+}
 
 // Clipped captions are the layout fault a picture shows first; both caption sets must fit.
 class CaptionFit : public FrontEndTest, public testing::WithParamInterface<bool> {};

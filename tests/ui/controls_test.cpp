@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/string_grid.h"
 
 namespace zolta::ui {
 namespace {
@@ -94,6 +95,36 @@ TEST(ListBox, OutOfRangeIndexFromCodeSelectsNone) {
     list.setIndex(7);
     EXPECT_EQ(list.index(), -1);
     EXPECT_EQ(list.text(), "");
+}
+
+TEST(StringGrid, CodeSelectionRunsNothingAndTheSameRowsTellNobody) {
+    struct CountingObserver : StateObserver {
+        int changes = 0;
+        void controlChanged(Control&) override { ++changes; }
+    } observer;
+    StringGrid grid("Grid");
+    grid.setObserver(&observer);
+    int chosen = 0;
+    grid.onSelect([&chosen] { ++chosen; });
+    const std::vector<StringGrid::Row> rows = {
+        {{"60", "a"}, false}, {{"59", "b"}, true}, {{"58", "c"}, false}};
+
+    grid.setRows(rows);
+    grid.setSelectedRow(2);
+    EXPECT_EQ(observer.changes, 2);
+    grid.setRows(rows);
+    grid.setSelectedRow(2);
+    EXPECT_EQ(observer.changes, 2) << "nothing changed";
+    EXPECT_EQ(chosen, 0);
+
+    grid.userSelect(1);
+    EXPECT_EQ(grid.selectedRow(), 1);
+    EXPECT_EQ(chosen, 1);
+    grid.setSelectedRow(3);
+    EXPECT_EQ(grid.selectedRow(), -1) << "no such row";
+    grid.setSelectedRow(2);
+    grid.setRows({rows.front()});
+    EXPECT_EQ(grid.selectedRow(), -1) << "the selected row is gone";
 }
 
 TEST(SpinButton, ClampsAndWritesItsFieldOnlyWhenThePositionMoves) {

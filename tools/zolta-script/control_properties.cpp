@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "planning/price_table_csv.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
+#include "ui/string_grid.h"
 
 namespace zolta::tools {
 namespace {
@@ -19,6 +21,34 @@ std::vector<std::string> integer(int value) {
 
 std::vector<std::string> colour(ui::Colour value) {
     return {std::string(ui::colourName(value))};
+}
+
+// "X1 Y1 X2 Y2 HINT", the hint's lines separated by " / ".
+std::string hotSpotLine(const ui::HotSpot& spot) {
+    std::string line = model::formatInteger(spot.x1) + " " + model::formatInteger(spot.y1) + " " +
+                       model::formatInteger(spot.x2) + " " + model::formatInteger(spot.y2) + " ";
+    for (const char c : spot.hint) {
+        if (c == '\n')
+            line += " / ";
+        else
+            line += c;
+    }
+    return line;
+}
+
+void addGridProperties(const ui::StringGrid& grid, std::vector<Property>& out) {
+    out.push_back({"headings", grid.headings()});
+    out.push_back({"headinghints", grid.headingHints()});
+    std::vector<std::string> rows;
+    std::vector<std::string> highlighted;
+    for (std::size_t i = 0; i < grid.rows().size(); ++i) {
+        rows.push_back(joined(grid.rows()[i].cells, ';'));
+        if (grid.rows()[i].highlighted)
+            highlighted.push_back(model::formatInteger(static_cast<std::int64_t>(i)));
+    }
+    out.push_back({"rows", std::move(rows)});
+    out.push_back({"highlighted", std::move(highlighted)});
+    out.push_back({"selected", integer(grid.selectedRow())});
 }
 
 void addCommon(const ui::Control& control, std::vector<Property>& out) {
@@ -47,6 +77,10 @@ void addKindProperties(const ui::Control& control, std::vector<Property>& out) {
         for (const ui::DrawOp& op : image->drawing().ops())
             drawing.push_back(ui::formatDrawOp(op));
         out.push_back({"drawing", std::move(drawing)});
+        std::vector<std::string> hotSpots;
+        for (const ui::HotSpot& spot : image->hotSpots())
+            hotSpots.push_back(hotSpotLine(spot));
+        out.push_back({"hotspots", std::move(hotSpots)});
         return;
     }
     if (const auto* view = dynamic_cast<const ui::HtmlView*>(&control)) {
@@ -56,6 +90,7 @@ void addKindProperties(const ui::Control& control, std::vector<Property>& out) {
         return;
     }
     if (const auto* dialog = dynamic_cast<const ui::FileDialog*>(&control)) {
+        out.push_back({"title", {dialog->title()}});
         out.push_back({"filename", {dialog->fileName()}});
         out.push_back({"initialdir", {dialog->initialDir()}});
         out.push_back({"filter", {dialog->filter()}});
@@ -84,6 +119,8 @@ void addKindProperties(const ui::Control& control, std::vector<Property>& out) {
         out.push_back({"checked", flag(box->checked())});
     } else if (const auto* button = dynamic_cast<const ui::Button*>(&control)) {
         out.push_back({"caption", {button->caption()}});
+    } else if (const auto* grid = dynamic_cast<const ui::StringGrid*>(&control)) {
+        addGridProperties(*grid, out);
     }
 }
 
@@ -97,12 +134,28 @@ std::vector<Property> propertiesOf(const ui::Control& control) {
     return result;
 }
 
-std::optional<std::vector<std::string>> propertyOf(const ui::Control& control,
-                                                   std::string_view name) {
-    for (Property& property : propertiesOf(control))
-        if (property.name == name)
-            return std::move(property.lines);
-    return std::nullopt;
+std::string joined(std::span<const std::string> parts, char separator) {
+    std::string result;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            result += separator;
+        result += parts[i];
+    }
+    return result;
+}
+
+std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table) {
+    std::vector<std::string> lines;
+    std::string range = ";;";
+    if (table) {
+        for (const planning::PriceRow& row : table->rows)
+            lines.push_back(joined(planning::priceRowFields(row), ';'));
+        if (table->spread)
+            range = model::formatGeneral(table->spread->low) + ";" +
+                    model::formatGeneral(table->spread->high) + ";";
+        range += model::formatInteger(table->countedMatches);
+    }
+    return {{"range", {range}}, {"table", std::move(lines)}};
 }
 
 }  // namespace zolta::tools

@@ -3,10 +3,11 @@
 // set; a value is one or more lines (items and drawings have one line per entry).
 
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "planning/price_plan.h"
 #include "ui/controls.h"
 
 namespace zolta::tools {
@@ -16,11 +17,15 @@ struct Property {
     std::vector<std::string> lines;
 };
 
+// The parts one after another, the separator between each two.
+std::string joined(std::span<const std::string> parts, char separator);
+
 // Every property of the control's kind, sorted by name.
 std::vector<Property> propertiesOf(const ui::Control& control);
 
-// One property, or nothing when the control's kind has no property of that name.
-std::optional<std::vector<std::string>> propertyOf(const ui::Control& control,
-                                                   std::string_view name);
+// The price planner's own properties, of the table it shows (none when the main window's fields
+// gave none): "table", a line per price with the fields separated by ';', and "range",
+// "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
+std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
 
 }  // namespace zolta::tools

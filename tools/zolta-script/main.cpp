@@ -17,12 +17,14 @@ lines starting with '#' are ignored. TEXT and PATH are the rest of the line afte
 may be empty or hold blanks.
 
   answer open PATH|cancel       answer the next open dialog
-  answer save PATH|cancel       answer the next save dialog (".kom" is added to a bare name)
+  answer save PATH|cancel       answer the next save dialog (a bare name gets the dialog's
+                                default extension: ".kom" for seasons, ".csv" for the planner)
   answer close yes|no|cancel    answer the next "save changes?" question
   start                         start the program (windows, start-up, start-up load)
   set NAME TEXT                 replace the whole text of edit field NAME
   exit NAME                     the focus leaves edit field NAME
-  pick NAME INDEX               choose item INDEX (from 0) of list NAME
+  pick NAME INDEX               choose item INDEX (from 0) of list NAME; pick FormPlan INDEX
+                                chooses the planner's row of that ComboBox4 index
   type NAME TEXT                type TEXT into list NAME
   spin NAME POSITION            move spin button NAME to POSITION (kept within its range)
   check NAME 0|1                clear or check check box NAME
@@ -36,10 +38,18 @@ may be empty or hold blanks.
                                 sorted by name; list values are joined with "|"
 
 Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
-controls after their window (Form2.CppWebBrowser1, Form3.Image1), windows by name (Form3).
+controls after their window (Form2.CppWebBrowser1, Form3.Image1, FormPlan.priceTable),
+windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; a control of
+a window that is not open cannot be reached.
 
 Properties, by kind of control:
-  window        caption visible left top width height
+  window        caption visible left top width height; FormPlan also:
+                  table   a line per price: price;K4;forecast;expected;percent;income;
+                          low income;high income;marks (C current, O best income, S sell-out,
+                          A 105-108% of the seats), the range fields empty without a range
+                  range   LOW;HIGH;COUNT: the 10th and 90th percentiles of the counted matches'
+                          coefficients and their number (;;COUNT without a range, ;; when a
+                          field that does not parse leaves no table)
   label         caption colour enabled hint showing visible
   edit field    text readonly colour maxlength enabled hint showing visible
   list          text index items enabled hint showing visible
@@ -47,9 +57,12 @@ Properties, by kind of control:
   check box     caption checked enabled hint showing visible
   button        caption enabled hint showing visible
   panel         enabled hint showing visible
-  file dialog   filename initialdir filter defaultext
+  file dialog   title filename initialdir filter defaultext
   HTML view     url navigations visible
-  picture       width height drawing visible (Form3.Image1: one drawing operation a line)
+  picture       width height drawing hotspots visible (one drawing operation a line; one
+                hot spot a line, "X1 Y1 X2 Y2 HINT", the hint's lines joined with " / ")
+  table         rows headings headinghints highlighted selected enabled hint showing visible
+                (rows: one a line, cells joined with ";"; highlighted: the row numbers)
 Flags print as 0 or 1; colours as clGreen, clRed, clLime or clWindowText; "showing" is 1
 when the control is visible and not inside a hidden panel.
 

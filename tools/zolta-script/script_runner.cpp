@@ -5,23 +5,13 @@
 #include "model/number_text.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
-#include "zolta-script/control_properties.h"
+#include "ui/string_grid.h"
 
 namespace zolta::tools {
 namespace {
 
 // Larger than any screen; keeps the chart's scale arithmetic far from overflow.
 constexpr int kMaxClientSize = 32767;
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string result;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            result += '|';
-        result += lines[i];
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -64,9 +54,26 @@ void ScriptRunner::refuse(const std::string& reason) {
     m_out << "refused: " << reason << '\n';
 }
 
+const ui::Form* ScriptRunner::windowOf(const ui::Control& target) {
+    for (ui::Form* form : m_app->forms()) {
+        if (form == &target)
+            return form;
+        for (const ui::Control* child : form->controls())
+            if (child == &target)
+                return form;
+    }
+    return nullptr;
+}
+
 bool ScriptRunner::refusedUnreachable(const ui::Control& target) {
     if (!m_started) {
         refuse("the program has not started");
+        return true;
+    }
+    // Nobody reaches into a window that is closed.
+    if (const ui::Form* window = windowOf(target);
+        window != nullptr && window != &target && !window->visible()) {
+        refuse(window->name() + " is hidden");
         return true;
     }
     if (!target.isShowing()) {
@@ -117,19 +124,9 @@ void ScriptRunner::run(const Command& command) {
             perform([&field] { field.exit(); });
             return;
         }
-        case Verb::Pick: {
-            auto& list = controlOf<ui::ListBox>(command.name, "a list");
-            if (refusedUnreachable(list))
-                return;
-            const int count = static_cast<int>(list.items().size());
-            if (command.number < 0 || command.number >= count) {
-                refuse(list.name() + " has no item " + model::formatInteger(command.number) +
-                       " (0 to " + model::formatInteger(count - 1) + ")");
-                return;
-            }
-            perform([&list, &command] { list.userPick(command.number); });
+        case Verb::Pick:
+            pick(command);
             return;
-        }
         case Verb::Type: {
             auto& list = controlOf<ui::ListBox>(command.name, "a list");
             if (refusedUnreachable(list))
@@ -185,6 +182,40 @@ void ScriptRunner::run(const Command& command) {
     }
 }
 
+// A list's item, or a row of the planner's table: of the window FormPlan or of its grid.
+void ScriptRunner::pick(const Command& command) {
+    ui::Control& target = control(command.name);
+    auto* grid = dynamic_cast<ui::StringGrid*>(&target);
+    if (&target == &m_app->FormPlan)
+        grid = &m_app->FormPlan.priceTable;
+    if (grid == nullptr) {
+        auto& list = controlOf<ui::ListBox>(command.name, "a list");
+        if (refusedUnreachable(list))
+            return;
+        const int count = static_cast<int>(list.items().size());
+        if (command.number < 0 || command.number >= count) {
+            refuse(list.name() + " has no item " + model::formatInteger(command.number) +
+                   " (0 to " + model::formatInteger(count - 1) + ")");
+            return;
+        }
+        perform([&list, &command] { list.userPick(command.number); });
+        return;
+    }
+    if (refusedUnreachable(target))
+        return;
+    const int count = static_cast<int>(grid->rows().size());
+    if (count == 0) {
+        refuse(command.name + " has no rows");
+        return;
+    }
+    if (command.number < 0 || command.number >= count) {
+        refuse(command.name + " has no row " + model::formatInteger(command.number) + " (0 to " +
+               model::formatInteger(count - 1) + ")");
+        return;
+    }
+    perform([grid, &command] { grid->userSelect(command.number); });
+}
+
 void ScriptRunner::answer(const Command& command) {
     const auto path = [&command]() -> std::optional<std::string> {
         if (command.answer == "cancel")
@@ -220,20 +251,34 @@ void ScriptRunner::resize(const Command& command) {
     perform([this, &command] { m_app->Form3.Image1.setSize(command.number, command.number2); });
 }
 
+std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
+    std::vector<Property> result = propertiesOf(target);
+    if (&target != &m_app->FormPlan)
+        return result;
+    for (Property& property : plannerProperties(m_app->plan.table()))
+        result.push_back(std::move(property));
+    std::sort(result.begin(), result.end(),
+              [](const Property& a, const Property& b) { return a.name < b.name; });
+    return result;
+}
+
 void ScriptRunner::print(const Command& command) {
     const ui::Control& target = control(command.name);
-    const auto value = propertyOf(target, command.property);
-    if (!value)
-        throw ScriptError("unknown property '" + command.property + "' of " + command.name);
-    for (const std::string& line : *value)
-        m_out << line << '\n';
-    m_out.flush();
+    for (const Property& property : properties(target)) {
+        if (property.name != command.property)
+            continue;
+        for (const std::string& line : property.lines)
+            m_out << line << '\n';
+        m_out.flush();
+        return;
+    }
+    throw ScriptError("unknown property '" + command.property + "' of " + command.name);
 }
 
 void ScriptRunner::dump() {
     for (const auto& [name, target] : namedControls())
-        for (const Property& property : propertiesOf(*target))
-            m_out << name << '.' << property.name << '=' << joined(property.lines) << '\n';
+        for (const Property& property : properties(*target))
+            m_out << name << '.' << property.name << '=' << joined(property.lines, '|') << '\n';
     m_out.flush();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "zolta-script/control_properties.h"
 #include "zolta-script/script_platform.h"
 #include "zolta-script/script_reader.h"
 
@@ -34,12 +35,17 @@ private:
     Kind& controlOf(const std::string& name, std::string_view kindName);
     // Every control and window under its script name, sorted by name.
     std::vector<std::pair<std::string, ui::Control*>> namedControls();
+    // The window that holds the control, or the window itself.
+    const ui::Form* windowOf(const ui::Control& target);
+    // Every property that print and dump show for the control, sorted by name.
+    std::vector<Property> properties(const ui::Control& target);
 
     // Prints the refusal and returns true when a person could not reach the control.
     bool refusedUnreachable(const ui::Control& control);
     void refuse(const std::string& reason);
 
     void answer(const Command& command);
+    void pick(const Command& command);
     void perform(const std::function<void()>& action);
     void print(const Command& command);
     void dump();

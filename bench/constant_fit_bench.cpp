@@ -1,0 +1,78 @@
+// The constant fit on the 98-match season, every sixth match sold out: reading its inputs from
+// the window (one walk of the season report), the plain fit and the fit with sold-out matches
+// as lower bounds from those inputs, the season check, and all of it as the window would run it.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_season.h"
+#include "planning/censored_fit.h"
+#include "planning/constant_fit.h"
+#include "planning/fit_points.h"
+#include "planning/season_check.h"
+
+namespace {
+
+using namespace zolta;
+
+struct FittedWindow : bench::SeasonWindow {
+    FittedWindow() {
+        for (int i = 0; i < app.Season.MatchCount; i += 6) {
+            season::MatchRecord& r = app.Season.Matches[static_cast<std::size_t>(i)];
+            r.RealAttendance = model::attendanceCeiling(r.StadiumIndex);
+        }
+        showLastMatch();
+    }
+    planning::FitInputs inputs() const {
+        return planning::collectFitInputs(app.Form1, app.Season, app.forecast.k9Value(),
+                                          app.priceCurve.coefficients());
+    }
+};
+
+void benchFitInputs(benchmark::State& state) {
+    FittedWindow window;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.inputs());
+}
+
+void benchPlainFit(benchmark::State& state) {
+    FittedWindow window;
+    const planning::FitInputs inputs = window.inputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planning::fitPlainConstant(inputs));
+}
+
+void benchCensoredFit(benchmark::State& state) {
+    FittedWindow window;
+    const planning::FitInputs inputs = window.inputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planning::fitCensoredConstant(inputs));
+    const planning::CensoredFit fit = planning::fitCensoredConstant(inputs);
+    if (fit.failure || fit.soldOut == 0)
+        state.SkipWithError("the season gave no censored fit");
+}
+
+void benchSeasonCheck(benchmark::State& state) {
+    FittedWindow window;
+    const planning::FitInputs inputs = window.inputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planning::checkSeason(inputs, window.app.Season, false));
+}
+
+void benchWholeFit(benchmark::State& state) {
+    FittedWindow window;
+    for (auto _ : state) {
+        const planning::FitInputs inputs = window.inputs();
+        const planning::PlainFit plain = planning::fitPlainConstant(inputs);
+        benchmark::DoNotOptimize(planning::fitCensoredConstant(inputs));
+        benchmark::DoNotOptimize(planning::fitPoints(inputs, plain.constant));
+        benchmark::DoNotOptimize(planning::checkSeason(inputs, window.app.Season, false));
+    }
+}
+
+BENCHMARK(benchFitInputs)->Name("FitInputsFromWindow")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchPlainFit)->Name("PlainConstantFit")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchCensoredFit)->Name("CensoredConstantFit")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchSeasonCheck)->Name("SeasonCheck")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchWholeFit)->Name("FitWindowContents")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "planning/plan_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "model/forecast.h"
+#include "model/number_text.h"
+#include "planning/price_table_csv.h"
+#include "ui/utf8.h"
+
+namespace zolta::planning {
+namespace {
+
+constexpr ui::Rgb kWhite{255, 255, 255};
+constexpr ui::Rgb kBlack{0, 0, 0};
+constexpr ui::Rgb kFrame{150, 150, 150};
+constexpr ui::Rgb kGrid{228, 228, 228};
+constexpr ui::Rgb kAttendance{0, 70, 200};
+constexpr ui::Rgb kAttendanceBand{205, 220, 250};
+constexpr ui::Rgb kIncome{0, 130, 60};
+constexpr ui::Rgb kIncomeBand{200, 236, 205};
+constexpr ui::Rgb kCapacity{90, 90, 90};
+constexpr ui::Rgb kCeiling{220, 0, 0};
+constexpr ui::Rgb kCurrent{200, 0, 200};
+constexpr ui::Rgb kBestIncome{0, 200, 80};
+constexpr ui::Rgb kSellOut{0, 170, 190};
+constexpr ui::Rgb kAdvised{255, 190, 0};
+
+constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
+constexpr int kHighestPrice = model::ticketPrice(0);
+constexpr int kLabelStep = 5;  // dollars between the price labels
+constexpr int kMarkRadius = 4;
+// Rough width of a character of the window font, for placing the legend's entries one by one.
+constexpr int kCharWidth = 6;
+// Room above the highest value, so that the ceiling line and the top of a curve stay inside.
+constexpr double kHeadroom = 1.1;
+
+struct Texts {
+    std::string_view attendance;
+    std::string_view income;
+    std::string_view range;
+    std::string_view capacity;
+    std::string_view ceiling;
+    std::string_view bestIncome;
+    std::string_view sellOut;
+    std::string_view advised;
+    std::string_view current;
+};
+
+constexpr Texts kRussian{
+    "Посещаемость (ожидаемая)", "Доход",  "разброс 10–90%", "стадион",     "потолок 120%",
+    "наибольший доход",         "аншлаг", "105–108%",       "текущая цена"};
+constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
+                       "Dohod",
+                       "razbros 10–90%",
+                       "stadion",
+                       "potolok 120%",
+                       "naibol'shii dohod",
+                       "anshlag",
+                       "105–108%",
+                       "tekuschaia cena"};
+
+const Texts& textsIn(bool latin) {
+    return latin ? kLatin : kRussian;
+}
+
+int px(double value) {
+    return model::truncateToInt32(value);
+}
+
+// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
+double niceStep(double range) {
+    const double rough = range / 4.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= rough)
+            return factor * power;
+    return 10.0 * power;
+}
+
+const PriceRow& rowAt(const PriceTable& table, int price) {
+    return table.rows[static_cast<std::size_t>(kHighestPrice - price)];
+}
+
+// One plot: a box on the surface and the value range it shows, from 0 up.
+struct Plot {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    double maxValue = 1.0;
+
+    double x(double price) const {
+        return left + (price - kLowestPrice) * (right - left) / (kHighestPrice - kLowestPrice);
+    }
+    // Values outside the range stay on the plot's edge.
+    int y(double value) const {
+        const double shown = std::clamp(value, 0.0, maxValue);
+        return px(bottom - shown * (bottom - top) / maxValue);
+    }
+};
+
+using RowValue = std::function<double(const PriceRow&)>;
+
+// The value between two neighbouring prices, on the straight line between theirs.
+double valueAt(const PriceTable& table, double price, const RowValue& value) {
+    const int below = std::clamp(static_cast<int>(std::floor(price)), kLowestPrice, kHighestPrice);
+    const int above = std::min(below + 1, kHighestPrice);
+    const double fraction = std::clamp(price - below, 0.0, 1.0);
+    const double a = value(rowAt(table, below));
+    return a + fraction * (value(rowAt(table, above)) - a);
+}
+
+void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
+    canvas.setSolidBrush(kWhite);
+    canvas.setPen(kFrame);
+    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
+    canvas.setPen(kGrid);
+    for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep) {
+        canvas.moveTo(px(plot.x(price)), plot.top + 1);
+        canvas.lineTo(px(plot.x(price)), plot.bottom);
+    }
+    const double step = niceStep(plot.maxValue);
+    for (double value = step; value < plot.maxValue; value += step) {
+        canvas.moveTo(plot.left + 1, plot.y(value));
+        canvas.lineTo(plot.right, plot.y(value));
+    }
+    for (double value = 0.0; value < plot.maxValue; value += step)
+        canvas.textOut(labelLeft, plot.y(value) - 6, model::formatGeneral(value));
+}
+
+// The band between the low and the high curve, a pixel column at a time.
+void drawBand(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui::Rgb colour,
+              const RowValue& low, const RowValue& high) {
+    canvas.setPen(colour);
+    canvas.setSolidBrush(colour);
+    const int first = px(plot.x(kLowestPrice));
+    const int last = px(plot.x(kHighestPrice));
+    for (int x = first; x <= last; ++x) {
+        const double price = kLowestPrice + static_cast<double>(x - plot.left) *
+                                                (kHighestPrice - kLowestPrice) /
+                                                (plot.right - plot.left);
+        const int top = plot.y(valueAt(table, price, high));
+        const int bottom = plot.y(valueAt(table, price, low));
+        canvas.rectangle(x, std::min(top, bottom), x + 1, std::max(top, bottom) + 1);
+    }
+}
+
+// Two pixels thick: the line and the one just above it.
+void drawCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui::Rgb colour,
+               const RowValue& value) {
+    canvas.setPen(colour);
+    for (const int lift : {0, 1}) {
+        for (int price = kLowestPrice; price <= kHighestPrice; ++price) {
+            const int x = px(plot.x(price));
+            const int y = plot.y(value(rowAt(table, price))) - lift;
+            if (price == kLowestPrice)
+                canvas.moveTo(x, y);
+            else
+                canvas.lineTo(x, y);
+        }
+    }
+}
+
+void drawLevel(ui::Canvas& canvas, const Plot& plot, double value, ui::Rgb colour,
+               std::string_view label) {
+    canvas.setPen(colour);
+    canvas.moveTo(plot.left + 1, plot.y(value));
+    canvas.lineTo(plot.right, plot.y(value));
+    canvas.setSolidBrush(kWhite);
+    const int width = static_cast<int>(ui::utf8Length(label)) * kCharWidth;
+    canvas.textOut(plot.right - width - 4, plot.y(value) - 14, std::string(label));
+}
+
+void drawMark(ui::Canvas& canvas, int x, int y, ui::Rgb colour) {
+    canvas.setPen(kBlack);
+    canvas.setSolidBrush(colour);
+    canvas.ellipse(x - kMarkRadius, y - kMarkRadius, x + kMarkRadius + 1, y + kMarkRadius + 1);
+}
+
+// Entries of a swatch and a word, left to right on one line.
+class Legend {
+public:
+    Legend(ui::Canvas& canvas, int x, int y) : m_canvas(canvas), m_x(x), m_y(y) {}
+
+    void line(ui::Rgb colour, std::string_view text) { swatch(colour, 5, 7, text); }
+    void band(ui::Rgb colour, std::string_view text) { swatch(colour, 1, 11, text); }
+    void mark(ui::Rgb colour, std::string_view text) {
+        drawMark(m_canvas, m_x + kMarkRadius, m_y + 6, colour);
+        m_x += 2 * kMarkRadius + 5;
+        word(text);
+    }
+
+private:
+    // A box of the colour from `top` to `bottom` below the line's top.
+    void swatch(ui::Rgb colour, int top, int bottom, std::string_view text) {
+        m_canvas.setPen(colour);
+        m_canvas.setSolidBrush(colour);
+        m_canvas.rectangle(m_x, m_y + top, m_x + 14, m_y + bottom);
+        m_x += 18;
+        word(text);
+    }
+    void word(std::string_view text) {
+        m_canvas.setSolidBrush(kWhite);
+        m_canvas.textOut(m_x, m_y, std::string(text));
+        m_x += static_cast<int>(ui::utf8Length(text)) * kCharWidth + 12;
+    }
+
+    ui::Canvas& m_canvas;
+    int m_x;
+    int m_y;
+};
+
+double highestOf(const PriceTable& table, const RowValue& value) {
+    double highest = 0.0;
+    for (const PriceRow& row : table.rows)
+        highest = std::max(highest, value(row));
+    return highest > 0.0 ? highest * kHeadroom : 1.0;
+}
+
+std::string markWords(const PriceMarks& marks, bool latin) {
+    const Texts& t = textsIn(latin);
+    std::string words;
+    const auto add = [&words](bool on, std::string_view word) {
+        if (!on)
+            return;
+        if (!words.empty())
+            words += ", ";
+        words += word;
+    };
+    add(marks.current, t.current);
+    add(marks.bestIncome, t.bestIncome);
+    add(marks.sellOut, t.sellOut);
+    add(marks.advised, t.advised);
+    return words;
+}
+
+}  // namespace
+
+std::string priceRowHint(const PriceRow& row, bool latin) {
+    const auto& headings = priceTableHeadings(latin);
+    PriceRowFields fields = priceRowFields(row);
+    fields.back() = markWords(row.marks, latin);
+    std::string hint;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].empty())
+            continue;
+        if (!hint.empty())
+            hint += '\n';
+        hint += std::string(headings[i]) + ": " + fields[i];
+    }
+    return hint;
+}
+
+std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height,
+                                       const PriceTable& table, bool latin) {
+    const Texts& t = textsIn(latin);
+    constexpr int kLabelLeft = 4;
+    constexpr int kTitleHeight = 16;
+    constexpr int kGap = 8;
+    constexpr int kPriceLabels = 20;
+    const int left = 58;
+    const int right = std::max(left + kHighestPrice - kLowestPrice, width - 14);
+    const int plotHeight = std::max(20, (height - 2 * kTitleHeight - kGap - kPriceLabels - 6) / 2);
+
+    canvas.setSolidBrush(kWhite);
+    canvas.setPen(kWhite);
+    canvas.rectangle(0, 0, width, height);
+
+    const auto expected = [](const PriceRow& r) { return static_cast<double>(r.expected); };
+    const auto income = [](const PriceRow& r) { return static_cast<double>(r.income); };
+    const auto lowAttendance = [](const PriceRow& r) {
+        return static_cast<double>(r.range ? r.range->lowAttendance : r.expected);
+    };
+    const auto highAttendance = [](const PriceRow& r) {
+        return static_cast<double>(r.range ? r.range->highAttendance : r.expected);
+    };
+    const auto lowIncome = [](const PriceRow& r) {
+        return static_cast<double>(r.range ? r.range->lowIncome : r.income);
+    };
+    const auto highIncome = [](const PriceRow& r) {
+        return static_cast<double>(r.range ? r.range->highIncome : r.income);
+    };
+
+    Plot people{left, right, kTitleHeight + 2, kTitleHeight + 2 + plotHeight,
+                std::max({highestOf(table, highAttendance), highestOf(table, expected),
+                          static_cast<double>(table.ceiling) * kHeadroom, 1.0})};
+    const int incomeTop = people.bottom + kGap + kTitleHeight + 2;
+    Plot money{left, right, incomeTop, incomeTop + plotHeight,
+               std::max(highestOf(table, highIncome), highestOf(table, income))};
+
+    drawFrame(canvas, people, kLabelLeft);
+    drawFrame(canvas, money, kLabelLeft);
+    if (table.spread) {
+        drawBand(canvas, people, table, kAttendanceBand, lowAttendance, highAttendance);
+        drawBand(canvas, money, table, kIncomeBand, lowIncome, highIncome);
+    }
+    drawLevel(canvas, people, table.capacity, kCapacity, t.capacity);
+    drawLevel(canvas, people, table.ceiling, kCeiling, t.ceiling);
+    drawCurve(canvas, people, table, kAttendance, expected);
+    drawCurve(canvas, money, table, kIncome, income);
+
+    for (const PriceRow& row : table.rows) {
+        if (!row.marks.current)
+            continue;
+        const int x = px(people.x(row.price));
+        canvas.setPen(kCurrent);
+        canvas.moveTo(x, people.top + 1);
+        canvas.lineTo(x, money.bottom);
+    }
+    for (const PriceRow& row : table.rows) {
+        const int x = px(people.x(row.price));
+        if (row.marks.advised)
+            drawMark(canvas, x, people.y(row.expected), kAdvised);
+        if (row.marks.sellOut)
+            drawMark(canvas, x, people.y(row.expected), kSellOut);
+        if (row.marks.bestIncome)
+            drawMark(canvas, x, money.y(row.income), kBestIncome);
+    }
+
+    Legend top(canvas, left, 1);
+    top.line(kAttendance, t.attendance);
+    if (table.spread)
+        top.band(kAttendanceBand, t.range);
+    top.mark(kSellOut, t.sellOut);
+    top.mark(kAdvised, t.advised);
+    Legend bottom(canvas, left, people.bottom + kGap);
+    bottom.line(kIncome, t.income);
+    if (table.spread)
+        bottom.band(kIncomeBand, t.range);
+    bottom.mark(kBestIncome, t.bestIncome);
+    bottom.line(kCurrent, t.current);
+
+    canvas.setSolidBrush(kWhite);
+    for (int price = kLowestPrice; price <= kHighestPrice; price += kLabelStep)
+        canvas.textOut(px(money.x(price)) - 8, money.bottom + 4, model::formatInteger(price) + "$");
+
+    // Each price's column reaches halfway to its neighbours, so the columns tile the plots.
+    std::vector<ui::HotSpot> spots;
+    spots.reserve(table.rows.size());
+    for (const PriceRow& row : table.rows)
+        spots.push_back({px(people.x(row.price - 0.5)), people.top, px(people.x(row.price + 0.5)),
+                         money.bottom + 1, priceRowHint(row, latin)});
+    return spots;
+}
+
+}  // namespace zolta::planning

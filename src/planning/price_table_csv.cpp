@@ -1,0 +1,57 @@
+#include "planning/price_table_csv.h"
+
+#include "model/number_text.h"
+
+namespace zolta::planning {
+namespace {
+
+constexpr std::array<std::string_view, kPriceColumnCount> kRussianHeadings = {
+    "Цена, $", "K4",         "Прогноз",     "Ожидается", "% мест",
+    "Доход",   "Доход мин.", "Доход макс.", "Отметки"};
+constexpr std::array<std::string_view, kPriceColumnCount> kLatinHeadings = {
+    "Cena, $", "K4",         "Prognoz",     "Ozhidaetsia", "% mest",
+    "Dohod",   "Dohod min.", "Dohod maks.", "Otmetki"};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// No field needs quoting: the headings are fixed, the numbers and the mark letters hold no ';',
+// and a K4 text reached the table only by reading back as a number.
+template <typename Fields>
+void appendLine(std::string& out, const Fields& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ';';
+        out += fields[i];
+    }
+    out += kLineEnd;
+}
+
+}  // namespace
+
+PriceRowFields priceRowFields(const PriceRow& row) {
+    const auto whole = [](std::int32_t value) { return model::formatInteger(value); };
+    return {whole(row.price),
+            row.k4Text,
+            whole(row.forecast),
+            whole(row.expected),
+            percentText(row.percentTenths),
+            whole(row.income),
+            row.range ? whole(row.range->lowIncome) : std::string(),
+            row.range ? whole(row.range->highIncome) : std::string(),
+            markLetters(row.marks)};
+}
+
+const std::array<std::string_view, kPriceColumnCount>& priceTableHeadings(bool latin) {
+    return latin ? kLatinHeadings : kRussianHeadings;
+}
+
+std::string priceTableCsv(const PriceTable& table, bool latin) {
+    std::string out(kByteOrderMark);
+    appendLine(out, priceTableHeadings(latin));
+    for (const PriceRow& row : table.rows)
+        appendLine(out, priceRowFields(row));
+    return out;
+}
+
+}  // namespace zolta::planning
