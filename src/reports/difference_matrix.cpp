@@ -1,6 +1,7 @@
 #include "reports/difference_matrix.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace zolta::reports {
 
@@ -21,7 +22,15 @@ void appendMatrixCell(HtmlWriter& out, double d) {
         out.markup(" <font color='#006400'> ");
     else if (d < -0.4)
         out.markup(" <font color='#FF0000'> ");
-    out.decimal(floorToThousandths(d)).markup(" </b> </td>");
+    // The thousandths as an integer give the text the general format writes for their product
+    // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
+    // writes the value, or refuses it.
+    const double thousandths = std::floor(d * 1000);
+    if (std::abs(thousandths) < 1e15)
+        out.scaledDecimal(static_cast<std::int64_t>(thousandths), 3);
+    else
+        out.decimal(floorToThousandths(d));
+    out.markup(" </b> </td>");
 }
 
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,

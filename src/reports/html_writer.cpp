@@ -104,4 +104,9 @@ HtmlWriter& HtmlWriter::decimal(double value) {
     return *this;
 }
 
+HtmlWriter& HtmlWriter::scaledDecimal(std::int64_t scaled, int places) {
+    m_bytes += model::formatScaledDecimal(scaled, places);
+    return *this;
+}
+
 }  // namespace zolta::reports

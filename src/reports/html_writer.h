@@ -31,6 +31,8 @@ public:
     HtmlWriter& integer(std::int64_t value);
     // General number format, decimal comma.
     HtmlWriter& decimal(double value);
+    // scaled / 10^places, as model::formatScaledDecimal writes it.
+    HtmlWriter& scaledDecimal(std::int64_t scaled, int places);
 
     const std::string& bytes() const { return m_bytes; }
     void reserve(std::size_t size) { m_bytes.reserve(size); }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "model/number_text.h"
 #include "report_fixture.h"
 #include "reports/difference_matrix.h"
 #include "reports/extended_row.h"
@@ -326,12 +331,40 @@ TEST(DifferenceMatrix, CellsAreColouredBeyondFourTenthsAndRoundedDown) {
         {"HalfAThousandth", 0.0005, " <td> <b>0 </b> </td>"},
         {"MinusHalfAThousandth", -0.0005, " <td> <b>-0,001 </b> </td>"},
         {"Zero", 0.0, " <td> <b>0 </b> </td>"},
+        {"NegativeZero", -0.0, " <td> <b>0 </b> </td>"},
+        {"LastIntegerThousandths", 999999999999.9999,
+         " <td> <b> <font color='#006400'> 999999999999,999 </b> </td>"},
+        {"BeyondIntegerThousandths", 2e12,
+         " <td> <b> <font color='#006400'> 2000000000000 </b> </td>"},
+        {"Huge", -1.5e300, " <td> <b> <font color='#FF0000'> -1,5E300 </b> </td>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HtmlWriter out;
         appendMatrixCell(out, c.d);
         EXPECT_EQ(out.bytes(), c.cell);
+    }
+    HtmlWriter out;
+    EXPECT_THROW(appendMatrixCell(out, std::nan("")), ui::ConvertError);
+}
+
+// A cell's figure is the general format of the value rounded down to thousandths, whichever way
+// the writer takes: over random sums of many sizes and signs, and their neighbours.
+TEST(DifferenceMatrix, CellFigureIsTheGeneralFormatOfTheThousandths) {
+    std::mt19937_64 random(23);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double d = unit(random) * std::pow(10.0, static_cast<int>(random() % 22) - 4);
+        for (const double value : {d, std::nextafter(d, 0.0), std::floor(d * 1000) / 1000}) {
+            HtmlWriter out;
+            appendMatrixCell(out, value);
+            // Between the opening tags with the colour, if any, and the closing tags.
+            std::string figure = out.bytes().substr(9, out.bytes().size() - 9 - 11);
+            if (figure.starts_with(" <font"))
+                figure.erase(0, figure.find("> ") + 2);
+            ASSERT_EQ(figure, model::formatGeneral(floorToThousandths(value)))
+                << std::hexfloat << value;
+        }
     }
 }
 
