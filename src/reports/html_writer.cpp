@@ -1,5 +1,6 @@
 #include "reports/html_writer.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "model/number_text.h"
@@ -45,9 +46,27 @@ void appendCodePoint(std::string& out, char32_t cp, bool escape) {
     out += ';';
 }
 
+// Whether every byte is ASCII, eight at a time: the program's own markup almost always is.
+bool isAscii(std::string_view text) {
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + sizeof bits <= text.size(); i += sizeof bits) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        bits |= word;
+    }
+    for (; i < text.size(); ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080U) == 0;
+}
+
 }  // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
+    if (!escape && isAscii(utf8)) {
+        out += utf8;
+        return;
+    }
     std::size_t i = 0;
     while (i < utf8.size()) {
         // The longest run that goes in as it is: ASCII, and no markup character when escaping.
@@ -101,11 +120,6 @@ HtmlWriter& HtmlWriter::integer(std::int64_t value) {
 
 HtmlWriter& HtmlWriter::decimal(double value) {
     m_bytes += model::formatGeneral(value);
-    return *this;
-}
-
-HtmlWriter& HtmlWriter::scaledDecimal(std::int64_t scaled, int places) {
-    m_bytes += model::formatScaledDecimal(scaled, places);
     return *this;
 }
 

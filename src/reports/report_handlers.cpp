@@ -23,6 +23,15 @@ bool indexFits(const ui::ListBox& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.items().size();
 }
 
+// Room for the files of n matches, so that their texts grow without copies: a plain row takes
+// some 300 bytes, an extended row some 900 and a matrix cell at most 51.
+std::size_t plainReportRoom(std::size_t n) {
+    return 1024 + 320 * n;
+}
+std::size_t extendedReportRoom(std::size_t n) {
+    return 1024 + 1024 * n + 52 * n * n;
+}
+
 }  // namespace
 
 ReportHandlers::ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow,
@@ -60,10 +69,12 @@ void ReportHandlers::Button4Click() {
         model::shapeConstant(m_season.CorrectionConstants, m_form.ComboBox20.index()).value_or(0);
 
     HtmlWriter report;
+    report.reserve(plainReportRoom(static_cast<std::size_t>(n)));
     appendReportHead(report, m_season.TeamName, constant);
     appendPlainHeader(report);
     HtmlWriter extendedReport;
     if (extended) {
+        extendedReport.reserve(extendedReportRoom(static_cast<std::size_t>(n)));
         appendReportHead(extendedReport, m_season.TeamName, constant);
         appendExtendedHeader(extendedReport);
     }
