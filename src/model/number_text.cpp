@@ -160,6 +160,33 @@ std::string layOut(const SignificantDigits& d) {
     return std::string(out, n);
 }
 
+// magnitude / 10^Places with its sign, a decimal comma and no zeros at its end, written at `out`.
+template <int Places>
+char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) {
+    std::uint64_t divisor = 1;
+    for (int k = 0; k < Places; ++k)
+        divisor *= 10;
+    std::uint64_t fraction = magnitude % divisor;
+    int places = Places;
+    while (places > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    char* end = out;
+    if (negative)
+        *end++ = '-';
+    end = std::to_chars(end, out + kScaledDecimalRoom, magnitude / divisor).ptr;
+    if (places > 0) {
+        *end++ = ',';
+        for (int k = places - 1; k >= 0; --k) {
+            end[k] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += places;
+    }
+    return end;
+}
+
 // The general format of a value that a decimal of at most six decimals and 15 digits reads as
 // (0,375, 55, 1,05), found without the long conversion; none for any other value.
 std::optional<std::string> formatShortDecimal(double value) {
@@ -360,32 +387,34 @@ std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string formatScaledDecimal(std::int64_t scaled, int places) {
-    static constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    places = std::clamp(places, 0, 6);
+char* writeScaledDecimal(char* out, std::int64_t scaled, int places) {
     // In unsigned arithmetic, so the most negative mantissa has a magnitude too.
+    const bool negative = scaled < 0;
     const std::uint64_t magnitude =
-        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-    const std::uint64_t whole = magnitude / kPowersOfTen[places];
-    std::uint64_t fraction = magnitude % kPowersOfTen[places];
-    while (places > 0 && fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
+        negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    // Each number of places with its own constant divisor, which the compiler turns into a
+    // multiplication.
+    switch (std::clamp(places, 0, 6)) {
+        case 0:
+            return writeScaledDecimalText<0>(out, negative, magnitude);
+        case 1:
+            return writeScaledDecimalText<1>(out, negative, magnitude);
+        case 2:
+            return writeScaledDecimalText<2>(out, negative, magnitude);
+        case 3:
+            return writeScaledDecimalText<3>(out, negative, magnitude);
+        case 4:
+            return writeScaledDecimalText<4>(out, negative, magnitude);
+        case 5:
+            return writeScaledDecimalText<5>(out, negative, magnitude);
+        default:
+            return writeScaledDecimalText<6>(out, negative, magnitude);
     }
-    char out[32];
-    char* end = out;
-    if (scaled < 0)
-        *end++ = '-';
-    end = std::to_chars(end, out + sizeof out, whole).ptr;
-    if (places > 0) {
-        *end++ = ',';
-        for (int k = places - 1; k >= 0; --k) {
-            end[k] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        end += places;
-    }
-    return std::string(out, end);
+}
+
+std::string formatScaledDecimal(std::int64_t scaled, int places) {
+    char text[kScaledDecimalRoom];
+    return std::string(text, writeScaledDecimal(text, scaled, places));
 }
 
 std::int32_t truncateToInt32(double value) {

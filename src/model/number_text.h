@@ -3,6 +3,7 @@
 // format. Nothing else converts numbers to texts or back, so every field reads and writes alike
 // whatever the machine's locale.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ std::string formatInteger(std::int64_t value);
 // end: 1234 at 3 places is "1,234", -50 is "-0,05". For |scaled| below 10^15 and a decimal that
 // is 0 or at least 0,00001 it is the text formatGeneral writes for the double nearest to it.
 std::string formatScaledDecimal(std::int64_t scaled, int places);
+// The same text written at `out`, which has room for kScaledDecimalRoom characters; returns its
+// end. For the report's many cells, which it saves a string each.
+inline constexpr std::size_t kScaledDecimalRoom = 32;
+char* writeScaledDecimal(char* out, std::int64_t scaled, int places);
 
 // Truncates toward zero into the 32-bit range; values beyond it (and NaN) are clamped to the
 // nearest end (NaN to 0) instead of reaching undefined behaviour.

@@ -1,7 +1,12 @@
 #include "reports/difference_matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/number_text.h"
 
 namespace zolta::reports {
 
@@ -16,21 +21,55 @@ double vectorDifference(const ComparisonVector& j, const ComparisonVector& t) {
     return sum;
 }
 
+DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
+    : m_matches(vectors.size()), m_slots(std::tuple_size_v<ComparisonVector> * vectors.size()) {
+    for (std::size_t k = 0; k < m_matches; ++k) {
+        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s)
+            m_slots[s * m_matches + k] = vectors[k][s];
+    }
+}
+
+double DifferenceRows::cell(int t, int j) {
+    if (t != m_rowNumber) {
+        const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
+        m_row.assign(m_matches, 0.0);
+        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
+            const double* slot = m_slots.data() + s * m_matches;
+            const double rowSlot = own[s * m_matches];
+            for (std::size_t k = 0; k < m_matches; ++k)
+                m_row[k] += slot[k] - rowSlot;
+        }
+        m_rowNumber = t;
+    }
+    return m_row[static_cast<std::size_t>(j - 1)];
+}
+
 void appendMatrixCell(HtmlWriter& out, double d) {
-    out.markup(" <td> <b>");
-    if (d > 0.4)
-        out.markup(" <font color='#006400'> ");
-    else if (d < -0.4)
-        out.markup(" <font color='#FF0000'> ");
     // The thousandths as an integer give the text the general format writes for their product
     // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
     // writes the value, or refuses it.
+    char scaled[model::kScaledDecimalRoom];
+    std::string general;
+    std::string_view figure;
     const double thousandths = std::floor(d * 1000);
-    if (std::abs(thousandths) < 1e15)
-        out.scaledDecimal(static_cast<std::int64_t>(thousandths), 3);
-    else
-        out.decimal(floorToThousandths(d));
-    out.markup(" </b> </td>");
+    if (std::abs(thousandths) < 1e15) {
+        const char* end =
+            model::writeScaledDecimal(scaled, static_cast<std::int64_t>(thousandths), 3);
+        figure = {scaled, static_cast<std::size_t>(end - scaled)};
+    } else {
+        general = model::formatGeneral(floorToThousandths(d));
+        figure = general;
+    }
+    const std::string_view opening = d > 0.4    ? " <td> <b> <font color='#006400'> "
+                                     : d < -0.4 ? " <td> <b> <font color='#FF0000'> "
+                                                : " <td> <b>";
+    constexpr std::string_view kClosing = " </b> </td>";
+    // Put together on the stack and appended at once: the matrix has thousands of cells.
+    char cell[128];
+    char* end = std::copy(opening.begin(), opening.end(), cell);
+    end = std::copy(figure.begin(), figure.end(), end);
+    end = std::copy(kClosing.begin(), kClosing.end(), end);
+    out.composedAscii({cell, static_cast<std::size_t>(end - cell)});
 }
 
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,

@@ -2,7 +2,9 @@
 // The difference matrix closing the extended report: for every pair of stored matches the sum
 // of the differences of their comparison vectors.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "reports/extended_row.h"
 #include "reports/html_writer.h"
@@ -21,6 +23,21 @@ void appendMatrixCell(HtmlWriter& out, double d);
 
 // The value of the cell in row t and column j (both 1-based).
 using MatrixCellValue = std::function<double(int t, int j)>;
+
+// The cells of the matrix from every match's comparison vector, each the vectorDifference of its
+// column's vector and its row's. The vectors are kept slot by slot, and a row's cells are summed
+// side by side when its first cell is asked for, each in slot order as vectorDifference sums it.
+class DifferenceRows {
+public:
+    explicit DifferenceRows(const std::vector<ComparisonVector>& vectors);
+    double cell(int t, int j);
+
+private:
+    std::size_t m_matches;
+    std::vector<double> m_slots;  // slot s of match k at s x matches + k
+    std::vector<double> m_row;    // the cells of row m_rowNumber
+    int m_rowNumber = 0;
+};
 
 // Closes the extended table and writes the n x n matrix, row names from the season's records.
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,

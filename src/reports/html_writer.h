@@ -31,8 +31,13 @@ public:
     HtmlWriter& integer(std::int64_t value);
     // General number format, decimal comma.
     HtmlWriter& decimal(double value);
-    // scaled / 10^places, as model::formatScaledDecimal writes it.
-    HtmlWriter& scaledDecimal(std::int64_t scaled, int places);
+
+    // ASCII the program has put together at run time from its own markup and figures, which
+    // goes in as it is.
+    HtmlWriter& composedAscii(std::string_view ascii) {
+        m_bytes += ascii;
+        return *this;
+    }
 
     const std::string& bytes() const { return m_bytes; }
     void reserve(std::size_t size) { m_bytes.reserve(size); }

@@ -154,10 +154,9 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
         if (const auto vectors = readEachVectorOnce(n)) {
             // The sums are the same double sums in the same slot order, so the bytes are those
             // of the cell-by-cell walk.
-            appendDifferenceMatrix(out, m_season, n, [&vectors](int t, int j) {
-                return vectorDifference((*vectors)[static_cast<std::size_t>(j - 1)],
-                                        (*vectors)[static_cast<std::size_t>(t - 1)]);
-            });
+            DifferenceRows rows(*vectors);
+            appendDifferenceMatrix(out, m_season, n,
+                                   [&rows](int t, int j) { return rows.cell(t, j); });
             return;
         }
     }
