@@ -15,7 +15,7 @@ Application::Application(ui::Platform& platform)
                  Season.Anchors),
       matchEntry(Form1, Season, forecast, selection, standing, priceCurve),
       seasonFile(Form1, Season, platform, priceCurve, standing, matchEntry),
-      reports(Form1, Form2, Season, platform, ChartPoints),
+      reports(Form1, Form2, Season, platform, ChartPoints, forecast),
       chart(Form3, Season, priceCurve, ChartPoints),
       manual(Form4, platform),
       plan(FormPlan, Form1, Season, forecast, priceCurve, platform),

@@ -14,6 +14,7 @@
 #include "reports/report_files.h"
 #include "reports/report_messages.h"
 #include "reports/season_report.h"
+#include "season/restore_refusals.h"
 #include "ui/convert_error.h"
 
 namespace zolta::reports {
@@ -36,12 +37,13 @@ std::size_t extendedReportRoom(std::size_t n) {
 
 ReportHandlers::ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow,
                                season::SeasonData& season, ui::Platform& platform,
-                               ChartPointList& chartPoints)
+                               ChartPointList& chartPoints, const model::ForecastHandlers& forecast)
     : m_form(form),
       m_reportWindow(reportWindow),
       m_season(season),
       m_platform(platform),
-      m_chartPoints(chartPoints) {}
+      m_chartPoints(chartPoints),
+      m_forecast(forecast) {}
 
 void ReportHandlers::Form2Create() {
     m_reportWindow.setPosition(420, 35);
@@ -79,8 +81,14 @@ void ReportHandlers::Button4Click() {
         appendExtendedHeader(extendedReport);
     }
 
+    // The quick matrix may take each match's vector from this walk, as the walk restores it.
+    WalkedMatches walked;
+    const bool gatherVectors = extended && m_matrixWalk == MatrixWalk::Quick;
     for (int k = 1; k <= n; ++k) {
-        moveTo(k);
+        if (gatherVectors)
+            noteMoveTo(walked, k, n);
+        else
+            moveTo(k);
         if (m_form.CheckBox3.checked())
             continue;
         appendPlainRow(report, m_form, k);
@@ -108,7 +116,7 @@ void ReportHandlers::Button4Click() {
         writeReportFile(m_platform, reportPath, report.bytes(), m_form.latinCaptions);
 
     if (extended) {
-        appendMatrix(extendedReport, n);
+        appendMatrix(extendedReport, n, walked);
         // Left checked when the file could not be written, so the next press tries again.
         if (writeReportFile(m_platform, workingPath(kExtendedFile), extendedReport.bytes(),
                             m_form.latinCaptions))
@@ -149,9 +157,57 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
     return true;
 }
 
-void ReportHandlers::appendMatrix(HtmlWriter& out, int n) {
+void ReportHandlers::noteMoveTo(WalkedMatches& walked, int k, int n) {
+    const int before = m_form.UpDown1.position();
+    const bool last = k == n;
+    const std::string forecastBefore = last ? m_form.Edit22.text() : std::string();
+    const std::string realBefore = last ? m_form.Edit27.text() : std::string();
+    moveTo(k);
+    if (!walked.complete)
+        return;
+    // A move to the match on screen restores nothing: the window may hold edits not applied.
+    if (before == k || m_form.UpDown1.position() != k) {
+        walked.complete = false;
+        return;
+    }
+    try {
+        walked.vectors.push_back(readComparisonVector(m_form));
+        walked.figures.push_back(season::restoredFigures(m_form));
+    } catch (const ui::ConvertError&) {
+        // Left to the walk after the report's file, which meets the same field there.
+        walked.complete = false;
+        return;
+    }
+    if (last)
+        walked.lastWroteResults = lastRestoreWroteResults(forecastBefore, realBefore);
+}
+
+bool ReportHandlers::walkedVectorsHold(int n, const WalkedMatches& walked) const {
+    // The quick way's own walk restores match 1 over match n and then every match over the one
+    // before, as the report's walk did, so from match 2 on it meets what that walk met. Once its
+    // first restore and the move back from n to n - 1 cannot be refused, it would read the
+    // vectors the report's walk read and leave the window that walk left, the results
+    // included when the last restore wrote them.
+    if (n < 2 || !walked.complete || !walked.lastWroteResults)
+        return false;
+    const double k9 = m_forecast.k9Value();
+    const int division = m_form.ComboBox6.index();
+    const auto& figures = walked.figures;
+    const auto last = static_cast<std::size_t>(n - 1);
+    return season::restoreCannotBeRefused(figures[last], figures[0], k9, division) &&
+           season::restoreCannotBeRefused(figures[last], figures[last - 1], k9, division);
+}
+
+void ReportHandlers::appendMatrix(HtmlWriter& out, int n, const WalkedMatches& walked) {
     if (m_matrixWalk == MatrixWalk::Quick && vectorsDependOnMatchOnly(n)) {
-        if (const auto vectors = readEachVectorOnce(n)) {
+        std::optional<std::vector<ComparisonVector>> vectors;
+        if (walkedVectorsHold(n, walked)) {
+            if (endsAsTheCellByCellWalk(n))
+                vectors = walked.vectors;
+        } else {
+            vectors = readEachVectorOnce(n);
+        }
+        if (vectors) {
             // The sums are the same double sums in the same slot order, so the bytes are those
             // of the cell-by-cell walk.
             DifferenceRows rows(*vectors);
@@ -177,8 +233,12 @@ std::optional<std::vector<ComparisonVector>> ReportHandlers::readEachVectorOnce(
         moveTo(k);
         vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
     }
-    if (n < 2)
+    if (n < 2 || endsAsTheCellByCellWalk(n))
         return vectors;
+    return std::nullopt;
+}
+
+bool ReportHandlers::endsAsTheCellByCellWalk(int n) {
     // The cell-by-cell walk ends moving from the last match to the last but one and back. After
     // these two moves every control shows the last match whatever was shown before, but for
     // the results: they are written only when Edit27Change runs (the colour only for a
@@ -188,12 +248,10 @@ std::optional<std::vector<ComparisonVector>> ReportHandlers::readEachVectorOnce(
     const std::string forecastBefore = m_form.Edit22.text();
     const std::string realBefore = m_form.Edit27.text();
     moveTo(n);
-    if (atLastButOne && m_form.UpDown1.position() == n &&
-        lastRestoreWroteResults(forecastBefore, realBefore))
-        return vectors;
     // Every move made here is one the cell-by-cell walk makes too, with the same effect, so
     // that walk still leaves what it would have left alone.
-    return std::nullopt;
+    return atLastButOne && m_form.UpDown1.position() == n &&
+           lastRestoreWroteResults(forecastBefore, realBefore);
 }
 
 bool ReportHandlers::lastRestoreWroteResults(std::string_view forecastBefore,

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/forecast_handlers.h"
 #include "reports/chart_points.h"
 #include "reports/extended_row.h"
 #include "reports/html_writer.h"
+#include "season/restore_refusals.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
 #include "ui/platform.h"
@@ -23,7 +25,8 @@ enum class MatrixWalk { Quick, CellByCell };
 class ReportHandlers {
 public:
     ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow, season::SeasonData& season,
-                   ui::Platform& platform, ChartPointList& chartPoints);
+                   ui::Platform& platform, ChartPointList& chartPoints,
+                   const model::ForecastHandlers& forecast);
 
     void Form2Create();   // places the report window
     void Button4Click();  // season report
@@ -32,15 +35,30 @@ public:
     void setMatrixWalk(MatrixWalk walk) { m_matrixWalk = walk; }
 
 private:
+    // What the report's walk read of each match for the matrix, in match order.
+    struct WalkedMatches {
+        std::vector<ComparisonVector> vectors;
+        std::vector<season::RestoredFigures> figures;
+        bool complete = true;           // each move restored its match, every field read
+        bool lastWroteResults = false;  // the last restore wrote the results
+    };
+
     // Moves the current match; the restore refills every control before this returns.
     void moveTo(int k);
+    // The report walk's move to match k of n, noting what the restore left for the matrix.
+    void noteMoveTo(WalkedMatches& walked, int k, int n);
     int storedMatches() const;
     // Whether restoring a match alone decides its comparison vector, whatever was shown before.
     bool vectorsDependOnMatchOnly(int n) const;
-    void appendMatrix(HtmlWriter& out, int n);
+    void appendMatrix(HtmlWriter& out, int n, const WalkedMatches& walked);
+    // Whether the vectors the report's walk read are those a second walk would read, leaving
+    // the same window, so that only its last two moves are left to make.
+    bool walkedVectorsHold(int n, const WalkedMatches& walked) const;
     // The vectors of matches 1 to n, each read once; none when the moves made for them leave
     // another window than the cell-by-cell walk would.
     std::optional<std::vector<ComparisonVector>> readEachVectorOnce(int n);
+    // Makes the last two moves of the cell-by-cell walk; whether they leave its window.
+    bool endsAsTheCellByCellWalk(int n);
     // Whether the restore just made wrote the results (income, coefficient and its colour).
     bool lastRestoreWroteResults(std::string_view forecastBefore,
                                  std::string_view realBefore) const;
@@ -51,6 +69,7 @@ private:
     season::SeasonData& m_season;
     ui::Platform& m_platform;
     ChartPointList& m_chartPoints;
+    const model::ForecastHandlers& m_forecast;  // for the constant K9 the walk's forecasts use
     MatrixWalk m_matrixWalk = MatrixWalk::Quick;
 };
 

@@ -88,6 +88,35 @@ struct MatchFigures {
     int lastHomeResult = 1;
 };
 
+// A season of the given matches, every record field but these an ordinary filled one.
+season::SeasonData seasonOf(const std::vector<MatchFigures>& matches) {
+    season::SeasonData season;
+    season::setNameText(season.TeamName, "Динамо");
+    season.CurveShape = static_cast<std::uint8_t>(model::CurveShapeIndex::Linear);
+    season.ShapeAnchors = season::kDefaultShapeAnchors;
+    season.MatchCount = static_cast<std::int32_t>(matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        season::MatchRecord& r = season.Matches[i];
+        season::setNameText(r.OpponentName, "Соперник " + model::formatInteger(i + 1));
+        r.OwnRank = 5;
+        r.OpponentRank = 9;
+        r.OwnSS14 = 60;
+        r.OpponentSS14 = 55;
+        r.LeagueSS14 = 50;
+        r.LastHomeResult = static_cast<std::int8_t>(matches[i].lastHomeResult);
+        r.LastResults = {1, 1, 1, 1, 1};
+        r.PriceIndex = static_cast<std::int8_t>(matches[i].priceIndex);
+        r.StadiumIndex = static_cast<std::int8_t>(matches[i].stadiumIndex);
+        r.LastTactic = 6;
+        r.MarketingIndex = 8;
+        r.FanClubIndex = 8;
+        r.OpponentFanClubIndex = 8;
+        r.Status = 1;
+        r.RealAttendance = matches[i].realAttendance;
+    }
+    return season;
+}
+
 struct ResultsCase {
     const char* name;
     bool parabolaAnchor;  // the anchor moved to 31$ at 1,176, or the linear shape
@@ -107,30 +136,7 @@ class MatrixWalkResults : public MatrixWalkTest, public testing::WithParamInterf
 
 TEST_P(MatrixWalkResults, LastMatchShownKeepsItsOwnResults) {
     const ResultsCase& c = GetParam();
-    season::SeasonData season;
-    season::setNameText(season.TeamName, "Динамо");
-    season.CurveShape = static_cast<std::uint8_t>(model::CurveShapeIndex::Linear);
-    season.ShapeAnchors = season::kDefaultShapeAnchors;
-    season.MatchCount = static_cast<std::int32_t>(c.matches.size());
-    for (std::size_t i = 0; i < c.matches.size(); ++i) {
-        season::MatchRecord& r = season.Matches[i];
-        season::setNameText(r.OpponentName, "Соперник " + model::formatInteger(i + 1));
-        r.OwnRank = 5;
-        r.OpponentRank = 9;
-        r.OwnSS14 = 60;
-        r.OpponentSS14 = 55;
-        r.LeagueSS14 = 50;
-        r.LastHomeResult = static_cast<std::int8_t>(c.matches[i].lastHomeResult);
-        r.LastResults = {1, 1, 1, 1, 1};
-        r.PriceIndex = static_cast<std::int8_t>(c.matches[i].priceIndex);
-        r.StadiumIndex = static_cast<std::int8_t>(c.matches[i].stadiumIndex);
-        r.LastTactic = 6;
-        r.MarketingIndex = 8;
-        r.FanClubIndex = 8;
-        r.OpponentFanClubIndex = 8;
-        r.Status = 1;
-        r.RealAttendance = c.matches[i].realAttendance;
-    }
+    const season::SeasonData season = seasonOf(c.matches);
     const Preparation prepare = [&](app::Application& app, test_support::QueuedPlatform& p) {
         loadSeason(app, p, season);
         if (c.parabolaAnchor)
@@ -203,6 +209,70 @@ INSTANTIATE_TEST_SUITE_P(
                     "text",
                     "3402000",
                     false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A user who looked at a match and perhaps typed into the window without applying, then asks
+// for the extended report: the quick way against the cell-by-cell walk, and how many restores
+// it took for n matches.
+struct ShownMatchCase {
+    const char* name;
+    std::vector<MatchFigures> matches;
+    int shown;              // the match on screen when "HTML" is pressed
+    const char* typedReal;  // typed into Edit27 without applying; none when null
+    int quickMoves;         // the restores the quick way makes
+    bool refused;           // the walk meets the refusal of an income out of range
+};
+
+void PrintTo(const ShownMatchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MatrixWalkShown : public MatrixWalkTest,
+                        public testing::WithParamInterface<ShownMatchCase> {};
+
+TEST_P(MatrixWalkShown, ReportWalkGivesTheVectorsOnlyWhereASecondWalkWouldReadThem) {
+    const ShownMatchCase& c = GetParam();
+    const season::SeasonData season = seasonOf(c.matches);
+    const Preparation prepare = [&](app::Application& app, test_support::QueuedPlatform& p) {
+        loadSeason(app, p, season);
+        app.perform([&] { app.Form1.Edit25.userSetText("10000"); });
+        app.perform([&] { app.Form1.UpDown1.setPosition(c.shown); });
+        if (c.typedReal)
+            app.perform([&] { app.Form1.Edit27.userSetText(c.typedReal); });
+    };
+    const ExtendedRun quick = runExtendedReport(prepare, MatrixWalk::Quick);
+    const ExtendedRun cellByCell = runExtendedReport(prepare, MatrixWalk::CellByCell);
+    expectSameRuns(quick, cellByCell);
+    EXPECT_EQ(quick.moves, c.quickMoves);
+    EXPECT_EQ(quick.state.find("error=") != std::string::npos, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatrixWalkShown,
+    testing::Values(
+        // Each match once in the report's own walk, and the two moves that end the matrix.
+        ShownMatchCase{"AnotherMatchShown",
+                       {{30, 50, 45000}, {35, 37, 60000}, {20, 50, 50000}, {37, 37, 61000}},
+                       3,
+                       nullptr,
+                       4 + 2,
+                       false},
+        // The first move restores nothing: the walk's first vector would hold the typed
+        // attendance, so the quick way walks the season again.
+        ShownMatchCase{"FirstMatchShownWithAnEditNotApplied",
+                       {{30, 50, 45000}, {35, 37, 60000}, {20, 50, 50000}, {37, 37, 61000}},
+                       1,
+                       "70000",
+                       3 + 4 + 2,
+                       false},
+        // 100 000 000 spectators at 5$ fit, at 60$ they do not: the walk back from the last
+        // match to the first is refused in both ways at its change of price.
+        ShownMatchCase{"ReturnToTheFirstMatchIsRefused",
+                       {{0, 50, 45000}, {20, 50, 50000}, {55, 50, 100000000}},
+                       2,
+                       nullptr,
+                       3 + 1,
+                       true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Five hundred seeds in blocks of a hundred, which CTest runs side by side.

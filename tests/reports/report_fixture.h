@@ -4,10 +4,13 @@
 // test runs in a fresh working folder of its own.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/forecast_handlers.h"
 #include "model/number_text.h"
 #include "reports/chart_points.h"
 #include "reports/report_handlers.h"
@@ -76,7 +79,7 @@ inline std::string defaultExtendedRow(int k, const std::string& opponent) {
 
 class ReportFixture : public WorkingFolderTest {
 protected:
-    ReportFixture() : handlers(form, window, season, platform, points) {
+    ReportFixture() : handlers(form, window, season, platform, points, forecast) {
         form.Edit26.onChange([this] { restore(model::parseInteger(form.Edit26.text())); });
     }
 
@@ -139,6 +142,8 @@ protected:
     season::SeasonData season;
     QueuedPlatform platform;
     reports::ChartPointList points{};
+    std::array<std::int32_t, 3> constants{};
+    model::ForecastHandlers forecast{form, constants};  // its K9 only, which stays 0
     reports::ReportHandlers handlers;
     std::vector<ShownMatch> shown;
     int restores = 0;
