@@ -47,7 +47,7 @@ void ForecastHandlers::Edit1Change() {
     // before anything is written. A real attendance that does not parse is left to that run,
     // which reports it.
     if (forecastText != m_form.Edit22.text()) {
-        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
             checkedRealIncome(*real, price);
     }
 
@@ -64,7 +64,7 @@ void ForecastHandlers::Edit27Change() {
         m_form.Edit27.setText("0");
 
     const std::int32_t forecast = shownForecast();
-    const std::int32_t real = parseInteger(m_form.Edit27.text());
+    const std::int32_t real = parseInteger(m_form.Edit27);
     const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
     const std::optional<double> coefficient = matchCoefficient(real, forecast);
     if (coefficient) {
@@ -83,7 +83,7 @@ void ForecastHandlers::Edit27Change() {
 
 std::int32_t ForecastHandlers::shownForecast() const {
     if (!m_pending)
-        return parseInteger(m_form.Edit22.text());
+        return parseInteger(m_form.Edit22);
     return m_pending->forecast ? *m_pending->forecast : parseInteger(m_pending->forecastText);
 }
 
@@ -95,7 +95,7 @@ void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income,
     const bool changed = pending.forecast ? *pending.forecast != forecast
                                           : formatInteger(forecast) != pending.forecastText;
     if (changed) {
-        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
             checkedRealIncome(*real, price);
     }
     pending.forecast = forecast;
@@ -174,7 +174,7 @@ void ForecastHandlers::Edit25Change() {
 void ForecastHandlers::followPrice() {
     Edit1Change();
     // A real attendance that does not read is left for Edit27Change to report when it is typed.
-    if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27.text()))
+    if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
         m_form.Edit28.setText(
             formatInteger(checkedRealIncome(*real, ticketPrice(m_form.ComboBox4.index()))));
 }

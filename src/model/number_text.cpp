@@ -302,9 +302,7 @@ double parseDecimal(std::string_view text) {
     return value;
 }
 
-double parseDecimal(const ui::EditField& field) {
-    if (const std::optional<double>& memo = field.numberMemo())
-        return *memo;
+double parseFieldDecimal(const ui::EditField& field) {
     const double value = parseDecimal(field.text());
     field.setNumberMemo(value);
     return value;
@@ -314,6 +312,21 @@ std::int32_t parseInteger(std::string_view text) {
     if (const std::optional<std::int32_t> value = readInteger(text))
         return *value;
     failInteger(text);
+}
+
+std::int32_t parseInteger(const ui::EditField& field) {
+    if (const std::optional<std::int32_t> value = readInteger(field))
+        return *value;
+    failInteger(field.text());
+}
+
+std::optional<std::int32_t> readInteger(const ui::EditField& field) {
+    if (const std::optional<std::int32_t>& memo = field.integerMemo())
+        return memo;
+    const std::optional<std::int32_t> value = readInteger(field.text());
+    if (value)
+        field.setIntegerMemo(*value);
+    return value;
 }
 
 std::optional<std::int32_t> readInteger(std::string_view text) {
@@ -352,8 +365,8 @@ std::string formatGeneral(double value) {
         failDecimal(value < 0 ? "-INF" : "INF");
     if (value == 0.0)
         return "0";
-    if (const std::optional<std::string> text = formatShortDecimal(value))
-        return *text;
+    if (std::optional<std::string> text = formatShortDecimal(value))
+        return std::move(*text);
 
     // Round to 15 significant digits once, then lay the digits out. The shortest form that
     // reads back as the same double is tried first: when it has at most 15 digits it is exactly
@@ -381,6 +394,18 @@ std::string formatGeneral(double value) {
     while (d.count > 1 && d.digits[d.count - 1] == '0')
         --d.count;
     return layOut(d);
+}
+
+void setGeneralText(ui::EditField& field, double value) {
+    // The quick way's decimal reads back through one IEEE division of the same rational, so it
+    // gives the value itself; a zero is left to the text, which reads as +0 even for -0.
+    if (value != 0.0) {
+        if (std::optional<std::string> text = formatShortDecimal(value)) {
+            field.setNumberText(std::move(*text), value);
+            return;
+        }
+    }
+    field.setText(formatGeneral(value));
 }
 
 std::string formatInteger(std::int64_t value) {

@@ -20,7 +20,12 @@ namespace zolta::model {
 double parseDecimal(std::string_view text);
 
 // The field's text as a decimal, parsed once per text.
-double parseDecimal(const ui::EditField& field);
+double parseFieldDecimal(const ui::EditField& field);
+inline double parseDecimal(const ui::EditField& field) {
+    if (const std::optional<double>& memo = field.numberMemo())
+        return *memo;
+    return parseFieldDecimal(field);
+}
 
 // "007" -> 7. Leading blanks and a sign are accepted; anything else, or a value outside the
 // 32-bit range, throws ui::ConvertError "'TEXT' is not a valid integer value".
@@ -28,6 +33,9 @@ std::int32_t parseInteger(std::string_view text);
 // The same reading with no value where parseInteger throws, for a look ahead at a field whose
 // own handler reports its text.
 std::optional<std::int32_t> readInteger(std::string_view text);
+// Both for a field's text, read once per text while it reads.
+std::int32_t parseInteger(const ui::EditField& field);
+std::optional<std::int32_t> readInteger(const ui::EditField& field);
 
 // At most 15 significant digits, trailing zeros and a bare separator dropped, decimal comma, no
 // grouping: 1.2 - 0.03 -> "1,17", 3.0 -> "3". Values below 0.00001 or with more than 15 integer
@@ -35,6 +43,10 @@ std::optional<std::int32_t> readInteger(std::string_view text);
 // through parseDecimal. An infinity or NaN has no text: it throws the ui::ConvertError that
 // reading "INF", "-INF" or "NAN" would.
 std::string formatGeneral(double value);
+// Writes formatGeneral(value) into the field. Where the text is a short decimal that reads back
+// as the value exactly, the field keeps the value as its number, so that the recalculation its
+// change runs does not read the text again.
+void setGeneralText(ui::EditField& field, double value);
 
 // Plain decimal digits with a leading minus when negative.
 std::string formatInteger(std::int64_t value);

@@ -30,7 +30,7 @@ void SelectionHandlers::ComboBox2_1Change() {
     for (std::size_t i = 0; i < indexes.size(); ++i)
         indexes[i] = lists[i]->index();
     const double k2 = lastFiveK2(indexes);
-    m_form.Edit2.setText(formatGeneral(k2));
+    setGeneralText(m_form.Edit2, k2);
 }
 
 void SelectionHandlers::ComboBox5Change() {
@@ -39,16 +39,16 @@ void SelectionHandlers::ComboBox5Change() {
     if (!k5)
         return;
     m_form.Edit5.setFontColour(tournamentColour(*k5));
-    m_form.Edit5.setText(formatGeneral(*k5));
+    setGeneralText(m_form.Edit5, *k5);
 }
 
 void SelectionHandlers::ComboBox7Change() {
-    m_form.Edit7.setText(formatGeneral(opponentK7(m_form.ComboBox7.index())));
+    setGeneralText(m_form.Edit7, opponentK7(m_form.ComboBox7.index()));
 }
 
 void SelectionHandlers::ComboBox8Change() {
     const int stadium = m_form.ComboBox8.index();
-    m_form.Edit8.setText(formatGeneral(stadiumK8(stadium)));
+    setGeneralText(m_form.Edit8, stadiumK8(stadium));
     // A new stadium starts the real attendance at a full house.
     m_form.Edit27.setText(formatInteger(attendanceCeiling(stadium)));
 }
@@ -59,12 +59,12 @@ void SelectionHandlers::ComboBox10Change() {
 }
 
 void SelectionHandlers::ComboBox11Change() {
-    m_form.Edit11.setText(formatGeneral(marketingK11(m_form.ComboBox11.index())));
+    setGeneralText(m_form.Edit11, marketingK11(m_form.ComboBox11.index()));
 }
 
 void SelectionHandlers::ComboBox12Change() {
-    m_form.Edit12.setText(
-        formatGeneral(fanClubK12(m_form.ComboBox12.index(), m_form.ComboBox121.index())));
+    setGeneralText(m_form.Edit12,
+                   fanClubK12(m_form.ComboBox12.index(), m_form.ComboBox121.index()));
 }
 
 }  // namespace zolta::model

@@ -11,33 +11,33 @@ StandingHandlers::StandingHandlers(ui::TForm1& form, std::int32_t& division)
 void StandingHandlers::CalcK15(int ownRank, int opponentRank) {
     const double k15 = standingK15(ownRank, opponentRank, m_form.ComboBox6.index());
     m_form.Edit15.setFontColour(fairPlayColour(k15));
-    m_form.Edit15.setText(formatGeneral(k15));
+    setGeneralText(m_form.Edit15, k15);
 }
 
 void StandingHandlers::CalcK16(int ownRank) {
     const double k16 = standingK16(ownRank, m_form.ComboBox6.index());
     m_form.Edit16.setFontColour(fairPlayColour(k16));
-    m_form.Edit16.setText(formatGeneral(k16));
+    setGeneralText(m_form.Edit16, k16);
 }
 
 void StandingHandlers::CalcK19(int ownRank) {
     const double k19 = promotionK19(ownRank, m_form.ComboBox6.index(), m_form.ComboBox17.index());
-    m_form.Edit36.setText(formatGeneral(k19));
+    setGeneralText(m_form.Edit36, k19);
 }
 
 // The ranks are read from their fields each time, as the spin buttons leave them.
 
 void StandingHandlers::Edit31Change() {
-    const int own = parseInteger(m_form.Edit31.text());
-    const int opponent = parseInteger(m_form.Edit32.text());
+    const int own = parseInteger(m_form.Edit31);
+    const int opponent = parseInteger(m_form.Edit32);
     CalcK15(own, opponent);
     CalcK16(own);
     CalcK19(own);
 }
 
 void StandingHandlers::Edit32Change() {
-    const int own = parseInteger(m_form.Edit31.text());
-    const int opponent = parseInteger(m_form.Edit32.text());
+    const int own = parseInteger(m_form.Edit31);
+    const int opponent = parseInteger(m_form.Edit32);
     CalcK15(own, opponent);
 }
 
@@ -53,7 +53,7 @@ void StandingHandlers::ComboBox6Change() {
 void StandingHandlers::ComboBox17Change() {
     if (const std::optional<std::string_view> k17 = statusK17(m_form.ComboBox17.index()))
         m_form.Edit17.setText(std::string(*k17));
-    CalcK19(parseInteger(m_form.Edit31.text()));
+    CalcK19(parseInteger(m_form.Edit31));
 }
 
 }  // namespace zolta::model

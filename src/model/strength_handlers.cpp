@@ -27,7 +27,7 @@ void StrengthHandlers::Edit18Exit() {
     const float own = strengthFigure(m_form.Edit18);
     const float opponent = strengthFigure(m_form.Edit19);
     const double k13 = strengthK13(own, opponent);
-    m_form.Edit13.setText(formatGeneral(k13));
+    setGeneralText(m_form.Edit13, k13);
 }
 
 void StrengthHandlers::Edit19Exit() {
@@ -37,8 +37,8 @@ void StrengthHandlers::Edit19Exit() {
     const double k13 = strengthK13(own, opponent);
     const float league = strengthFigure(m_form.Edit20);
     const double k14 = strengthK14(opponent, league);
-    m_form.Edit13.setText(formatGeneral(k13));
-    m_form.Edit14.setText(formatGeneral(k14));
+    setGeneralText(m_form.Edit13, k13);
+    setGeneralText(m_form.Edit14, k14);
 }
 
 void StrengthHandlers::Edit20Exit() {
@@ -46,7 +46,7 @@ void StrengthHandlers::Edit20Exit() {
     const float opponent = strengthFigure(m_form.Edit19);
     const float league = strengthFigure(m_form.Edit20);
     const double k14 = strengthK14(opponent, league);
-    m_form.Edit14.setText(formatGeneral(k14));
+    setGeneralText(m_form.Edit14, k14);
 }
 
 void StrengthHandlers::Edit34Exit() {
@@ -58,7 +58,7 @@ void StrengthHandlers::Edit34Exit() {
     const double k18 = starsK18(ownStars, opponentStars, own, opponent);
     if (!std::isfinite(k18))
         refuseStars();
-    m_form.Edit33.setText(formatGeneral(k18));
+    setGeneralText(m_form.Edit33, k18);
 }
 
 void StrengthHandlers::refuseStars() {

@@ -104,7 +104,7 @@ void ReportHandlers::Button4Click() {
             appendExtendedRow(extendedReport, m_form, k);
 
         const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
-        const bool fullHouse = model::parseInteger(m_form.Edit27.text()) == ceiling;
+        const bool fullHouse = model::parseInteger(m_form.Edit27) == ceiling;
         // The last entry is kept free: a price of 0 ends the list.
         if (points + 1 < m_chartPoints.size())
             m_chartPoints[points++] = ChartPoint{price, coefficient, fullHouse ? 1 : 0};
@@ -262,7 +262,7 @@ bool ReportHandlers::lastRestoreWroteResults(std::string_view forecastBefore,
     const bool ran =
         m_form.Edit22.text() != forecastBefore || real != realBefore ||
         real != model::formatInteger(model::attendanceCeiling(m_form.ComboBox8.index()));
-    return ran && model::parseInteger(m_form.Edit22.text()) > 0;
+    return ran && model::parseInteger(m_form.Edit22) > 0;
 }
 
 void ReportHandlers::refuseComparisonNumber(int number, int n) const {

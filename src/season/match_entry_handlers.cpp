@@ -123,17 +123,17 @@ void MatchEntryHandlers::Edit23Change() {
 void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     ui::TForm1& f = m_form;
     f.Edit24.setText(nameText(r.OpponentName));
-    f.Edit18.setText(model::formatGeneral(r.OwnSS14));
-    f.Edit19.setText(model::formatGeneral(r.OpponentSS14));
-    f.Edit20.setText(model::formatGeneral(r.LeagueSS14));
+    model::setGeneralText(f.Edit18, r.OwnSS14);
+    model::setGeneralText(f.Edit19, r.OpponentSS14);
+    model::setGeneralText(f.Edit20, r.LeagueSS14);
     f.UpDown2.setPosition(r.OwnRank);
     f.UpDown3.setPosition(r.OpponentRank);
-    f.Edit34.setText(model::formatGeneral(r.OwnSZ17));
-    f.Edit35.setText(model::formatGeneral(r.OpponentSZ17));
-    f.Edit13.setText(model::formatGeneral(
-        model::strengthK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19))));
-    f.Edit14.setText(model::formatGeneral(
-        model::strengthK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20))));
+    model::setGeneralText(f.Edit34, r.OwnSZ17);
+    model::setGeneralText(f.Edit35, r.OpponentSZ17);
+    model::setGeneralText(f.Edit13, model::strengthK13(model::strengthFigure(f.Edit18),
+                                                       model::strengthFigure(f.Edit19)));
+    model::setGeneralText(f.Edit14, model::strengthK14(model::strengthFigure(f.Edit19),
+                                                       model::strengthFigure(f.Edit20)));
 
     f.ComboBox1.setIndex(r.LastHomeResult);
     m_selection.ComboBox1Change();
@@ -161,9 +161,9 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     f.ComboBox17.setIndex(r.Status);
     m_standing.ComboBox17Change();
     f.Edit27.setText(model::formatInteger(r.RealAttendance));
-    f.Edit33.setText(model::formatGeneral(
-        model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
-                        model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19))));
+    model::setGeneralText(
+        f.Edit33, model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
+                                  model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19)));
     f.CheckBox3.setChecked(r.Skip == 1);
     m_forecast.Edit1Change();
 }

@@ -31,8 +31,8 @@ RestoredFigures restoredFigures(const ui::TForm1& form) {
     const auto& fields = form.factorFields();
     for (std::size_t i = 0; i < figures.factors.size(); ++i)
         figures.factors[i] = model::parseDecimal(*fields[i]);
-    figures.ownRank = model::parseInteger(form.Edit31.text());
-    figures.opponentRank = model::parseInteger(form.Edit32.text());
+    figures.ownRank = model::parseInteger(form.Edit31);
+    figures.opponentRank = model::parseInteger(form.Edit32);
     figures.status = form.ComboBox17.index();
     figures.price = model::ticketPrice(form.ComboBox4.index());
     figures.ceiling = model::attendanceCeiling(form.ComboBox8.index());

@@ -91,15 +91,29 @@ EditField::EditField(std::string name, std::string text)
       m_textBeforeEdit(m_text) {}
 
 void EditField::setText(std::string text) {
-    m_textBeforeEdit = text;
-    store(std::move(text));
+    write(std::move(text), std::nullopt);
 }
 
-void EditField::store(std::string text) {
+void EditField::setNumberText(std::string text, double number) {
+    write(std::move(text), number);
+}
+
+void EditField::write(std::string text, std::optional<double> number) {
+    // The same text changes nothing but the text before the edit, which then needs no copy.
+    if (m_text == text) {
+        m_textBeforeEdit = std::move(text);
+        return;
+    }
+    m_textBeforeEdit = text;
+    store(std::move(text), number);
+}
+
+void EditField::store(std::string text, std::optional<double> number) {
     if (m_text == text)
         return;
     m_text = std::move(text);
-    m_numberMemo.reset();
+    m_numberMemo = number;
+    m_integerMemo.reset();
     notify();
     if (m_onChange)
         m_onChange();

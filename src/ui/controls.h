@@ -120,6 +120,9 @@ public:
     const std::string& text() const { return m_text; }
     // Stores the text and runs the change handler when it differs from the present text.
     void setText(std::string text);
+    // The same for a text its writer knows to read as `number` exactly, which the field keeps
+    // as its number before the change handler runs.
+    void setNumberText(std::string text, double number);
     // What the user does when replacing the whole text: limited to maxLength characters.
     void userSetText(std::string text);
     // The focus leaves the field: its exit handler runs, and the text it leaves becomes the
@@ -144,13 +147,19 @@ public:
     // recalculation reads all nineteen factors on every change of any of them.
     const std::optional<double>& numberMemo() const { return m_numberMemo; }
     void setNumberMemo(double value) const { m_numberMemo = value; }
+    // The same for the text read as an integer: the forecast reads the attendance's each time.
+    const std::optional<std::int32_t>& integerMemo() const { return m_integerMemo; }
+    void setIntegerMemo(std::int32_t value) const { m_integerMemo = value; }
 
 private:
-    void store(std::string text);
+    // The program's write: the text before the edit becomes the text written.
+    void write(std::string text, std::optional<double> number);
+    void store(std::string text, std::optional<double> number = std::nullopt);
 
     std::string m_text;
     std::string m_textBeforeEdit;
     mutable std::optional<double> m_numberMemo;
+    mutable std::optional<std::int32_t> m_integerMemo;
     bool m_readOnly = false;
     int m_maxLength = 0;
     Colour m_fontColour = Colour::WindowText;

@@ -355,6 +355,34 @@ TEST_P(NumberText, WritesScaledDecimalsAsTheGeneralFormatDoes) {
     }
 }
 
+// A general text written into a field gives the field the number its text reads as, where it
+// keeps one at once: over short decimals, their neighbours and random bit patterns.
+TEST_P(NumberText, FieldKeepsTheNumberItsGeneralTextReadsAs) {
+    std::mt19937_64 random(19);
+    std::vector<double> values = {-0.0, 0.0, 1e-5, -1e-5, 999999999.999999, 1e9, 99999999999999.0};
+    for (int i = 0; i < 20000; ++i) {
+        const double shortDecimal =
+            static_cast<double>(random() % 2'000'000'000) / std::pow(10.0, random() % 7) -
+            1e3 * static_cast<double>(random() % 2);
+        values.insert(values.end(), {shortDecimal, std::nextafter(shortDecimal, 0.0),
+                                     std::bit_cast<double>(random() >> 1)});
+    }
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        ui::EditField field("Edit1", "x");
+        setGeneralText(field, value);
+        ASSERT_EQ(field.text(), formatGeneral(value)) << std::hexfloat << value;
+        const double read = parseDecimal(field.text());
+        if (const std::optional<double>& memo = field.numberMemo()) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*memo), std::bit_cast<std::uint64_t>(read))
+                << std::hexfloat << value;
+        }
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
+                  std::bit_cast<std::uint64_t>(read));
+    }
+}
+
 TEST_P(NumberText, RefusesToWriteWhatIsNoNumber) {
     struct Case {
         double value;
