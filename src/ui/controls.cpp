@@ -153,11 +153,14 @@ ListBox::ListBox(std::string name, std::vector<std::string> items, int index)
 void ListBox::setIndex(int index) {
     if (index < 0 || index >= static_cast<int>(m_items.size()))
         index = -1;
-    std::string text = index >= 0 ? m_items[static_cast<std::size_t>(index)] : std::string();
+    // Compared before it is copied: a restore selects most items its list shows already.
+    const std::string_view text = index >= 0
+                                      ? std::string_view(m_items[static_cast<std::size_t>(index)])
+                                      : std::string_view();
     if (index == m_index && text == m_text)
         return;
     m_index = index;
-    m_text = std::move(text);
+    m_text = text;
     notify();
 }
 
