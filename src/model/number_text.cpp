@@ -168,9 +168,18 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
         divisor *= 10;
     std::uint64_t fraction = magnitude % divisor;
     int places = Places;
-    while (places > 0 && fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
+    // The zeros at the end, three at a time first: most figures have a decimal or two.
+    if (fraction == 0) {
+        places = 0;
+    } else {
+        while (places >= 3 && fraction % 1000 == 0) {
+            fraction /= 1000;
+            places -= 3;
+        }
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
     }
     char* end = out;
     if (negative)
@@ -208,7 +217,9 @@ std::optional<std::string> formatShortDecimal(double value) {
         return std::nullopt;
     }
 
-    return formatScaledDecimal(static_cast<std::int64_t>(mantissa), decimals);
+    char text[kScaledDecimalRoom];
+    const char* end = writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace
@@ -439,7 +450,8 @@ char* writeScaledDecimal(char* out, std::int64_t scaled, int places) {
 
 std::string formatScaledDecimal(std::int64_t scaled, int places) {
     char text[kScaledDecimalRoom];
-    return std::string(text, writeScaledDecimal(text, scaled, places));
+    const char* end = writeScaledDecimal(text, scaled, places);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::int32_t truncateToInt32(double value) {
