@@ -219,7 +219,7 @@ std::optional<std::string> formatShortDecimal(double value) {
 
     char text[kScaledDecimalRoom];
     const char* end = writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
-    return std::string(text, static_cast<std::size_t>(end - text));
+    return std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace

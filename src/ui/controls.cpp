@@ -98,7 +98,7 @@ void EditField::setNumberText(std::string text, double number) {
     write(std::move(text), number);
 }
 
-void EditField::write(std::string text, std::optional<double> number) {
+void EditField::write(std::string&& text, std::optional<double> number) {
     // The same text changes nothing but the text before the edit, which then needs no copy.
     if (m_text == text) {
         m_textBeforeEdit = std::move(text);
@@ -108,7 +108,7 @@ void EditField::write(std::string text, std::optional<double> number) {
     store(std::move(text), number);
 }
 
-void EditField::store(std::string text, std::optional<double> number) {
+void EditField::store(std::string&& text, std::optional<double> number) {
     if (m_text == text)
         return;
     m_text = std::move(text);

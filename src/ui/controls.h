@@ -153,8 +153,8 @@ public:
 
 private:
     // The program's write: the text before the edit becomes the text written.
-    void write(std::string text, std::optional<double> number);
-    void store(std::string text, std::optional<double> number = std::nullopt);
+    void write(std::string&& text, std::optional<double> number);
+    void store(std::string&& text, std::optional<double> number = std::nullopt);
 
     std::string m_text;
     std::string m_textBeforeEdit;
