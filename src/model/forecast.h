@@ -37,13 +37,14 @@ constexpr int attendanceCeiling(int stadiumIndex) {
 // K1 x K2 x ... x K8 x K9 x K10 x ... x the extra factor, left to right in double. The order
 // matters: the forecast is the product truncated, so a different order can lose one spectator.
 inline double attendanceProduct(const FactorValues& factors, double k9) {
+    // K9 sits between K8 (the eighth field) and K10.
+    constexpr std::size_t kBeforeK9 = 8;
     double product = factors[0];
-    for (std::size_t i = 1; i < factors.size(); ++i) {
+    for (std::size_t i = 1; i < kBeforeK9; ++i)
         product *= factors[i];
-        // K9 sits between K8 (the eighth field) and K10.
-        if (i == 7)
-            product *= k9;
-    }
+    product *= k9;
+    for (std::size_t i = kBeforeK9; i < factors.size(); ++i)
+        product *= factors[i];
     return product;
 }
 

@@ -20,7 +20,7 @@ ForecastHandlers::ForecastHandlers(ui::TForm1& form,
 void ForecastHandlers::Edit1Change() {
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
-    FactorValues factors{};
+    FactorValues factors;  // each one set below
     const auto& fields = m_form.factorFields();
     static_assert(std::tuple_size_v<FactorValues> ==
                   std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
