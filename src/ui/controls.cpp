@@ -147,6 +147,17 @@ void ListBox::setIndex(int index) {
     notify();
 }
 
+void ListBox::setItems(std::vector<std::string> items, int index) {
+    if (items != m_items) {
+        m_items = std::move(items);
+        // The old selection's text need not be among the new items.
+        m_index = -1;
+        m_text.clear();
+        notify();
+    }
+    setIndex(index);
+}
+
 void ListBox::userPick(int index) {
     setIndex(index);
     runChange();
