@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "planning/chart_scale.h"
 #include "ui/messages.h"
-#include "ui/utf8.h"
 
 namespace zolta::planning {
 namespace {
@@ -19,8 +19,6 @@ constexpr ui::Rgb kDown{210, 40, 40};
 constexpr ui::Rgb kNoChange{150, 150, 150};
 constexpr ui::Rgb kConnector{110, 110, 110};
 
-// Rough width of a character of the window font, for placing texts that must fit a column.
-constexpr int kCharWidth = 6;
 constexpr int kTextHeight = 13;
 // Room above the highest and below the lowest level, for the figures over the bars.
 constexpr double kHeadroom = 1.12;
@@ -53,26 +51,8 @@ constexpr Texts kLatin{"Prognoz A",
                        "ln(B/A): {}",
                        "Zritelei: {}"};
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
-int textWidth(std::string_view text) {
-    return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
-}
-
 std::string signedWhole(std::int64_t value) {
     return (value > 0 ? "+" : "") + model::formatInteger(value);
-}
-
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range) {
-    const double rough = range / 4.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
 }
 
 // One column of the chart: a bar between two levels.
@@ -93,7 +73,9 @@ struct Plot {
     double low = 0.0;
     double high = 1.0;
 
-    int y(double value) const { return px(bottom - (value - low) * (bottom - top) / (high - low)); }
+    int y(double value) const {
+        return chartPixel(bottom - (value - low) * (bottom - top) / (high - low));
+    }
 };
 
 std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallLabels& labels) {
@@ -134,7 +116,7 @@ void drawLegend(ui::Canvas& canvas, int x, int y, const Texts& t) {
         canvas.rectangle(x, y + 2, x + 14, y + 11);
         canvas.setSolidBrush(kWhite);
         canvas.textOut(x + 18, y, std::string(text));
-        x += 18 + textWidth(text) + 12;
+        x += 18 + roughTextWidth(text) + 12;
     }
 }
 
@@ -186,14 +168,14 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
 
     const double columnWidth =
         static_cast<double>(plot.right - plot.left) / static_cast<double>(columns.size());
-    const int barWidth = std::max(1, px(columnWidth * 0.7));
+    const int barWidth = std::max(1, chartPixel(columnWidth * 0.7));
     std::vector<ui::HotSpot> spots;
     spots.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        const int columnLeft = px(plot.left + columnWidth * static_cast<double>(i));
-        const int columnRight = px(plot.left + columnWidth * static_cast<double>(i + 1));
-        const int x1 = px(plot.left + columnWidth * (static_cast<double>(i) + 0.15));
+        const int columnLeft = chartPixel(plot.left + columnWidth * static_cast<double>(i));
+        const int columnRight = chartPixel(plot.left + columnWidth * static_cast<double>(i + 1));
+        const int x1 = chartPixel(plot.left + columnWidth * (static_cast<double>(i) + 0.15));
         const int top = std::min(plot.y(c.from), plot.y(c.to));
         const int bottom = std::max(plot.y(c.from), plot.y(c.to));
         canvas.setPen(c.colour);
@@ -203,18 +185,18 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
         if (i + 1 < columns.size()) {
             canvas.setPen(kConnector);
             canvas.moveTo(x1 + barWidth, plot.y(c.to));
-            canvas.lineTo(px(plot.left + columnWidth * (static_cast<double>(i + 1) + 0.15)),
+            canvas.lineTo(chartPixel(plot.left + columnWidth * (static_cast<double>(i + 1) + 0.15)),
                           plot.y(c.to));
         }
         canvas.setSolidBrush(kWhite);
         const int center = x1 + barWidth / 2;
         // "Прогноз A" shrinks to "A" in a narrow column.
-        const std::string label = textWidth(c.label) <= columnRight - columnLeft
+        const std::string label = roughTextWidth(c.label) <= columnRight - columnLeft
                                       ? c.label
                                       : c.label.substr(c.label.rfind(' ') + 1);
-        canvas.textOut(center - textWidth(label) / 2, plot.bottom + 4, label);
-        if (textWidth(c.value) <= columnRight - columnLeft)
-            canvas.textOut(center - textWidth(c.value) / 2, top - kTextHeight - 1, c.value);
+        canvas.textOut(center - roughTextWidth(label) / 2, plot.bottom + 4, label);
+        if (roughTextWidth(c.value) <= columnRight - columnLeft)
+            canvas.textOut(center - roughTextWidth(c.value) / 2, top - kTextHeight - 1, c.value);
         spots.push_back({columnLeft, plot.top, columnRight, plot.bottom + kLabelHeight, c.hint});
     }
     return spots;

@@ -9,17 +9,11 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
+#include "qt/named_widget.h"
 #include "qt/window_font.h"
 
 namespace zolta::qt {
 namespace {
-
-template <typename Widget>
-Widget* named(const ui::Control& control) {
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromStdString(control.name()));
-    return widget;
-}
 
 // The twenty factors and the forecasts' line, each as tight as the main window's fields, all
 // in view without scrolling.
@@ -45,19 +39,19 @@ std::unique_ptr<QWidget> buildWhyWindow(ui::TFormWhy& form, WidgetBinder& binder
     window->setObjectName(QString::fromStdString(form.name()));
     window->setFont(windowFont());
 
-    auto* matchA = named<QComboBox>(form.MatchA);
-    auto* matchB = named<QComboBox>(form.MatchB);
+    auto* matchA = namedWidget<QComboBox>(form.MatchA);
+    auto* matchB = namedWidget<QComboBox>(form.MatchB);
     for (QComboBox* list : {matchA, matchB})
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* matchALabel = labelFor(named<QLabel>(form.matchALabel), matchA);
-    auto* matchBLabel = labelFor(named<QLabel>(form.matchBLabel), matchB);
-    auto* table = named<QTableWidget>(form.factorTable);
+    auto* matchALabel = labelFor(namedWidget<QLabel>(form.matchALabel), matchA);
+    auto* matchBLabel = labelFor(namedWidget<QLabel>(form.matchBLabel), matchB);
+    auto* table = namedWidget<QTableWidget>(form.factorTable);
     shapeTable(table);
-    auto* split = named<QLabel>(form.splitLabel);
-    auto* chart = named<ChartView>(form.chart);
+    auto* split = namedWidget<QLabel>(form.splitLabel);
+    auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 200);
-    auto* real = named<QLabel>(form.realLabel);
-    auto* unexplained = named<QLabel>(form.unexplainedLabel);
+    auto* real = namedWidget<QLabel>(form.realLabel);
+    auto* unexplained = namedWidget<QLabel>(form.unexplainedLabel);
     for (QLabel* line : {split, real, unexplained})
         line->setWordWrap(true);
 
