@@ -150,7 +150,8 @@ void ListBox::setIndex(int index) {
 void ListBox::setItems(std::vector<std::string> items, int index) {
     if (items != m_items) {
         m_items = std::move(items);
-        // The old selection's text need not be among the new items.
+        // Forgetting the old selection makes setIndex take the new item's text, also at the
+        // same index.
         m_index = -1;
         m_text.clear();
         notify();

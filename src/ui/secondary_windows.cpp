@@ -38,14 +38,14 @@ TFormPlan::TFormPlan()
 }
 
 TFormWhy::TFormWhy()
-    : Form("FormWhy", "Почему изменилась посещаемость", 660, 850),
+    : Form("FormWhy", "Почему изменилась посещаемость", 660, 800),
       matchALabel("matchALabel", "Матч A:"),
       MatchA("MatchA", {}, -1),
       matchBLabel("matchBLabel", "Матч B:"),
       MatchB("MatchB", {}, -1),
       factorTable("factorTable"),
       splitLabel("splitLabel"),
-      chart("chart", 640, 260),
+      chart("chart", 640, 240),
       realLabel("realLabel"),
       unexplainedLabel("unexplainedLabel") {
     setVisible(false);

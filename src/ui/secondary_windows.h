@@ -52,7 +52,7 @@ public:
     ListBox MatchB;          // the match it ends at
     StringGrid factorTable;  // K1 to K19 and KX: values, logarithm, spectators; then the forecast
     Label splitLabel;        // the forecast's change, or why it cannot be split
-    Image chart;             // the waterfall from forecast A to forecast B, 640 x 260 at first
+    Image chart;             // the waterfall from forecast A to forecast B, 640 x 240 at first
     Label realLabel;         // the real attendance of both matches
     Label unexplainedLabel;  // what the model leaves unexplained: the coefficients' ratio
 };
