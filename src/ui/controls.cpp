@@ -150,12 +150,9 @@ void ListBox::setIndex(int index) {
 void ListBox::setItems(std::vector<std::string> items, int index) {
     if (items != m_items) {
         m_items = std::move(items);
-        // Forgetting the old selection makes setIndex take the new item's text, also at the
-        // same index.
-        m_index = -1;
-        m_text.clear();
         notify();
     }
+    // Takes the new item's text, also at the index selected before.
     setIndex(index);
 }
 
