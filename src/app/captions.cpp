@@ -68,6 +68,9 @@ void setLatinCaptions(ui::TForm1& form) {
     form.SaveDialog1.setTitle("Sohranit' sezon");
     form.ButtonPlan.setCaption("Podbor ceny…");
     form.ButtonPlan.setHint("Prognoz poseschaemosti i dohoda srazu pri kazhdoi cene bileta.");
+    form.ButtonWhy.setCaption("Pochemu…");
+    form.ButtonWhy.setHint(
+        "Pochemu poseschaemost' dvuh matchei raznaia: dolia kazhdogo koefficienta.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

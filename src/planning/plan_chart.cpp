@@ -7,8 +7,8 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "planning/chart_scale.h"
 #include "planning/price_table_csv.h"
-#include "ui/utf8.h"
 
 namespace zolta::planning {
 namespace {
@@ -32,8 +32,6 @@ constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
 constexpr int kHighestPrice = model::ticketPrice(0);
 constexpr int kLabelStep = 5;  // dollars between the price labels
 constexpr int kMarkRadius = 4;
-// Rough width of a character of the window font, for placing the legend's entries one by one.
-constexpr int kCharWidth = 6;
 // Room above the highest value, so that the ceiling line and the top of a curve stay inside.
 constexpr double kHeadroom = 1.1;
 
@@ -66,20 +64,6 @@ const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range) {
-    const double rough = range / 4.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
-}
-
 const PriceRow& rowAt(const PriceTable& table, int price) {
     return table.rows[static_cast<std::size_t>(kHighestPrice - price)];
 }
@@ -98,7 +82,7 @@ struct Plot {
     // Values outside the range stay on the plot's edge.
     int y(double value) const {
         const double shown = std::clamp(value, 0.0, maxValue);
-        return px(bottom - shown * (bottom - top) / maxValue);
+        return chartPixel(bottom - shown * (bottom - top) / maxValue);
     }
 };
 
@@ -119,8 +103,8 @@ void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
     canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
     canvas.setPen(kGrid);
     for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep) {
-        canvas.moveTo(px(plot.x(price)), plot.top + 1);
-        canvas.lineTo(px(plot.x(price)), plot.bottom);
+        canvas.moveTo(chartPixel(plot.x(price)), plot.top + 1);
+        canvas.lineTo(chartPixel(plot.x(price)), plot.bottom);
     }
     const double step = niceStep(plot.maxValue);
     for (double value = step; value < plot.maxValue; value += step) {
@@ -136,8 +120,8 @@ void drawBand(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui:
               const RowValue& low, const RowValue& high) {
     canvas.setPen(colour);
     canvas.setSolidBrush(colour);
-    const int first = px(plot.x(kLowestPrice));
-    const int last = px(plot.x(kHighestPrice));
+    const int first = chartPixel(plot.x(kLowestPrice));
+    const int last = chartPixel(plot.x(kHighestPrice));
     for (int x = first; x <= last; ++x) {
         const double price = kLowestPrice + static_cast<double>(x - plot.left) *
                                                 (kHighestPrice - kLowestPrice) /
@@ -154,7 +138,7 @@ void drawCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui
     canvas.setPen(colour);
     for (const int lift : {0, 1}) {
         for (int price = kLowestPrice; price <= kHighestPrice; ++price) {
-            const int x = px(plot.x(price));
+            const int x = chartPixel(plot.x(price));
             const int y = plot.y(value(rowAt(table, price))) - lift;
             if (price == kLowestPrice)
                 canvas.moveTo(x, y);
@@ -170,7 +154,7 @@ void drawLevel(ui::Canvas& canvas, const Plot& plot, double value, ui::Rgb colou
     canvas.moveTo(plot.left + 1, plot.y(value));
     canvas.lineTo(plot.right, plot.y(value));
     canvas.setSolidBrush(kWhite);
-    const int width = static_cast<int>(ui::utf8Length(label)) * kCharWidth;
+    const int width = roughTextWidth(label);
     canvas.textOut(plot.right - width - 4, plot.y(value) - 14, std::string(label));
 }
 
@@ -205,7 +189,7 @@ private:
     void word(std::string_view text) {
         m_canvas.setSolidBrush(kWhite);
         m_canvas.textOut(m_x, m_y, std::string(text));
-        m_x += static_cast<int>(ui::utf8Length(text)) * kCharWidth + 12;
+        m_x += roughTextWidth(text) + 12;
     }
 
     ui::Canvas& m_canvas;
@@ -305,13 +289,13 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     for (const PriceRow& row : table.rows) {
         if (!row.marks.current)
             continue;
-        const int x = px(people.x(row.price));
+        const int x = chartPixel(people.x(row.price));
         canvas.setPen(kCurrent);
         canvas.moveTo(x, people.top + 1);
         canvas.lineTo(x, money.bottom);
     }
     for (const PriceRow& row : table.rows) {
-        const int x = px(people.x(row.price));
+        const int x = chartPixel(people.x(row.price));
         if (row.marks.advised)
             drawMark(canvas, x, people.y(row.expected), kAdvised);
         if (row.marks.sellOut)
@@ -335,14 +319,16 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
 
     canvas.setSolidBrush(kWhite);
     for (int price = kLowestPrice; price <= kHighestPrice; price += kLabelStep)
-        canvas.textOut(px(money.x(price)) - 8, money.bottom + 4, model::formatInteger(price) + "$");
+        canvas.textOut(chartPixel(money.x(price)) - 8, money.bottom + 4,
+                       model::formatInteger(price) + "$");
 
     // Each price's column reaches halfway to its neighbours, so the columns tile the plots.
     std::vector<ui::HotSpot> spots;
     spots.reserve(table.rows.size());
     for (const PriceRow& row : table.rows)
-        spots.push_back({px(people.x(row.price - 0.5)), people.top, px(people.x(row.price + 0.5)),
-                         money.bottom + 1, priceRowHint(row, latin)});
+        spots.push_back({chartPixel(people.x(row.price - 0.5)), people.top,
+                         chartPixel(people.x(row.price + 0.5)), money.bottom + 1,
+                         priceRowHint(row, latin)});
     return spots;
 }
 

@@ -112,6 +112,14 @@ public:
         return walked;
     }
 
+    // The restore a move to match k runs, whether or not the window shows k already.
+    RestoredMatch restore(int k) {
+        m_shown.position = k;
+        m_shown.matchNumber = model::formatInteger(k);
+        restoreAt(k - 1);
+        return {m_factors, m_shown.k9, m_forecast, model::parseInteger(m_shown.real)};
+    }
+
 private:
     void recordTerms(WalkedMatch& match) const {
         match.shownAsIs = !m_recalculated;
@@ -135,6 +143,10 @@ private:
         const int index = target - 1;
         if (index < 0 || index >= season::kMaxRecords)
             return;
+        restoreAt(index);
+    }
+
+    void restoreAt(int index) {
         m_resultChanged = false;
         if (m_season.RecordIsFilled(index))
             restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
@@ -326,6 +338,11 @@ private:
 std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::SeasonData& season,
                                           double k9, const model::CurveCoefficients& curve) {
     return ReportWalk(form, season, k9, curve).run();
+}
+
+RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
+                                 double k9, const model::CurveCoefficients& curve, int number) {
+    return ReportWalk(form, season, k9, curve).restore(number);
 }
 
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,

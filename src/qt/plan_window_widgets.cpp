@@ -9,17 +9,11 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
+#include "qt/named_widget.h"
 #include "qt/window_font.h"
 
 namespace zolta::qt {
 namespace {
-
-template <typename Widget>
-Widget* named(const ui::Control& control) {
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromStdString(control.name()));
-    return widget;
-}
 
 // K4's column, whose texts run to 18 characters.
 constexpr int kK4Column = 1;
@@ -46,12 +40,12 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     window->setObjectName(QString::fromStdString(form.name()));
     window->setFont(windowFont());
 
-    auto* table = named<QTableWidget>(form.priceTable);
+    auto* table = namedWidget<QTableWidget>(form.priceTable);
     shapeTable(table);
-    auto* range = named<QLabel>(form.rangeLabel);
+    auto* range = namedWidget<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
-    auto* exportButton = named<QPushButton>(form.exportButton);
-    auto* chart = named<ChartView>(form.chart);
+    auto* exportButton = namedWidget<QPushButton>(form.exportButton);
+    auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 240);
 
     auto* layout = new QVBoxLayout(window.get());

@@ -153,6 +153,7 @@ public:
 
     // Under the result rows, in both modes.
     Button ButtonPlan;  // "Подбор цены…": shows the price planner
+    Button ButtonWhy;   // "Почему…": shows why two matches' forecasts differ
 
     // Credit line.
     Label Label40;

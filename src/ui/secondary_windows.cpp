@@ -37,4 +37,23 @@ TFormPlan::TFormPlan()
         registerControl(*control);
 }
 
+TFormWhy::TFormWhy()
+    : Form("FormWhy", "Почему изменилась посещаемость", 660, 800),
+      matchALabel("matchALabel", "Матч A:"),
+      MatchA("MatchA", {}, -1),
+      matchBLabel("matchBLabel", "Матч B:"),
+      MatchB("MatchB", {}, -1),
+      factorTable("factorTable"),
+      splitLabel("splitLabel"),
+      chart("chart", 640, 240),
+      realLabel("realLabel"),
+      unexplainedLabel("unexplainedLabel") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control :
+         std::initializer_list<Control*>{&matchALabel, &MatchA, &matchBLabel, &MatchB, &factorTable,
+                                         &splitLabel, &chart, &realLabel, &unexplainedLabel})
+        registerControl(*control);
+}
+
 }  // namespace zolta::ui

@@ -42,4 +42,19 @@ public:
     FileDialog exportDialog;  // where the CSV goes
 };
 
+// The factor waterfall: why two stored matches' forecasts differ, factor by factor.
+class TFormWhy : public Form {
+public:
+    TFormWhy();
+    Label matchALabel;       // "Матч A:"
+    ListBox MatchA;          // the match the change starts from, "number: opponent"
+    Label matchBLabel;       // "Матч B:"
+    ListBox MatchB;          // the match it ends at
+    StringGrid factorTable;  // K1 to K19 and KX: values, logarithm, spectators; then the forecast
+    Label splitLabel;        // the forecast's change, or why it cannot be split
+    Image chart;             // the waterfall from forecast A to forecast B, 640 x 240 at first
+    Label realLabel;         // the real attendance of both matches
+    Label unexplainedLabel;  // what the model leaves unexplained: the coefficients' ratio
+};
+
 }  // namespace zolta::ui

@@ -97,6 +97,21 @@ TEST(ListBox, OutOfRangeIndexFromCodeSelectsNone) {
     EXPECT_EQ(list.text(), "");
 }
 
+// New items from code: the selection takes the new item's text, also at the same index, and no
+// handler runs.
+TEST(ListBox, ItemsReplacedFromCodeRunNothing) {
+    LoggingForm form;
+    form.list.setItems({"1: x", "2: y"}, 1);
+    EXPECT_EQ(form.list.text(), "2: y");
+    form.list.setItems({"1: x", "2: z", "3: w"}, 1);
+    EXPECT_EQ(form.list.index(), 1);
+    EXPECT_EQ(form.list.text(), "2: z");
+    form.list.setItems({}, 0);
+    EXPECT_EQ(form.list.index(), -1);
+    EXPECT_EQ(form.list.text(), "");
+    EXPECT_TRUE(form.log.empty());
+}
+
 TEST(StringGrid, CodeSelectionRunsNothingAndTheSameRowsTellNobody) {
     struct CountingObserver : StateObserver {
         int changes = 0;

@@ -4,6 +4,7 @@
 
 #include "model/number_text.h"
 #include "planning/price_table_csv.h"
+#include "planning/waterfall_table.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 #include "ui/string_grid.h"
@@ -156,6 +157,18 @@ std::vector<Property> plannerProperties(const std::optional<planning::PriceTable
         range += model::formatInteger(table->countedMatches);
     }
     return {{"range", {range}}, {"table", std::move(lines)}};
+}
+
+std::vector<Property> waterfallProperties(
+    const std::optional<planning::FactorWaterfall>& waterfall) {
+    std::vector<std::string> lines;
+    std::string total;
+    if (waterfall) {
+        for (std::size_t i = 0; i < planning::kWaterfallFactorCount; ++i)
+            lines.push_back(joined(planning::waterfallRowFields(*waterfall, i), ';'));
+        total = planning::waterfallTotalLine(*waterfall);
+    }
+    return {{"table", std::move(lines)}, {"total", {total}}};
 }
 
 }  // namespace zolta::tools

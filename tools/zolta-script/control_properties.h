@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "planning/factor_waterfall.h"
 #include "planning/price_plan.h"
 #include "ui/controls.h"
 
@@ -27,5 +28,11 @@ std::vector<Property> propertiesOf(const ui::Control& control);
 // gave none): "table", a line per price with the fields separated by ';', and "range",
 // "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
 std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
+
+// The factor waterfall's own properties, of the comparison it shows (none without one): "table",
+// a line per factor NAME;VALUE_A;VALUE_B;LOG_SHARE;SPECTATORS, and "total",
+// FORECAST_A;FORECAST_B;REAL_A;REAL_B (empty without a comparison).
+std::vector<Property> waterfallProperties(
+    const std::optional<planning::FactorWaterfall>& waterfall);
 
 }  // namespace zolta::tools
