@@ -55,6 +55,7 @@ void wireEvents(Application& app) {
     f.Button5.onClick([&files] { files.Button5Click(); });
     f.Button6.onClick([&reports] { reports.Button6Click(); });
     f.ButtonPlan.onClick([&app] { app.plan.ButtonPlanClick(); });
+    f.ButtonStadium.onClick([&app] { app.stadium.ButtonStadiumClick(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
     f.ComboBox4.onChange([&curve, &forecast = app.forecast] {
         curve.ComboBox4Change();
@@ -69,6 +70,7 @@ void wireEvents(Application& app) {
     app.Form3.onActivate([&app] { app.chart.FormActivate(); });
     app.FormPlan.exportButton.onClick([&app] { app.plan.exportClicked(); });
     app.FormPlan.priceTable.onSelect([&app] { app.plan.rowChosen(); });
+    app.FormStadium.Size.onChange([&app] { app.stadium.sizeChosen(); });
 }
 
 }  // namespace zolta::app

@@ -7,6 +7,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "planning/chart_scale.h"
 #include "planning/price_table_csv.h"
 #include "ui/utf8.h"
 
@@ -68,16 +69,6 @@ const Texts& textsIn(bool latin) {
 
 int px(double value) {
     return model::truncateToInt32(value);
-}
-
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range) {
-    const double rough = range / 4.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
 }
 
 const PriceRow& rowAt(const PriceTable& table, int price) {

@@ -32,6 +32,8 @@ struct WalkedMatch {
     std::int32_t forecast = 0;  // Edit22
     std::int32_t real = 0;      // Edit27, which the coefficient divides
     std::int32_t ceiling = 0;   // of the stadium ComboBox8 shows
+    int stadiumIndex = 0;       // ComboBox8, whose ceiling that is
+    int priceIndex = 0;         // ComboBox4, the price of the forecast income
 };
 
 // Every stored match as the report walks it, in match order. `k9` and `curve` are what the

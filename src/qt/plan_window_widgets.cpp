@@ -4,22 +4,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
 #include "qt/window_font.h"
+#include "qt/window_parts.h"
 
 namespace zolta::qt {
 namespace {
-
-template <typename Widget>
-Widget* named(const ui::Control& control) {
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromStdString(control.name()));
-    return widget;
-}
 
 // K4's column, whose texts run to 18 characters.
 constexpr int kK4Column = 1;
@@ -69,8 +62,7 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     binder.bindImage(form.chart, form, chart);
     binder.bindForm(form, window.get(), false);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-    QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+    closeOnEscape(*window);
     return window;
 }
 

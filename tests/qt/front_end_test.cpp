@@ -527,24 +527,28 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_TRUE(waitFor([&] { return !m_app->FormPlan.visible(); })) << "Escape closes it";
 }
 
-TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
+// The planning windows' buttons were added to a window laid out long before them.
+TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
-        SCOPED_TRACE(developerMode ? "developer" : "ordinary");
         m_frontEnd.reset();
         m_app.reset();
         start(developerMode);
-        auto* button = widget("ButtonPlan");
-        ASSERT_FALSE(button->isHidden());
-        const QRect place(button->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)), button->size());
-        for (ui::Control* control : form().controls()) {
-            QWidget* other = widget(control->name().c_str());
-            if (other == nullptr || other == button ||
-                !other->isVisibleTo(&m_frontEnd->mainWindow()))
-                continue;
-            SCOPED_TRACE(control->name());
-            const QRect otherPlace(other->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)),
-                                   other->size());
-            EXPECT_FALSE(place.intersects(otherPlace));
+        for (const char* name : {"ButtonPlan", "ButtonStadium"}) {
+            SCOPED_TRACE(std::string(name) + (developerMode ? " developer" : " ordinary"));
+            auto* button = widget(name);
+            ASSERT_FALSE(button->isHidden());
+            const QRect place(button->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)),
+                              button->size());
+            for (ui::Control* control : form().controls()) {
+                QWidget* other = widget(control->name().c_str());
+                if (other == nullptr || other == button ||
+                    !other->isVisibleTo(&m_frontEnd->mainWindow()))
+                    continue;
+                SCOPED_TRACE(control->name());
+                const QRect otherPlace(other->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)),
+                                       other->size());
+                EXPECT_FALSE(place.intersects(otherPlace));
+            }
         }
     }
 }

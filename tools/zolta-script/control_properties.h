@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "planning/price_plan.h"
+#include "planning/stadium_whatif.h"
 #include "ui/controls.h"
 
 namespace zolta::tools {
@@ -27,5 +28,11 @@ std::vector<Property> propertiesOf(const ui::Control& control);
 // gave none): "table", a line per price with the fields separated by ';', and "range",
 // "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
 std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
+
+// The stadium what-if's own properties (none when there is no size or the main window's fields
+// gave none): "table", a line per counted match,
+// "MATCH;FORECAST_OWN;FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW", and "total",
+// "INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW" (";;;" without a what-if).
+std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf);
 
 }  // namespace zolta::tools

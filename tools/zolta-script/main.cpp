@@ -39,8 +39,9 @@ may be empty or hold blanks.
 
 Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
 controls after their window (Form2.CppWebBrowser1, Form3.Image1, FormPlan.priceTable),
-windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; a control of
-a window that is not open cannot be reached.
+windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; ButtonStadium
+the stadium what-if, FormStadium, whose size list FormStadium.Size takes ComboBox8's indexes;
+a control of a window that is not open cannot be reached.
 
 Properties, by kind of control:
   window        caption visible left top width height; FormPlan also:
@@ -50,6 +51,12 @@ Properties, by kind of control:
                   range   LOW;HIGH;COUNT: the 10th and 90th percentiles of the counted matches'
                           coefficients and their number (;;COUNT without a range, ;; when a
                           field that does not parse leaves no table)
+                FormStadium also:
+                  table   a line per match the season report counts: match;forecast at its own
+                          stadium;forecast, expected attendance and 1 for a full house at the
+                          chosen size, as match;own;new;expected;own income;new income;0|1
+                  total   INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW: the incomes at the own and
+                          the chosen sizes and the full houses at each (;;; without a table)
   label         caption colour enabled hint showing visible
   edit field    text readonly colour maxlength enabled hint showing visible
   list          text index items enabled hint showing visible

@@ -1,0 +1,73 @@
+#include "qt/stadium_window_widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "qt/chart_view.h"
+#include "qt/window_font.h"
+#include "qt/window_parts.h"
+
+namespace zolta::qt {
+namespace {
+
+// Rows as tight as the main window's fields; the match column as wide as its longest name, the
+// figures share the rest.
+void shapeTable(QTableWidget* table) {
+    table->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setMinimumSectionSize(48);
+    // The headings come with the window's texts, after the widgets are built.
+    QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header](int, int count) {
+        if (count > 0)
+            header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    });
+    table->setWordWrap(false);
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder& binder) {
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QString::fromStdString(form.name()));
+    window->setFont(windowFont());
+
+    auto* sizeLabel = named<QLabel>(form.sizeLabel);
+    // A plain drop-down: the what-if always has a size of the list.
+    auto* size = named<QComboBox>(form.Size);
+    sizeLabel->setBuddy(size);
+    auto* table = named<QTableWidget>(form.matchTable);
+    shapeTable(table);
+    auto* total = named<QLabel>(form.totalLabel);
+    total->setWordWrap(true);
+    auto* chart = named<ChartView>(form.chart);
+    chart->setMinimumSize(400, 200);
+
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(size);
+    sizeRow->addStretch(1);
+    layout->addLayout(sizeRow);
+    layout->addWidget(table, 1);
+    layout->addWidget(total);
+    layout->addWidget(chart, 1);
+
+    binder.bindLabel(form.sizeLabel, sizeLabel);
+    binder.bindList(form.Size, size);
+    binder.bindGrid(form.matchTable, table);
+    binder.bindLabel(form.totalLabel, total);
+    binder.bindImage(form.chart, form, chart);
+    binder.bindForm(form, window.get(), false);
+    QWidget::setTabOrder(size, table);
+
+    closeOnEscape(*window);
+    return window;
+}
+
+}  // namespace zolta::qt

@@ -1,0 +1,23 @@
+#pragma once
+// Small pieces the planning windows are built from: a widget named as its control, and Escape
+// closing a window.
+
+#include <QString>
+#include <QWidget>
+
+#include "ui/controls.h"
+
+namespace zolta::qt {
+
+// A new widget whose objectName is the control's name, so the binder and the tests find it.
+template <typename Widget>
+Widget* named(const ui::Control& control) {
+    auto* widget = new Widget;
+    widget->setObjectName(QString::fromStdString(control.name()));
+    return widget;
+}
+
+// Escape anywhere in the window closes it, which only hides a secondary window.
+void closeOnEscape(QWidget& window);
+
+}  // namespace zolta::qt
