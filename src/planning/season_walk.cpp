@@ -333,6 +333,14 @@ std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::
     return ReportWalk(form, season, k9, curve).run();
 }
 
+model::FactorValues windowFactors(const ui::TForm1& form) {
+    model::FactorValues factors{};
+    const auto& fields = form.factorFields();
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        factors[i] = model::parseDecimal(*fields[i]);
+    return factors;
+}
+
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,
                                              const season::SeasonData& season, double k9,
                                              const model::CurveCoefficients& curve) {

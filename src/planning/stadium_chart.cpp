@@ -5,16 +5,11 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
-#include "planning/chart_scale.h"
-#include "ui/utf8.h"
+#include "planning/chart_parts.h"
 
 namespace zolta::planning {
 namespace {
 
-constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kBlack{0, 0, 0};
-constexpr ui::Rgb kFrame{150, 150, 150};
-constexpr ui::Rgb kGrid{228, 228, 228};
 constexpr ui::Rgb kIncome{0, 130, 60};
 constexpr ui::Rgb kPlayed{90, 90, 90};
 constexpr ui::Rgb kChosen{200, 0, 200};
@@ -23,9 +18,6 @@ constexpr ui::Rgb kPresent{0, 70, 200};
 constexpr int kSmallest = model::stadiumThousands(kStadiumCount - 1);
 constexpr int kLargest = model::stadiumThousands(0);
 constexpr int kLabelStep = 10;  // thousands of seats between the size labels
-constexpr int kMarkRadius = 4;
-// Rough width of a character of the window font, for placing texts one after another.
-constexpr int kCharWidth = 6;
 // Room above the highest income, so that the curve's top stays inside.
 constexpr double kHeadroom = 1.1;
 
@@ -67,31 +59,12 @@ const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
-int textWidth(std::string_view text) {
-    return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
-}
-
 // The plot's box on the surface; sizes run from the smallest stadium at the left.
-struct Plot {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    double maxValue = 1.0;
-
+struct Plot : PlotBox {
     int x(double thousands) const {
         return px(left + (thousands - kSmallest) * (right - left) / (kLargest - kSmallest));
     }
     int xOf(int stadiumIndex) const { return x(model::stadiumThousands(stadiumIndex)); }
-    // Values outside the range stay on the plot's edge.
-    int y(double value) const {
-        const double shown = std::clamp(value, 0.0, maxValue);
-        return px(bottom - shown * (bottom - top) / maxValue);
-    }
 };
 
 bool isListed(int stadiumIndex) {
@@ -99,21 +72,10 @@ bool isListed(int stadiumIndex) {
 }
 
 void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kFrame);
-    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
-    canvas.setPen(kGrid);
-    for (int seats = kSmallest + kLabelStep; seats < kLargest; seats += kLabelStep) {
-        canvas.moveTo(plot.x(seats), plot.top + 1);
-        canvas.lineTo(plot.x(seats), plot.bottom);
-    }
-    const double step = niceStep(plot.maxValue);
-    for (double value = step; value < plot.maxValue; value += step) {
-        canvas.moveTo(plot.left + 1, plot.y(value));
-        canvas.lineTo(plot.right, plot.y(value));
-    }
-    for (double value = 0.0; value < plot.maxValue; value += step)
-        canvas.textOut(labelLeft, plot.y(value) - 6, model::formatGeneral(value));
+    std::vector<int> gridXs;
+    for (int seats = kSmallest + kLabelStep; seats < kLargest; seats += kLabelStep)
+        gridXs.push_back(plot.x(seats));
+    drawPlotFrame(canvas, plot, gridXs, labelLeft);
     for (int seats = kSmallest; seats <= kLargest; seats += kLabelStep) {
         const std::string label = model::formatInteger(seats) + ".000";
         canvas.textOut(plot.x(seats) - textWidth(label) / 2, plot.bottom + 4, label);
@@ -153,32 +115,8 @@ void drawSize(ui::Canvas& canvas, const Plot& plot, const StadiumWhatIf& whatIf,
     const StadiumPoint& point = whatIf.curve[static_cast<std::size_t>(stadiumIndex)];
     if (!point.income)
         return;
-    const int y = plot.y(static_cast<double>(*point.income));
-    canvas.setPen(kBlack);
-    canvas.setSolidBrush(colour);
-    canvas.ellipse(x - kMarkRadius, y - kMarkRadius, x + kMarkRadius + 1, y + kMarkRadius + 1);
+    drawMark(canvas, x, plot.y(static_cast<double>(*point.income)), colour);
 }
-
-// Entries of a swatch and a word, left to right on one line.
-class Legend {
-public:
-    Legend(ui::Canvas& canvas, int x, int y) : m_canvas(canvas), m_x(x), m_y(y) {}
-
-    void entry(ui::Rgb colour, std::string_view text) {
-        m_canvas.setPen(colour);
-        m_canvas.setSolidBrush(colour);
-        m_canvas.rectangle(m_x, m_y + 5, m_x + 14, m_y + 7);
-        m_x += 18;
-        m_canvas.setSolidBrush(kWhite);
-        m_canvas.textOut(m_x, m_y, std::string(text));
-        m_x += textWidth(text) + 12;
-    }
-
-private:
-    ui::Canvas& m_canvas;
-    int m_x;
-    int m_y;
-};
 
 double highestIncome(const StadiumWhatIf& whatIf) {
     double highest = static_cast<double>(whatIf.totals.incomeOwn);
@@ -211,11 +149,11 @@ std::vector<ui::HotSpot> drawStadiumChart(ui::Canvas& canvas, int width, int hei
     const int right = std::max(left + kLargest - kSmallest, width - 24);
     const int bottom = std::max(kLegendHeight + 40, height - kSizeLabels);
 
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kWhite);
+    canvas.setSolidBrush(kChartWhite);
+    canvas.setPen(kChartWhite);
     canvas.rectangle(0, 0, width, height);
 
-    const Plot plot{left, right, kLegendHeight + 2, bottom, highestIncome(whatIf)};
+    const Plot plot{{left, right, kLegendHeight + 2, bottom, highestIncome(whatIf)}};
     drawFrame(canvas, plot, kLabelLeft);
 
     // The season as it was played, each match at its own stadium.
@@ -229,10 +167,10 @@ std::vector<ui::HotSpot> drawStadiumChart(ui::Canvas& canvas, int width, int hei
     drawSize(canvas, plot, whatIf, whatIf.stadiumIndex, kChosen);
 
     Legend legend(canvas, left, 1);
-    legend.entry(kIncome, t.income);
-    legend.entry(kPlayed, t.played);
-    legend.entry(kChosen, t.chosen);
-    legend.entry(kPresent, t.present);
+    legend.line(kIncome, t.income);
+    legend.line(kPlayed, t.played);
+    legend.line(kChosen, t.chosen);
+    legend.line(kPresent, t.present);
 
     // Each size's column reaches halfway to its neighbours, so the columns tile the plot.
     const int matches = static_cast<int>(whatIf.rows.size());

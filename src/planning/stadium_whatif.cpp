@@ -70,9 +70,7 @@ StadiumInputs collectStadiumInputs(const ui::TForm1& form, const season::SeasonD
         match.stadiumIndex = walked.stadiumIndex;
         if (walked.shownAsIs) {
             // The report reads this match off the window as it stands, edits not applied too.
-            const auto& fields = form.factorFields();
-            for (std::size_t i = 0; i < match.factors.size(); ++i)
-                match.factors[i] = model::parseDecimal(*fields[i]);
+            match.factors = windowFactors(form);
             match.k9 = k9;
             match.opponent = form.Edit24.text();
         } else {

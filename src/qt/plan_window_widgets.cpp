@@ -1,7 +1,6 @@
 #include "qt/plan_window_widgets.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,23 +13,8 @@
 namespace zolta::qt {
 namespace {
 
-// K4's column, whose texts run to 18 characters.
+// K4's column, whose texts run to 18 characters, is as wide as its longest text.
 constexpr int kK4Column = 1;
-
-// Rows as tight as the main window's fields; the columns share the width, K4's as wide as its
-// longest text.
-void shapeTable(QTableWidget* table) {
-    table->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumSectionSize(48);
-    // The headings come with the window's texts, after the widgets are built.
-    QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header](int, int count) {
-        if (count > kK4Column)
-            header->setSectionResizeMode(kK4Column, QHeaderView::ResizeToContents);
-    });
-    table->setWordWrap(false);
-}
 
 }  // namespace
 
@@ -40,7 +24,7 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     window->setFont(windowFont());
 
     auto* table = named<QTableWidget>(form.priceTable);
-    shapeTable(table);
+    shapeTable(*table, kK4Column);
     auto* range = named<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
     auto* exportButton = named<QPushButton>(form.exportButton);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,25 +11,6 @@
 #include "qt/window_parts.h"
 
 namespace zolta::qt {
-namespace {
-
-// Rows as tight as the main window's fields; the match column as wide as its longest name, the
-// figures share the rest.
-void shapeTable(QTableWidget* table) {
-    table->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumSectionSize(48);
-    // The headings come with the window's texts, after the widgets are built.
-    QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header](int, int count) {
-        if (count > 0)
-            header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    });
-    table->setWordWrap(false);
-}
-
-}  // namespace
-
 std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder& binder) {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QString::fromStdString(form.name()));
@@ -41,7 +21,8 @@ std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder
     auto* size = named<QComboBox>(form.Size);
     sizeLabel->setBuddy(size);
     auto* table = named<QTableWidget>(form.matchTable);
-    shapeTable(table);
+    // The match column as wide as its longest name.
+    shapeTable(*table, 0);
     auto* total = named<QLabel>(form.totalLabel);
     total->setWordWrap(true);
     auto* chart = named<ChartView>(form.chart);

@@ -1,8 +1,23 @@
 #include "qt/window_parts.h"
 
+#include <QHeaderView>
 #include <QShortcut>
 
 namespace zolta::qt {
+
+void shapeTable(QTableWidget& table, int fittedColumn) {
+    table.verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView* header = table.horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setMinimumSectionSize(48);
+    // The headings come with the window's texts, after the widgets are built.
+    QObject::connect(
+        header, &QHeaderView::sectionCountChanged, header, [header, fittedColumn](int, int count) {
+            if (count > fittedColumn)
+                header->setSectionResizeMode(fittedColumn, QHeaderView::ResizeToContents);
+        });
+    table.setWordWrap(false);
+}
 
 void closeOnEscape(QWidget& window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);

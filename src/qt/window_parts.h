@@ -1,8 +1,9 @@
 #pragma once
-// Small pieces the planning windows are built from: a widget named as its control, and Escape
-// closing a window.
+// Small pieces the planning windows are built from: a widget named as its control, a table's
+// shape, and Escape closing a window.
 
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "ui/controls.h"
@@ -16,6 +17,10 @@ Widget* named(const ui::Control& control) {
     widget->setObjectName(QString::fromStdString(control.name()));
     return widget;
 }
+
+// Rows as tight as the main window's fields; the columns share the width, all but
+// `fittedColumn`, which is as wide as its longest text.
+void shapeTable(QTableWidget& table, int fittedColumn);
 
 // Escape anywhere in the window closes it, which only hides a secondary window.
 void closeOnEscape(QWidget& window);
