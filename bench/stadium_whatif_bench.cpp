@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "model/number_text.h"
 #include "planning/stadium_whatif.h"
 
 namespace {
@@ -35,19 +34,10 @@ void benchStadiumInputsFromWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window.inputs());
 }
 
-// A new constant each time, so that every event recalculates and the open window redraws.
 void benchConstantChangeStadiumOpen(benchmark::State& state) {
     StadiumWindow window;
-    app::Application& app = window.app;
-    app.perform([&app] { app.Form1.ButtonStadium.click(); });
-    int constant = 20000;
-    for (auto _ : state) {
-        constant = constant == 20000 ? 20001 : 20000;
-        const std::string text = model::formatInteger(constant);
-        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
-    }
-    if (window.platform.errors > 0)
-        state.SkipWithError("the event failed");
+    window.app.perform([&window] { window.app.Form1.ButtonStadium.click(); });
+    bench::changeTheConstantEachTime(state, window);
 }
 
 BENCHMARK(benchStadiumWhatIf)->Name("StadiumWhatIf")->Unit(benchmark::kMicrosecond);

@@ -251,6 +251,16 @@ TEST_F(StadiumWhatIfTest, SaysWhyThereIsNoTable) {
     type(app.Form1.Edit6, "1");
     ASSERT_TRUE(app.stadium.whatIf());
     EXPECT_FALSE(app.FormStadium.matchTable.rows().empty());
+
+    // A stadium typed into the main window that is not in its list leaves none to start at.
+    user([this] { app.FormStadium.hide(); });
+    user([this] { app.Form1.ComboBox8.userType("12345"); });
+    openWindow();
+    EXPECT_EQ(app.FormStadium.Size.index(), -1);
+    EXPECT_FALSE(app.stadium.whatIf());
+    EXPECT_EQ(app.FormStadium.totalLabel.caption(), "Выберите размер стадиона.");
+    pick(app.FormStadium.Size, 20);
+    EXPECT_TRUE(app.stadium.whatIf());
 }
 
 // What the window shows of a small season, worked out by hand: one match at 50.000 seats, its
