@@ -97,10 +97,11 @@ StadiumWhatIf stadiumWhatIf(const StadiumInputs& inputs, int stadiumIndex) {
     whatIf.stadiumIndex = stadiumIndex;
     whatIf.presentStadium = inputs.presentStadium;
     whatIf.rows.reserve(inputs.matches.size());
+    const double chosenK8 = shownK8(stadiumIndex);
     for (const StadiumMatch& match : inputs.matches) {
         StadiumRow row{match.number, match.opponent, match.stadiumIndex,
                        accepted(ownForecast(match), latin),
-                       accepted(forecastAtStadium(match, stadiumIndex), latin)};
+                       accepted(withK8(match, chosenK8, stadiumIndex), latin)};
         StadiumTotals& t = whatIf.totals;
         t.incomeOwn += row.own.income;
         t.incomeChosen += row.chosen.income;
