@@ -43,7 +43,7 @@ constexpr WindowTexts kRussian{
     "да",
     "Доход сезона: {} на своих стадионах, {} на стадионе {} (разница {}). Аншлагов: {} и {} из "
     "{} матчей.",
-    "В сезоне нет матчей, которые учитывает отчет: нужна реальная посещаемость.",
+    "В сезоне нет матчей, которые учитывает отчет сезона.",
     "Выберите размер стадиона.",
     "Таблицы нет: {}"};
 
@@ -62,7 +62,7 @@ constexpr WindowTexts kLatin{
     "da",
     "Dohod sezona: {} na svoih stadionah, {} na stadione {} (raznica {}). Anshlagov: {} i {} iz "
     "{} matchei.",
-    "V sezone net matchei, kotorye uchityvaet otchet: nuzhna real'naia poseschaemost'.",
+    "V sezone net matchei, kotorye uchityvaet otchet sezona.",
     "Vyberite razmer stadiona.",
     "Tablicy net: {}"};
 

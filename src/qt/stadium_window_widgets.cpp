@@ -11,13 +11,14 @@
 #include "qt/window_parts.h"
 
 namespace zolta::qt {
+
 std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder& binder) {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QString::fromStdString(form.name()));
     window->setFont(windowFont());
 
     auto* sizeLabel = named<QLabel>(form.sizeLabel);
-    // A plain drop-down: the what-if always has a size of the list.
+    // A plain drop-down: a size can only be picked from the list.
     auto* size = named<QComboBox>(form.Size);
     sizeLabel->setBuddy(size);
     auto* table = named<QTableWidget>(form.matchTable);

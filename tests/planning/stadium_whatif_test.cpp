@@ -235,7 +235,7 @@ TEST_F(StadiumWhatIfTest, OpensAtThePresentStadiumAndFollowsTheMainWindow) {
 TEST_F(StadiumWhatIfTest, SaysWhyThereIsNoTable) {
     openWindow();
     EXPECT_EQ(app.FormStadium.totalLabel.caption(),
-              "В сезоне нет матчей, которые учитывает отчет: нужна реальная посещаемость.");
+              "В сезоне нет матчей, которые учитывает отчет сезона.");
     ASSERT_TRUE(app.stadium.whatIf());
     EXPECT_TRUE(app.FormStadium.matchTable.rows().empty());
     EXPECT_TRUE(app.FormStadium.chart.hotSpots().empty());
