@@ -52,9 +52,10 @@ Properties, by kind of control:
                           coefficients and their number (;;COUNT without a range, ;; when a
                           field that does not parse leaves no table)
                 FormStadium also:
-                  table   a line per match the season report counts: match;forecast at its own
-                          stadium;forecast, expected attendance and 1 for a full house at the
-                          chosen size, as match;own;new;expected;own income;new income;0|1
+                  table   a line per match the season report counts, MATCH;FORECAST_OWN;
+                          FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW: the forecast
+                          at its own stadium and at the chosen size, the expected attendance
+                          and the incomes, and 1 for a full house at the chosen size, else 0
                   total   INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW: the incomes at the own and
                           the chosen sizes and the full houses at each (;;; without a table)
   label         caption colour enabled hint showing visible
