@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "model/number_text.h"
 #include "planning/plan_inputs.h"
 #include "planning/price_plan.h"
 
@@ -37,20 +36,14 @@ void benchPlanInputsFromWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window.inputs());
 }
 
-// A new constant each time, so that every event recalculates and the open window redraws.
 void constantChange(benchmark::State& state, ui::Button ui::TForm1::*opener) {
     PlannedWindow window;
     app::Application& app = window.app;
     if (opener != nullptr)
         app.perform([&app, opener] { (app.Form1.*opener).click(); });
-    int constant = 20000;
-    for (auto _ : state) {
-        constant = constant == 20000 ? 20001 : 20000;
-        const std::string text = model::formatInteger(constant);
-        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
-    }
-    if (window.platform.errors > 0 || (app.FormWhy.visible() && !app.why.waterfall()))
-        state.SkipWithError("the event failed");
+    bench::changeTheConstantEachTime(state, window);
+    if (app.FormWhy.visible() && !app.why.waterfall())
+        state.SkipWithError("the waterfall has no comparison");
 }
 
 void benchConstantChangePlannerOpen(benchmark::State& state) {

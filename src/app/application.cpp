@@ -20,6 +20,7 @@ Application::Application(ui::Platform& platform)
       manual(Form4, platform),
       plan(FormPlan, Form1, Season, forecast, priceCurve, platform),
       why(FormWhy, Form1, Season, forecast, priceCurve),
+      stadium(FormStadium, Form1, Season, forecast, priceCurve),
       startupShutdown(Form1, Season, platform, seasonFile, manual),
       m_platform(platform) {
     wireEvents(*this);
@@ -39,6 +40,7 @@ void Application::start() {
         errors.run([this] { manual.FormCreate(); });
         errors.run([this] { plan.FormCreate(); });
         errors.run([this] { why.FormCreate(); });
+        errors.run([this] { stadium.FormCreate(); });
         errors.rethrow();
     });
 }
@@ -65,6 +67,7 @@ void Application::perform(const std::function<void()>& action) {
     if (m_depth == 1 && !m_finished) {
         runGuarded([this] { plan.follow(); });
         runGuarded([this] { why.follow(); });
+        runGuarded([this] { stadium.follow(); });
     }
     --m_depth;
     if (m_depth == 0 && m_afterEvent)

@@ -12,6 +12,7 @@
 #include "model/standing_handlers.h"
 #include "model/strength_handlers.h"
 #include "planning/plan_window.h"
+#include "planning/stadium_window.h"
 #include "planning/why_window.h"
 #include "reports/chart_points.h"
 #include "reports/chart_window.h"
@@ -33,8 +34,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
-    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormWhy; each also after an
-    // earlier one failed, whose error is then shown once.
+    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormWhy, FormStadium;
+    // each also after an earlier one failed, whose error is then shown once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
     bool close();
@@ -48,7 +49,9 @@ public:
     void setAfterEvent(std::function<void()> afterEvent) { m_afterEvent = std::move(afterEvent); }
 
     ui::Platform& platform() { return m_platform; }
-    std::vector<ui::Form*> forms() { return {&Form1, &Form2, &Form3, &Form4, &FormPlan, &FormWhy}; }
+    std::vector<ui::Form*> forms() {
+        return {&Form1, &Form2, &Form3, &Form4, &FormPlan, &FormWhy, &FormStadium};
+    }
 
     // The windows and the season, named as the handlers know them.
     ui::TForm1 Form1;
@@ -57,6 +60,7 @@ public:
     ui::TForm4 Form4;
     ui::TFormPlan FormPlan;
     ui::TFormWhy FormWhy;
+    ui::TFormStadium FormStadium;
     season::SeasonData Season;
     reports::ChartPointList ChartPoints{};
 
@@ -72,6 +76,7 @@ public:
     reports::ManualWindow manual;
     planning::PlanWindow plan;
     planning::WhyWindow why;
+    planning::StadiumWindow stadium;
     StartupShutdown startupShutdown;
 
 private:

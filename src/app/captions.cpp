@@ -71,6 +71,8 @@ void setLatinCaptions(ui::TForm1& form) {
     form.ButtonWhy.setCaption("Pochemu…");
     form.ButtonWhy.setHint(
         "Pochemu poseschaemost' dvuh matchei raznaia: dolia kazhdogo koefficienta.");
+    form.ButtonStadium.setCaption("Stadion…");
+    form.ButtonStadium.setHint("Chto prines by sezon na stadione drugogo razmera.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

@@ -56,6 +56,7 @@ void wireEvents(Application& app) {
     f.Button6.onClick([&reports] { reports.Button6Click(); });
     f.ButtonPlan.onClick([&app] { app.plan.ButtonPlanClick(); });
     f.ButtonWhy.onClick([&app] { app.why.ButtonWhyClick(); });
+    f.ButtonStadium.onClick([&app] { app.stadium.ButtonStadiumClick(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
     f.ComboBox4.onChange([&curve, &forecast = app.forecast] {
         curve.ComboBox4Change();
@@ -72,6 +73,7 @@ void wireEvents(Application& app) {
     app.FormPlan.priceTable.onSelect([&app] { app.plan.rowChosen(); });
     app.FormWhy.MatchA.onChange([&app] { app.why.matchPicked(); });
     app.FormWhy.MatchB.onChange([&app] { app.why.matchPicked(); });
+    app.FormStadium.Size.onChange([&app] { app.stadium.sizeChosen(); });
 }
 
 }  // namespace zolta::app

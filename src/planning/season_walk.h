@@ -32,6 +32,8 @@ struct WalkedMatch {
     std::int32_t forecast = 0;  // Edit22
     std::int32_t real = 0;      // Edit27, which the coefficient divides
     std::int32_t ceiling = 0;   // of the stadium ComboBox8 shows
+    int stadiumIndex = 0;       // ComboBox8, whose ceiling that is
+    int priceIndex = 0;         // ComboBox4, the price of the forecast income
 };
 
 // One match as restoring it into the window as it stands now shows it: the move to its number
@@ -54,6 +56,10 @@ std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::
 // walk does.
 RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
                                  double k9, const model::CurveCoefficients& curve, int number);
+
+// The nineteen factor fields as the recalculation reads them: what a match read off the window
+// as it stands (shownAsIs) was formed from. Throws ui::ConvertError for a text that does not parse.
+model::FactorValues windowFactors(const ui::TForm1& form);
 
 // The coefficients of the counted matches, in match order.
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,

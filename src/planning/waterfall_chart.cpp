@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "planning/chart_scale.h"
+#include "planning/chart_parts.h"
 #include "ui/messages.h"
 
 namespace zolta::planning {
 namespace {
 
-constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kFrame{150, 150, 150};
-constexpr ui::Rgb kGrid{228, 228, 228};
 constexpr ui::Rgb kForecast{70, 110, 200};
 constexpr ui::Rgb kUp{0, 160, 70};
 constexpr ui::Rgb kDown{210, 40, 40};
@@ -73,9 +70,7 @@ struct Plot {
     double low = 0.0;
     double high = 1.0;
 
-    int y(double value) const {
-        return chartPixel(bottom - (value - low) * (bottom - top) / (high - low));
-    }
+    int y(double value) const { return px(bottom - (value - low) * (bottom - top) / (high - low)); }
 };
 
 std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallLabels& labels) {
@@ -114,9 +109,9 @@ void drawLegend(ui::Canvas& canvas, int x, int y, const Texts& t) {
         canvas.setPen(colour);
         canvas.setSolidBrush(colour);
         canvas.rectangle(x, y + 2, x + 14, y + 11);
-        canvas.setSolidBrush(kWhite);
+        canvas.setSolidBrush(kChartWhite);
         canvas.textOut(x + 18, y, std::string(text));
-        x += 18 + roughTextWidth(text) + 12;
+        x += 18 + textWidth(text) + 12;
     }
 }
 
@@ -126,8 +121,8 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
                                             const FactorWaterfall& waterfall,
                                             const WaterfallLabels& labels) {
     const Texts& t = labels.latin ? kLatin : kRussian;
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kWhite);
+    canvas.setSolidBrush(kChartWhite);
+    canvas.setPen(kChartWhite);
     canvas.rectangle(0, 0, width, height);
 
     const std::vector<Column> columns = columnsOf(waterfall, labels);
@@ -151,31 +146,31 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
     plot.high = low + span * kHeadroom;
     plot.low = low < 0.0 ? high - span * kHeadroom : 0.0;
 
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kFrame);
+    canvas.setSolidBrush(kChartWhite);
+    canvas.setPen(kChartFrame);
     canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
     const double step = niceStep(plot.high - plot.low);
     for (double value = std::ceil(plot.low / step) * step; value < plot.high; value += step) {
         if (value > plot.low) {
-            canvas.setPen(value == 0.0 ? kFrame : kGrid);
+            canvas.setPen(value == 0.0 ? kChartFrame : kChartGrid);
             canvas.moveTo(plot.left + 1, plot.y(value));
             canvas.lineTo(plot.right, plot.y(value));
         }
-        canvas.setSolidBrush(kWhite);
+        canvas.setSolidBrush(kChartWhite);
         canvas.textOut(4, plot.y(value) - 6, model::formatGeneral(value));
     }
     drawLegend(canvas, plot.left, 2, t);
 
     const double columnWidth =
         static_cast<double>(plot.right - plot.left) / static_cast<double>(columns.size());
-    const int barWidth = std::max(1, chartPixel(columnWidth * 0.7));
+    const int barWidth = std::max(1, px(columnWidth * 0.7));
     std::vector<ui::HotSpot> spots;
     spots.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        const int columnLeft = chartPixel(plot.left + columnWidth * static_cast<double>(i));
-        const int columnRight = chartPixel(plot.left + columnWidth * static_cast<double>(i + 1));
-        const int x1 = chartPixel(plot.left + columnWidth * (static_cast<double>(i) + 0.15));
+        const int columnLeft = px(plot.left + columnWidth * static_cast<double>(i));
+        const int columnRight = px(plot.left + columnWidth * static_cast<double>(i + 1));
+        const int x1 = px(plot.left + columnWidth * (static_cast<double>(i) + 0.15));
         const int top = std::min(plot.y(c.from), plot.y(c.to));
         const int bottom = std::max(plot.y(c.from), plot.y(c.to));
         canvas.setPen(c.colour);
@@ -185,18 +180,18 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
         if (i + 1 < columns.size()) {
             canvas.setPen(kConnector);
             canvas.moveTo(x1 + barWidth, plot.y(c.to));
-            canvas.lineTo(chartPixel(plot.left + columnWidth * (static_cast<double>(i + 1) + 0.15)),
+            canvas.lineTo(px(plot.left + columnWidth * (static_cast<double>(i + 1) + 0.15)),
                           plot.y(c.to));
         }
-        canvas.setSolidBrush(kWhite);
+        canvas.setSolidBrush(kChartWhite);
         const int center = x1 + barWidth / 2;
         // "Прогноз A" shrinks to "A" in a narrow column.
-        const std::string label = roughTextWidth(c.label) <= columnRight - columnLeft
+        const std::string label = textWidth(c.label) <= columnRight - columnLeft
                                       ? c.label
                                       : c.label.substr(c.label.rfind(' ') + 1);
-        canvas.textOut(center - roughTextWidth(label) / 2, plot.bottom + 4, label);
-        if (roughTextWidth(c.value) <= columnRight - columnLeft)
-            canvas.textOut(center - roughTextWidth(c.value) / 2, top - kTextHeight - 1, c.value);
+        canvas.textOut(center - textWidth(label) / 2, plot.bottom + 4, label);
+        if (textWidth(c.value) <= columnRight - columnLeft)
+            canvas.textOut(center - textWidth(c.value) / 2, top - kTextHeight - 1, c.value);
         spots.push_back({columnLeft, plot.top, columnRight, plot.bottom + kLabelHeight, c.hint});
     }
     return spots;

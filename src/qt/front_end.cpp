@@ -20,6 +20,7 @@
 #include "qt/layout_table.h"
 #include "qt/plan_window_widgets.h"
 #include "qt/spin_arrows.h"
+#include "qt/stadium_window_widgets.h"
 #include "qt/why_window_widgets.h"
 #include "qt/window_font.h"
 
@@ -247,6 +248,7 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
 
     m_formPlan = buildPlanWindow(app.FormPlan, m_binder);
     m_formWhy = buildWhyWindow(app.FormWhy, m_binder);
+    m_formStadium = buildStadiumWindow(app.FormStadium, m_binder);
 
     app.setAfterEvent([this] {
         m_binder.refresh();

@@ -28,6 +28,7 @@ public:
     QWidget& manualWindow() { return *m_form4; }
     QWidget& planWindow() { return *m_formPlan; }
     QWidget& whyWindow() { return *m_formWhy; }
+    QWidget& stadiumWindow() { return *m_formStadium; }
     WidgetBinder& binder() { return m_binder; }
 
 private:
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<QWidget> m_form4;
     std::unique_ptr<QWidget> m_formPlan;
     std::unique_ptr<QWidget> m_formWhy;
+    std::unique_ptr<QWidget> m_formStadium;
 };
 
 }  // namespace zolta::qt

@@ -2,30 +2,20 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/named_widget.h"
 #include "qt/window_font.h"
+#include "qt/window_parts.h"
 
 namespace zolta::qt {
 namespace {
 
-// The twenty factors and the forecasts' line, each as tight as the main window's fields, all
-// in view without scrolling.
+// The twenty factors and the forecasts' line, all in view without scrolling.
 constexpr int kRowHeight = 18;
 constexpr int kTableRows = 21;
-
-void shapeTable(QTableWidget* table) {
-    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setWordWrap(false);
-    table->setMinimumHeight(kRowHeight * (kTableRows + 1) + 6);
-}
 
 QLabel* labelFor(QLabel* caption, QWidget* buddy) {
     caption->setBuddy(buddy);
@@ -46,7 +36,8 @@ std::unique_ptr<QWidget> buildWhyWindow(ui::TFormWhy& form, WidgetBinder& binder
     auto* matchALabel = labelFor(namedWidget<QLabel>(form.matchALabel), matchA);
     auto* matchBLabel = labelFor(namedWidget<QLabel>(form.matchBLabel), matchB);
     auto* table = namedWidget<QTableWidget>(form.factorTable);
-    shapeTable(table);
+    shapeTable(*table);
+    table->setMinimumHeight(kRowHeight * (kTableRows + 1) + 6);
     auto* split = namedWidget<QLabel>(form.splitLabel);
     auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 200);
@@ -84,8 +75,7 @@ std::unique_ptr<QWidget> buildWhyWindow(ui::TFormWhy& form, WidgetBinder& binder
 
     QWidget::setTabOrder(matchA, matchB);
     QWidget::setTabOrder(matchB, table);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-    QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+    closeOnEscape(*window);
     return window;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/secondary_windows.h"
 
+#include "ui/form1_controls.h"
+
 namespace zolta::ui {
 
 // Secondary windows are created hidden; their own creation handlers place them.
@@ -53,6 +55,20 @@ TFormWhy::TFormWhy()
     for (Control* control :
          std::initializer_list<Control*>{&matchALabel, &MatchA, &matchBLabel, &MatchB, &factorTable,
                                          &splitLabel, &chart, &realLabel, &unexplainedLabel})
+        registerControl(*control);
+}
+
+TFormStadium::TFormStadium()
+    : Form("FormStadium", "Если бы стадион был другим", 720, 640),
+      sizeLabel("sizeLabel", "Размер стадиона:"),
+      Size("Size", stadiumItems(), 0),
+      matchTable("matchTable"),
+      totalLabel("totalLabel"),
+      chart("chart", 700, 240) {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control :
+         std::initializer_list<Control*>{&sizeLabel, &Size, &matchTable, &totalLabel, &chart})
         registerControl(*control);
 }
 

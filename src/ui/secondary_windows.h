@@ -1,6 +1,6 @@
 #pragma once
 // The secondary windows: the report window, the chart window and the manual window, each with the
-// one control that fills its client area, and the price planner.
+// one control that fills its client area, the price planner and the stadium what-if.
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -55,6 +55,18 @@ public:
     Image chart;             // the waterfall from forecast A to forecast B, 640 x 240 at first
     Label realLabel;         // the real attendance of both matches
     Label unexplainedLabel;  // what the model leaves unexplained: the coefficients' ratio
+};
+
+// The stadium what-if: the season's counted matches replayed at another stadium size, beside the
+// main window and following it.
+class TFormStadium : public Form {
+public:
+    TFormStadium();
+    Label sizeLabel;        // "Размер стадиона:"
+    ListBox Size;           // the size to replay the season at, as ComboBox8 lists them
+    StringGrid matchTable;  // one row per counted match
+    Label totalLabel;       // the season's incomes and full houses at both sizes, or why none
+    Image chart;            // the season's income against the stadium size, 700 x 240 at first
 };
 
 }  // namespace zolta::ui

@@ -528,11 +528,61 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_TRUE(waitFor([&] { return !m_app->FormPlan.visible(); })) << "Escape closes it";
 }
 
+TEST_F(FrontEndTest, StadiumWhatIfOpensAtThePresentStadiumAndShowsEachPickedSize) {
+    start(false);
+    // Two counted matches, applied through the core as the user would.
+    m_app->perform([this] {
+        form().Edit25.userSetText("30000");
+        form().ComboBox8.userPick(40);
+        form().Edit27.userSetText("41000");
+        form().Button2.click();
+        form().Button1.click();
+        form().Edit27.userSetText("38000");
+        form().Button2.click();
+        form().Button1.click();
+    });
+    widget<QPushButton>("ButtonStadium")->click();
+    QWidget& window = m_frontEnd->stadiumWindow();
+    ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+    for (ui::Control* control : m_app->FormStadium.controls()) {
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromStdString(control->name())), nullptr);
+    }
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Если бы стадион был другим"));
+    auto* size = window.findChild<QComboBox*>(QStringLiteral("Size"));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("matchTable"));
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(size->isEditable());
+    EXPECT_EQ(size->count(), 91);
+    EXPECT_EQ(size->currentText(), QStringLiteral("60.000")) << "the main window's stadium";
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_FALSE(table->horizontalHeaderItem(3)->toolTip().isEmpty());
+    EXPECT_EQ(table->item(0, 2)->text(), table->item(0, 3)->text()) << "the own size";
+
+    // A smaller stadium from the keyboard: one event, one repaint, nothing in the main window.
+    const QString forecast = widget<QLineEdit>("Edit22")->text();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    size->setFocus();
+    const int before = refreshes();
+    QTest::keyClick(size, Qt::Key_Down);
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(m_app->FormStadium.Size.index(), 41);
+    EXPECT_NE(table->item(0, 3)->text(), table->item(0, 2)->text());
+    EXPECT_EQ(form().ComboBox8.index(), 40);
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), forecast);
+    EXPECT_TRUE(m_platform.errors.empty());
+
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !m_app->FormStadium.visible(); })) << "Escape closes it";
+}
+
 // The planning buttons (a button named for its window, not numbered) sit where no other control
 // of either mode is.
 TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
-        SCOPED_TRACE(developerMode ? "developer" : "ordinary");
         m_frontEnd.reset();
         m_app.reset();
         start(developerMode);
@@ -559,7 +609,7 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
                 EXPECT_FALSE(place(button).intersects(place(otherWidget)));
             }
         }
-        EXPECT_GE(buttons, 2) << "ButtonPlan and ButtonWhy at least";
+        EXPECT_GE(buttons, 3) << "ButtonPlan, ButtonWhy and ButtonStadium at least";
     }
 }
 

@@ -171,4 +171,26 @@ std::vector<Property> waterfallProperties(
     return {{"table", std::move(lines)}, {"total", {total}}};
 }
 
+std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf) {
+    std::vector<std::string> lines;
+    std::string total = ";;;";
+    if (whatIf) {
+        for (const planning::StadiumRow& row : whatIf->rows)
+            lines.push_back(joined(
+                std::vector<std::string>{
+                    model::formatInteger(row.match), model::formatInteger(row.own.forecast),
+                    model::formatInteger(row.chosen.forecast),
+                    model::formatInteger(row.chosen.expected), model::formatInteger(row.own.income),
+                    model::formatInteger(row.chosen.income), row.chosen.fullHouse ? "1" : "0"},
+                ';'));
+        const planning::StadiumTotals& t = whatIf->totals;
+        total = joined(std::vector<std::string>{model::formatInteger(t.incomeOwn),
+                                                model::formatInteger(t.incomeChosen),
+                                                model::formatInteger(t.fullHousesOwn),
+                                                model::formatInteger(t.fullHousesChosen)},
+                       ';');
+    }
+    return {{"table", std::move(lines)}, {"total", {total}}};
+}
+
 }  // namespace zolta::tools

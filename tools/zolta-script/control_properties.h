@@ -9,6 +9,7 @@
 
 #include "planning/factor_waterfall.h"
 #include "planning/price_plan.h"
+#include "planning/stadium_whatif.h"
 #include "ui/controls.h"
 
 namespace zolta::tools {
@@ -34,5 +35,11 @@ std::vector<Property> plannerProperties(const std::optional<planning::PriceTable
 // FORECAST_A;FORECAST_B;REAL_A;REAL_B (empty without a comparison).
 std::vector<Property> waterfallProperties(
     const std::optional<planning::FactorWaterfall>& waterfall);
+
+// The stadium what-if's own properties (none when there is no size or the main window's fields
+// gave none): "table", a line per counted match,
+// "MATCH;FORECAST_OWN;FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW", and "total",
+// "INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW" (";;;" without a what-if).
+std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf);
 
 }  // namespace zolta::tools

@@ -41,7 +41,9 @@ may be empty or hold blanks.
 Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
 controls after their window (Form2.CppWebBrowser1, Form3.Image1, FormPlan.priceTable),
 windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; ButtonWhy
-the factor waterfall, FormWhy; a control of a window that is not open cannot be reached.
+the factor waterfall, FormWhy; ButtonStadium the stadium what-if, FormStadium, whose size
+list FormStadium.Size takes ComboBox8's indexes; a control of a window that is not open
+cannot be reached.
 
 Properties, by kind of control:
   window        caption visible left top width height; FormPlan also:
@@ -56,6 +58,13 @@ Properties, by kind of control:
                           ln(B/A) (0 when equal, empty for a factor of 0 or less);spectators
                           (empty when the change cannot be split)
                   total   forecast A;forecast B;real A;real B (empty without a comparison)
+                FormStadium also:
+                  table   a line per match the season report counts, MATCH;FORECAST_OWN;
+                          FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW: the forecast
+                          at its own stadium and at the chosen size, the expected attendance
+                          and the incomes, and 1 for a full house at the chosen size, else 0
+                  total   INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW: the incomes at the own and
+                          the chosen sizes and the full houses at each (;;; without a table)
   label         caption colour enabled hint showing visible
   edit field    text readonly colour maxlength enabled hint showing visible
   list          text index items enabled hint showing visible

@@ -279,6 +279,8 @@ std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
         own = plannerProperties(m_app->plan.table());
     else if (&target == &m_app->FormWhy)
         own = waterfallProperties(m_app->why.waterfall());
+    else if (&target == &m_app->FormStadium)
+        own = stadiumProperties(m_app->stadium.whatIf());
     else
         return result;
     for (Property& property : own)
