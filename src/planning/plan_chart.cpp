@@ -7,16 +7,13 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "planning/chart_style.h"
 #include "planning/price_table_csv.h"
 #include "ui/utf8.h"
 
 namespace zolta::planning {
 namespace {
 
-constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kBlack{0, 0, 0};
-constexpr ui::Rgb kFrame{150, 150, 150};
-constexpr ui::Rgb kGrid{228, 228, 228};
 constexpr ui::Rgb kAttendance{0, 70, 200};
 constexpr ui::Rgb kAttendanceBand{205, 220, 250};
 constexpr ui::Rgb kIncome{0, 130, 60};
@@ -31,11 +28,6 @@ constexpr ui::Rgb kAdvised{255, 190, 0};
 constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
 constexpr int kHighestPrice = model::ticketPrice(0);
 constexpr int kLabelStep = 5;  // dollars between the price labels
-constexpr int kMarkRadius = 4;
-// Rough width of a character of the window font, for placing the legend's entries one by one.
-constexpr int kCharWidth = 6;
-// Room above the highest value, so that the ceiling line and the top of a curve stay inside.
-constexpr double kHeadroom = 1.1;
 
 struct Texts {
     std::string_view attendance;
@@ -66,39 +58,14 @@ const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range) {
-    const double rough = range / 4.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
-}
-
 const PriceRow& rowAt(const PriceTable& table, int price) {
     return table.rows[static_cast<std::size_t>(kHighestPrice - price)];
 }
 
-// One plot: a box on the surface and the value range it shows, from 0 up.
-struct Plot {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    double maxValue = 1.0;
-
+// One plot against the ticket price.
+struct Plot : PlotBox {
     double x(double price) const {
         return left + (price - kLowestPrice) * (right - left) / (kHighestPrice - kLowestPrice);
-    }
-    // Values outside the range stay on the plot's edge.
-    int y(double value) const {
-        const double shown = std::clamp(value, 0.0, maxValue);
-        return px(bottom - shown * (bottom - top) / maxValue);
     }
 };
 
@@ -114,9 +81,7 @@ double valueAt(const PriceTable& table, double price, const RowValue& value) {
 }
 
 void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kFrame);
-    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
+    plot.drawBox(canvas);
     canvas.setPen(kGrid);
     for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep) {
         canvas.moveTo(px(plot.x(price)), plot.top + 1);

@@ -100,6 +100,9 @@ constexpr auto kMainWindow = std::to_array<Placement>({
     {"Label39", 92, 448, 140, 19, kLarge},
     // The planner's button under the result rows, left of the comparison panel.
     {"ButtonPlan", 4, 476, 88, 23},
+    // The constant fit's button under it: the constant's own row is full, and the room right of
+    // the real attendance is narrower than the caption.
+    {"ButtonFit", 4, 503, 88, 23},
 
     // Coefficient panel at the right.
     {"Panel1", 299, 100, 97, 449},

@@ -9,17 +9,10 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/window_font.h"
+#include "qt/named_widget.h"
 
 namespace zolta::qt {
 namespace {
-
-template <typename Widget>
-Widget* named(const ui::Control& control) {
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromStdString(control.name()));
-    return widget;
-}
 
 // K4's column, whose texts run to 18 characters.
 constexpr int kK4Column = 1;
@@ -42,16 +35,14 @@ void shapeTable(QTableWidget* table) {
 }  // namespace
 
 std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& binder) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QString::fromStdString(form.name()));
-    window->setFont(windowFont());
+    std::unique_ptr<QWidget> window = windowWidget(form);
 
-    auto* table = named<QTableWidget>(form.priceTable);
+    auto* table = namedWidget<QTableWidget>(form.priceTable);
     shapeTable(table);
-    auto* range = named<QLabel>(form.rangeLabel);
+    auto* range = namedWidget<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
-    auto* exportButton = named<QPushButton>(form.exportButton);
-    auto* chart = named<ChartView>(form.chart);
+    auto* exportButton = namedWidget<QPushButton>(form.exportButton);
+    auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 240);
 
     auto* layout = new QVBoxLayout(window.get());

@@ -147,6 +147,17 @@ void ListBox::setIndex(int index) {
     notify();
 }
 
+void ListBox::setItems(std::vector<std::string> items) {
+    if (items == m_items)
+        return;
+    const int index = m_index;
+    m_items = std::move(items);
+    m_index = -1;
+    m_text.clear();
+    setIndex(index);
+    notify();
+}
+
 void ListBox::userPick(int index) {
     setIndex(index);
     runChange();

@@ -169,6 +169,8 @@ public:
 
     // Code selects an item: no handler runs. An index outside the items selects none (-1).
     void setIndex(int index);
+    // Code gives the list other items (the window's language): the index stays, no handler runs.
+    void setItems(std::vector<std::string> items);
     // The user chooses item `index` (refused by the caller when out of range): selects it and
     // runs the change handler.
     void userPick(int index);

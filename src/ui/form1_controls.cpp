@@ -174,6 +174,7 @@ TForm1::TForm1()
       Button3("Button3", "Сохранить в файл"),
       Button4("Button4", "HTML"),
       ButtonPlan("ButtonPlan", "Подбор цены…"),
+      ButtonFit("ButtonFit", "Подобрать…"),
       Label40("Label40"),
       Label44("Label44"),
       Label45("Label45"),
@@ -206,8 +207,8 @@ TForm1::TForm1()
              &Edit16,      &Label17,      &Edit17,      &Edit33,      &Edit36,      &Edit39,
              &Panel2,      &ComboBox20,   &Label42,     &Edit29,      &Label43,     &Edit30,
              &Panel3,      &CheckBox1,    &CheckBox2,   &Edit37,      &Edit38,      &Button6,
-             &Button2,     &Button1,      &Button3,     &Button4,     &ButtonPlan,  &Label40,
-             &Label44,     &Label45,      &OpenDialog1, &SaveDialog1})
+             &Button2,     &Button1,      &Button3,     &Button4,     &ButtonPlan,  &ButtonFit,
+             &Label40,     &Label44,      &Label45,     &OpenDialog1, &SaveDialog1})
         registerControl(*control);
 
     OpenDialog1.setTitle("Открыть файл сезона");
@@ -231,6 +232,8 @@ TForm1::TForm1()
         "После заполнения данных по новому матчу обязательно следует нажать на 'Добавить "
         "матч'!!!");
     ButtonPlan.setHint("Прогноз посещаемости и дохода сразу при каждой цене билета.");
+    ButtonFit.setHint(
+        "Подобрать поправочную константу по сыгранным матчам сезона и проверить сезон.");
 
     Label1.setHint("Как сыгран последний домашний матч (0,8-1,2).");
     Label2.setHint("Результаты последних 5-ти игр (1,26-4,41).");
@@ -303,8 +306,8 @@ std::vector<Control*> TForm1::tabOrder() {
             &ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5, &ComboBox4,
             &ComboBox5,   &ComboBox7,   &ComboBox8,   &Edit25,      &ComboBox10,  &ComboBox11,
             &ComboBox12,  &ComboBox17,  &Edit27,      &Button1,     &Button2,     &Button3,
-            &Button4,     &ButtonPlan,  &Edit39,      &Button5,     &Edit37,      &Edit38,
-            &Button6,     &ComboBox121, &CheckBox3};
+            &Button4,     &ButtonPlan,  &ButtonFit,   &Edit39,      &Button5,     &Edit37,
+            &Edit38,      &Button6,     &ComboBox121, &CheckBox3};
 }
 
 }  // namespace zolta::ui

@@ -153,6 +153,7 @@ public:
 
     // Under the result rows, in both modes.
     Button ButtonPlan;  // "Подбор цены…": shows the price planner
+    Button ButtonFit;  // "Подобрать…": shows the constant fit, under the planner's button
 
     // Credit line.
     Label Label40;

@@ -37,4 +37,24 @@ TFormPlan::TFormPlan()
         registerControl(*control);
 }
 
+TFormFit::TFormFit()
+    : Form("FormFit", "Подбор константы", 600, 720),
+      plainLine("plainLine"),
+      ApplyPlain("ApplyPlain", "Применить"),
+      censoredLine("censoredLine"),
+      ApplyCensored("ApplyCensored", "Применить"),
+      chartLabel("chartLabel", "График:"),
+      chartConstant("chartConstant",
+                    {"при текущей константе", "при простом подборе", "при подборе с аншлагами"}, 1),
+      chart("chart", 560, 300),
+      checkLabel("checkLabel"),
+      checkList("checkList") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control : std::initializer_list<Control*>{
+             &plainLine, &ApplyPlain, &censoredLine, &ApplyCensored, &chartLabel, &chartConstant,
+             &chart, &checkLabel, &checkList})
+        registerControl(*control);
+}
+
 }  // namespace zolta::ui

@@ -26,10 +26,12 @@
 #include <vector>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "qt/chart_view.h"
 #include "qt/front_end.h"
 #include "qt/spin_arrows.h"
 #include "support/queued_platform.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 #include "ui/string_grid.h"
 
@@ -89,6 +91,9 @@ protected:
 
     int refreshes() const { return m_frontEnd->binder().refreshCount(); }
     ui::TForm1& form() { return m_app->Form1; }
+
+    void expectButtonClearOfEveryControl(const char* name,
+                                         std::initializer_list<QRect> reserved = {});
 
     // Answers every dialog at once, so no modal box can block the test.
     test_support::QueuedPlatform m_platform;
@@ -527,13 +532,17 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_TRUE(waitFor([&] { return !m_app->FormPlan.visible(); })) << "Escape closes it";
 }
 
-TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
+// A button added to the main window shows in both modes and sits where no other control is,
+// nor `reserved` places kept for other buttons.
+void FrontEndTest::expectButtonClearOfEveryControl(const char* name,
+                                                   std::initializer_list<QRect> reserved) {
     for (const bool developerMode : {false, true}) {
         SCOPED_TRACE(developerMode ? "developer" : "ordinary");
         m_frontEnd.reset();
         m_app.reset();
         start(developerMode);
-        auto* button = widget("ButtonPlan");
+        auto* button = widget(name);
+        ASSERT_NE(button, nullptr);
         ASSERT_FALSE(button->isHidden());
         const QRect place(button->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)), button->size());
         for (ui::Control* control : form().controls()) {
@@ -546,7 +555,73 @@ TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
                                    other->size());
             EXPECT_FALSE(place.intersects(otherPlace));
         }
+        for (const QRect& kept : reserved)
+            EXPECT_FALSE(place.intersects(kept));
     }
+}
+
+TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
+    expectButtonClearOfEveryControl("ButtonPlan");
+}
+
+// Also clear of the two buttons planned beside the planner's.
+TEST_F(FrontEndTest, FitButtonOverlapsNoControlInEitherMode) {
+    expectButtonClearOfEveryControl("ButtonFit", {QRect(96, 476, 88, 23), QRect(188, 476, 88, 23)});
+}
+
+TEST_F(FrontEndTest, FitWindowMovesToAMatchOfTheCheckAndAppliesAsTyped) {
+    start(false);
+    // Three stored matches with the same inputs: the check lists the second and third.
+    for (int i = 0; i < 3; ++i)
+        m_app->Season.Matches[static_cast<std::size_t>(i)] =
+            test_support::sampleMatch("Динамо", 30000 + 5000 * i);
+    m_app->Season.MatchCount = 3;
+    form().UpDown1.setMax(4);
+    m_app->perform([this] { form().UpDown1.setPosition(4); });
+
+    widget<QPushButton>("ButtonFit")->click();
+    QWidget& fit = m_frontEnd->fitWindow();
+    ASSERT_TRUE(waitFor([&] { return fit.isVisible(); }));
+    EXPECT_EQ(fit.windowTitle(), QStringLiteral("Подбор константы"));
+    for (ui::Control* control : m_app->FormFit.controls()) {
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(fit.findChild<QWidget*>(QString::fromStdString(control->name())), nullptr);
+    }
+    ASSERT_TRUE(m_app->fit.results());
+    const std::int32_t constant = m_app->fit.results()->plain.constant;
+    EXPECT_EQ(fit.findChild<QLabel*>(QStringLiteral("plainLine"))->text().toStdString(),
+              m_app->FormFit.plainLine.caption());
+    auto* chart = fit.findChild<ChartView*>(QStringLiteral("chart"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->picture().size(),
+              QSize(m_app->FormFit.chart.width(), m_app->FormFit.chart.height()));
+
+    auto* check = fit.findChild<QTableWidget*>(QStringLiteral("checkList"));
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->rowCount(), 2);
+    EXPECT_EQ(check->item(1, 0)->text(), QStringLiteral("3"));
+    int before = refreshes();
+    check->setCurrentCell(1, 1);
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3"));
+
+    auto* apply = fit.findChild<QPushButton*>(QStringLiteral("ApplyPlain"));
+    ASSERT_NE(apply, nullptr);
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_FALSE(apply->toolTip().isEmpty());
+    before = refreshes();
+    apply->click();
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(widget<QLineEdit>("Edit25")->text().toStdString(), model::formatInteger(constant));
+    EXPECT_EQ(m_app->Season.CorrectionConstants[2], constant);
+    EXPECT_TRUE(m_app->seasonFile.hasUnsavedChanges());
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_TRUE(m_platform.errors.empty());
+
+    fit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fit));
+    QTest::keyClick(check, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !m_app->FormFit.visible(); })) << "Escape closes it";
 }
 
 // Clipped captions are the layout fault a picture shows first; both caption sets must fit.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "planning/fit_window.h"
 #include "planning/price_plan.h"
 #include "ui/controls.h"
 
@@ -27,5 +28,12 @@ std::vector<Property> propertiesOf(const ui::Control& control);
 // gave none): "table", a line per price with the fields separated by ';', and "range",
 // "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
 std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
+
+// The constant fit's own properties: "plain", "CONSTANT;AVERAGE;COUNT"; "censored",
+// "CONSTANT;SPREAD;SOLDOUT;COUNT" or "none: REASON"; "points", a line per drawn point,
+// "MATCH;FORECAST;REAL;SOLDOUT"; "check", a line per problem, "MATCH;CODE;TEXT". Without
+// results (a field that does not parse) "plain" and "censored" are "none: REASON" and the lists
+// are empty.
+std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin);
 
 }  // namespace zolta::tools

@@ -253,9 +253,14 @@ void ScriptRunner::resize(const Command& command) {
 
 std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
     std::vector<Property> result = propertiesOf(target);
-    if (&target != &m_app->FormPlan)
+    std::vector<Property> own;
+    if (&target == &m_app->FormPlan)
+        own = plannerProperties(m_app->plan.table());
+    else if (&target == &m_app->FormFit)
+        own = fitProperties(m_app->fit, m_app->Form1.latinCaptions);
+    else
         return result;
-    for (Property& property : plannerProperties(m_app->plan.table()))
+    for (Property& property : own)
         result.push_back(std::move(property));
     std::sort(result.begin(), result.end(),
               [](const Property& a, const Property& b) { return a.name < b.name; });
