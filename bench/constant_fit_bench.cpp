@@ -1,10 +1,12 @@
 // The constant fit on the 98-match season, every sixth match sold out: reading its inputs from
 // the window (one walk of the season report), the plain fit and the fit with sold-out matches
-// as lower bounds from those inputs, the season check, and all of it as the window would run it.
+// as lower bounds from those inputs, the season check, all of it as the window would run it, and
+// one user event with the fit's window open, which it follows in full.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
+#include "model/number_text.h"
 #include "planning/censored_fit.h"
 #include "planning/constant_fit.h"
 #include "planning/fit_points.h"
@@ -69,10 +71,28 @@ void benchWholeFit(benchmark::State& state) {
     }
 }
 
+// A new constant each time, so that every event recalculates and the open window redraws.
+void benchConstantChangeFitOpen(benchmark::State& state) {
+    FittedWindow window;
+    app::Application& app = window.app;
+    app.perform([&app] { app.Form1.ButtonFit.click(); });
+    int constant = 20000;
+    for (auto _ : state) {
+        constant = constant == 20000 ? 20001 : 20000;
+        const std::string text = model::formatInteger(constant);
+        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
+    }
+    if (window.platform.errors > 0 || !app.fit.results())
+        state.SkipWithError("the event failed");
+}
+
 BENCHMARK(benchFitInputs)->Name("FitInputsFromWindow")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchPlainFit)->Name("PlainConstantFit")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchCensoredFit)->Name("CensoredConstantFit")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchSeasonCheck)->Name("SeasonCheck")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchWholeFit)->Name("FitWindowContents")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchConstantChangeFitOpen)
+    ->Name("ConstantChangeFitOpen")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

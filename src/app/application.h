@@ -1,5 +1,5 @@
 #pragma once
-// The whole program without a front-end: the four windows, the one season, every handler object
+// The whole program without a front-end: the windows, the one season, every handler object
 // and the event boundary through which each user action runs to completion.
 
 #include <functional>
