@@ -31,6 +31,7 @@ struct Texts {
     std::string_view hintForecast;
     std::string_view hintReal;
     std::string_view hintSoldOut;
+    std::string_view hintClick;
 };
 
 constexpr Texts kRussian{"Константа {}",
@@ -42,7 +43,8 @@ constexpr Texts kRussian{"Константа {}",
                          "Матч {}",
                          "прогноз: {}",
                          "реальная: {}",
-                         "аншлаг: спрос был не меньше"};
+                         "аншлаг: спрос был не меньше",
+                         "щелчок — перейти к матчу"};
 constexpr Texts kLatin{"Konstanta {}",
                        "match",
                        "anshlag (spros ne men'she)",
@@ -52,7 +54,8 @@ constexpr Texts kLatin{"Konstanta {}",
                        "Match {}",
                        "prognoz: {}",
                        "real'naia: {}",
-                       "anshlag: spros byl ne men'she"};
+                       "anshlag: spros byl ne men'she",
+                       "schelchok — pereiti k matchu"};
 
 const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
@@ -148,7 +151,7 @@ std::string fitPointHint(const FitPoint& point, const std::string& label, bool l
                        ui::fillIn(t.hintReal, {model::formatInteger(point.real)});
     if (point.soldOut)
         hint += '\n' + std::string(t.hintSoldOut);
-    return hint;
+    return hint + '\n' + std::string(t.hintClick);
 }
 
 std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,

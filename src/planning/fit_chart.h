@@ -20,7 +20,7 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
                                       const std::vector<std::string>& labels, std::int32_t constant,
                                       bool latin);
 
-// The figures of one point, a line each: what the chart's hint shows.
+// The figures of one point, a line each, and what a click on it does: the chart's hint.
 std::string fitPointHint(const FitPoint& point, const std::string& label, bool latin);
 
 }  // namespace zolta::planning

@@ -27,7 +27,6 @@ struct WindowTexts {
     std::string_view applyCensoredHint;
     std::string_view chartLabel;
     std::array<std::string_view, 3> chartConstants;
-    std::string_view chartHint;
     std::string_view check;  // the number of problems fills the hole
     std::string_view checkNone;
     std::array<std::string_view, 2> checkHeadings;
@@ -48,7 +47,6 @@ constexpr WindowTexts kRussian{
     "изменится.",
     "График:",
     {"при текущей константе", "при простом подборе", "при подборе с аншлагами"},
-    "Щелчок по точке переходит к её матчу.",
     "Проверка сезона, замечаний: {} (щелчок по строке переходит к матчу)",
     "Проверка сезона: замечаний нет",
     {"Матч", "Замечание"},
@@ -68,7 +66,6 @@ constexpr WindowTexts kLatin{
     "izmenitsia.",
     "Grafik:",
     {"pri tekuschei konstante", "pri prostom podbore", "pri podbore s anshlagami"},
-    "Schelchok po tochke perehodit k ee matchu.",
     "Proverka sezona, zamechanii: {} (schelchok po stroke perehodit k matchu)",
     "Proverka sezona: zamechanii net",
     {"Match", "Zamechanie"},
@@ -140,7 +137,6 @@ void FitWindow::FormCreate() {
     m_window.ApplyCensored.setHint(std::string(texts.applyCensoredHint));
     m_window.chartLabel.setCaption(std::string(texts.chartLabel));
     m_window.chartConstant.setItems({texts.chartConstants.begin(), texts.chartConstants.end()});
-    m_window.chart.setHint(std::string(texts.chartHint));
     m_window.checkList.setHeadings({texts.checkHeadings.begin(), texts.checkHeadings.end()},
                                    {texts.checkHints.begin(), texts.checkHints.end()});
 }

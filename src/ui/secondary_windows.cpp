@@ -38,7 +38,7 @@ TFormPlan::TFormPlan()
 }
 
 TFormFit::TFormFit()
-    : Form("FormFit", "Подбор константы", 600, 720),
+    : Form("FormFit", "Подбор константы", 600, 680),
       plainLine("plainLine"),
       ApplyPlain("ApplyPlain", "Применить"),
       censoredLine("censoredLine"),
