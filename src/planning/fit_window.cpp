@@ -199,7 +199,8 @@ void FitWindow::show(std::optional<FitResults> results, std::string failure) {
         m_window.censoredLine.setCaption({});
         showApply(m_window.ApplyPlain, std::nullopt);
         showApply(m_window.ApplyCensored, std::nullopt);
-        m_window.checkLabel.setCaption(std::string(texts.checkNone));
+        // Nothing was checked: the plain fit's line says why.
+        m_window.checkLabel.setCaption({});
     }
     if (!same || !sameSize) {
         m_window.checkList.setRows(m_results ? checkRows(m_results->problems)
