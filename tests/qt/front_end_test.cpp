@@ -569,7 +569,7 @@ TEST_F(FrontEndTest, FitButtonOverlapsNoControlInEitherMode) {
     expectButtonClearOfEveryControl("ButtonFit", {QRect(96, 476, 88, 23), QRect(188, 476, 88, 23)});
 }
 
-TEST_F(FrontEndTest, FitWindowMovesToAMatchOfTheCheckAndAppliesAsTyped) {
+TEST_F(FrontEndTest, FitWindowMovesToTheMatchOfALineOrAPointAndAppliesAsTyped) {
     start(false);
     // Three stored matches with the same inputs: the check lists the second and third.
     for (int i = 0; i < 3; ++i)
@@ -604,6 +604,11 @@ TEST_F(FrontEndTest, FitWindowMovesToAMatchOfTheCheckAndAppliesAsTyped) {
     check->setCurrentCell(1, 1);
     EXPECT_EQ(refreshes(), before + 1);
     EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3"));
+
+    // A click on the first point shows its match.
+    const ui::HotSpot spot = m_app->FormFit.chart.hotSpots().at(0);
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(spot.x1 + 2, spot.y1 + 2));
+    EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("1"));
 
     auto* apply = fit.findChild<QPushButton*>(QStringLiteral("ApplyPlain"));
     ASSERT_NE(apply, nullptr);
