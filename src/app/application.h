@@ -33,8 +33,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
-    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormFit; each also after an
-    // earlier one failed, whose error is then shown once.
+    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormFit; each also after
+    // an earlier one failed, whose error is then shown once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
     bool close();
@@ -43,8 +43,7 @@ public:
 
     // Runs one user event to completion. Conversion errors and refusals reach the user as an
     // error box; the price planner and the constant fit, when they show, follow what the event
-    // changed; the
-    // after-event callback then runs once (the front-end repaints there).
+    // changed; the after-event callback then runs once (the front-end repaints there).
     void perform(const std::function<void()>& action);
     void setAfterEvent(std::function<void()> afterEvent) { m_afterEvent = std::move(afterEvent); }
 

@@ -17,7 +17,7 @@ constexpr ui::Rgb kSoldOut{255, 150, 0};
 
 // Half the side of the box around a point that shows its hint and takes its click.
 constexpr int kSpotRadius = 6;
-// Grid steps across the larger axis; the attendance labels are up to six digits wide.
+// About this many grid steps along each axis, both of which carry attendance figures.
 constexpr double kGridParts = 6.0;
 
 struct Texts {
