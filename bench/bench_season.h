@@ -2,6 +2,7 @@
 // What the benchmarks share: a platform that answers nothing, a scratch working folder and a
 // season of 98 varied matches.
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "ui/controls.h"
 #include "ui/cp1251.h"
 #include "ui/platform.h"
@@ -95,5 +97,16 @@ struct SeasonWindow {
     QuietPlatform platform;
     app::Application app{platform};
 };
+
+// One user event per run: a new constant typed into Edit25 each time, so that every event
+// recalculates and an open planning window redraws.
+inline void typeConstantEachRun(benchmark::State& state, app::Application& app) {
+    int constant = 20000;
+    for (auto _ : state) {
+        constant = constant == 20000 ? 20001 : 20000;
+        const std::string text = model::formatInteger(constant);
+        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
+    }
+}
 
 }  // namespace zolta::bench

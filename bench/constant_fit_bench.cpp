@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "model/number_text.h"
 #include "planning/censored_fit.h"
 #include "planning/constant_fit.h"
 #include "planning/fit_points.h"
@@ -71,17 +70,11 @@ void benchWholeFit(benchmark::State& state) {
     }
 }
 
-// A new constant each time, so that every event recalculates and the open window redraws.
 void benchConstantChangeFitOpen(benchmark::State& state) {
     FittedWindow window;
     app::Application& app = window.app;
     app.perform([&app] { app.Form1.ButtonFit.click(); });
-    int constant = 20000;
-    for (auto _ : state) {
-        constant = constant == 20000 ? 20001 : 20000;
-        const std::string text = model::formatInteger(constant);
-        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
-    }
+    bench::typeConstantEachRun(state, app);
     if (window.platform.errors > 0 || !app.fit.results())
         state.SkipWithError("the event failed");
 }

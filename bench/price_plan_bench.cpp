@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "model/number_text.h"
 #include "planning/plan_inputs.h"
 #include "planning/price_plan.h"
 
@@ -36,18 +35,12 @@ void benchPlanInputsFromWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window.inputs());
 }
 
-// A new constant each time, so that every event recalculates and the open planner redraws.
 void constantChange(benchmark::State& state, bool plannerOpen) {
     PlannedWindow window;
     app::Application& app = window.app;
     if (plannerOpen)
         app.perform([&app] { app.Form1.ButtonPlan.click(); });
-    int constant = 20000;
-    for (auto _ : state) {
-        constant = constant == 20000 ? 20001 : 20000;
-        const std::string text = model::formatInteger(constant);
-        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
-    }
+    bench::typeConstantEachRun(state, app);
     if (window.platform.errors > 0)
         state.SkipWithError("the event failed");
 }
