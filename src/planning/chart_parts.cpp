@@ -18,8 +18,8 @@ int textWidth(std::string_view text) {
     return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
 }
 
-double niceStep(double range) {
-    const double rough = range / 4.0;
+double niceStep(double range, double parts) {
+    const double rough = range / parts;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : {1.0, 2.0, 5.0})
         if (factor * power >= rough)
@@ -32,11 +32,20 @@ int PlotBox::y(double value) const {
     return px(bottom - shown * (bottom - top) / maxValue);
 }
 
-void drawPlotFrame(ui::Canvas& canvas, const PlotBox& plot, const std::vector<int>& gridXs,
-                   int labelLeft) {
+int PlotBox::across(double value) const {
+    const double shown = std::clamp(value, 0.0, maxValue);
+    return px(left + shown * (right - left) / maxValue);
+}
+
+void PlotBox::drawBox(ui::Canvas& canvas) const {
     canvas.setSolidBrush(kChartWhite);
     canvas.setPen(kChartFrame);
-    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
+    canvas.rectangle(left, top, right + 1, bottom + 1);
+}
+
+void drawPlotFrame(ui::Canvas& canvas, const PlotBox& plot, const std::vector<int>& gridXs,
+                   int labelLeft) {
+    plot.drawBox(canvas);
     canvas.setPen(kChartGrid);
     for (const int x : gridXs) {
         canvas.moveTo(x, plot.top + 1);

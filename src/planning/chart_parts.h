@@ -16,14 +16,16 @@ inline constexpr ui::Rgb kChartGrid{228, 228, 228};
 inline constexpr int kMarkRadius = 4;
 // Rough width of a character of the window font, for placing texts one after another.
 inline constexpr int kCharWidth = 6;
+// Room above the highest value, so that the top of a curve or the highest point stays inside.
+inline constexpr double kHeadroom = 1.1;
 
 // A scaled value as a pixel coordinate, truncated toward zero as the canvas wants it.
 int px(double value);
 // The rough width of a text in pixels.
 int textWidth(std::string_view text);
 
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range);
+// A step of 1, 2 or 5 times a power of ten that splits the range into about `parts` parts.
+double niceStep(double range, double parts = 4.0);
 
 // A plot's box on the surface, and the values from 0 up that it shows.
 struct PlotBox {
@@ -35,6 +37,10 @@ struct PlotBox {
 
     // Values outside the range stay on the plot's edge.
     int y(double value) const;
+    // The value's place across on the same scale, for a plot of one figure against another.
+    int across(double value) const;
+    // White inside a grey frame.
+    void drawBox(ui::Canvas& canvas) const;
 };
 
 // The white box in its frame, a vertical grid line at each of `gridXs`, the horizontal grid of

@@ -28,8 +28,6 @@ constexpr ui::Rgb kAdvised{255, 190, 0};
 constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
 constexpr int kHighestPrice = model::ticketPrice(0);
 constexpr int kLabelStep = 5;  // dollars between the price labels
-// Room above the highest value, so that the ceiling line and the top of a curve stay inside.
-constexpr double kHeadroom = 1.1;
 
 struct Texts {
     std::string_view attendance;

@@ -18,8 +18,6 @@ constexpr ui::Rgb kPresent{0, 70, 200};
 constexpr int kSmallest = model::stadiumThousands(kStadiumCount - 1);
 constexpr int kLargest = model::stadiumThousands(0);
 constexpr int kLabelStep = 10;  // thousands of seats between the size labels
-// Room above the highest income, so that the curve's top stays inside.
-constexpr double kHeadroom = 1.1;
 
 struct Texts {
     std::string_view income;

@@ -18,7 +18,7 @@ constexpr ui::Rgb kConnector{110, 110, 110};
 
 constexpr int kTextHeight = 13;
 // Room above the highest and below the lowest level, for the figures over the bars.
-constexpr double kHeadroom = 1.12;
+constexpr double kBarHeadroom = 1.12;
 
 struct Texts {
     std::string_view forecastA;
@@ -143,8 +143,8 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
               std::max(kLegendHeight + 20, height - kLabelHeight),
               0.0,
               1.0};
-    plot.high = low + span * kHeadroom;
-    plot.low = low < 0.0 ? high - span * kHeadroom : 0.0;
+    plot.high = low + span * kBarHeadroom;
+    plot.low = low < 0.0 ? high - span * kBarHeadroom : 0.0;
 
     canvas.setSolidBrush(kChartWhite);
     canvas.setPen(kChartFrame);

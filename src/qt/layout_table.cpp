@@ -101,6 +101,7 @@ constexpr auto kMainWindow = std::to_array<Placement>({
     // The planning windows' buttons in a column under the result rows, left of the comparison
     // panel, which the developer mode shows from 96 to 201 across and 474 to 549 down.
     {"ButtonPlan", 4, 476, 88, 23},
+    {"ButtonFit", 4, 502, 88, 23},
     {"ButtonWhy", 4, 528, 88, 23},
     {"ButtonStadium", 4, 554, 88, 23},
 

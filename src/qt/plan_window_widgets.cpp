@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/window_font.h"
 #include "qt/window_parts.h"
 
 namespace zolta::qt {
@@ -19,9 +18,7 @@ constexpr int kK4Column = 1;
 }  // namespace
 
 std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& binder) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QString::fromStdString(form.name()));
-    window->setFont(windowFont());
+    std::unique_ptr<QWidget> window = windowWidget(form);
 
     auto* table = namedWidget<QTableWidget>(form.priceTable);
     shapeTable(*table, kK4Column);

@@ -7,15 +7,12 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/window_font.h"
 #include "qt/window_parts.h"
 
 namespace zolta::qt {
 
 std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder& binder) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QString::fromStdString(form.name()));
-    window->setFont(windowFont());
+    std::unique_ptr<QWidget> window = windowWidget(form);
 
     auto* sizeLabel = namedWidget<QLabel>(form.sizeLabel);
     // A plain drop-down: a size can only be picked from the list.

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/window_font.h"
 #include "qt/window_parts.h"
 
 namespace zolta::qt {
@@ -25,9 +24,7 @@ QLabel* labelFor(QLabel* caption, QWidget* buddy) {
 }  // namespace
 
 std::unique_ptr<QWidget> buildWhyWindow(ui::TFormWhy& form, WidgetBinder& binder) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QString::fromStdString(form.name()));
-    window->setFont(windowFont());
+    std::unique_ptr<QWidget> window = windowWidget(form);
 
     auto* matchA = namedWidget<QComboBox>(form.MatchA);
     auto* matchB = namedWidget<QComboBox>(form.MatchB);

@@ -3,7 +3,16 @@
 #include <QHeaderView>
 #include <QShortcut>
 
+#include "qt/window_font.h"
+
 namespace zolta::qt {
+
+std::unique_ptr<QWidget> windowWidget(const ui::Form& form) {
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QString::fromStdString(form.name()));
+    window->setFont(windowFont());
+    return window;
+}
 
 void shapeTable(QTableWidget& table, int fittedColumn) {
     table.verticalHeader()->setDefaultSectionSize(18);

@@ -1,12 +1,14 @@
 #pragma once
-// Small pieces the planning windows are built from: a widget named as its control, a table's
-// shape, and Escape closing a window.
+// Small pieces the planning windows are built from: a window and widgets named as their
+// controls, a table's shape, and Escape closing a window.
 
 #include <QString>
 #include <QTableWidget>
 #include <QWidget>
+#include <memory>
 
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace zolta::qt {
 
@@ -17,6 +19,9 @@ Widget* namedWidget(const ui::Control& control) {
     widget->setObjectName(QString::fromStdString(control.name()));
     return widget;
 }
+
+// The top-level widget of a window, named as its form, in the window font.
+std::unique_ptr<QWidget> windowWidget(const ui::Form& form);
 
 // Rows as tight as the main window's fields; the columns share the width, all but
 // `fittedColumn` (if any), which is as wide as its longest text.

@@ -157,6 +157,7 @@ public:
 
     // Under the result rows, in both modes.
     Button ButtonPlan;     // "Подбор цены…": shows the price planner
+    Button ButtonFit;      // "Подобрать…": shows the constant fit
     Button ButtonWhy;      // "Почему…": shows why two matches' forecasts differ
     Button ButtonStadium;  // "Стадион…": shows the stadium what-if
 

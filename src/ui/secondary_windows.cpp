@@ -72,4 +72,24 @@ TFormStadium::TFormStadium()
         registerControl(*control);
 }
 
+TFormFit::TFormFit()
+    : Form("FormFit", "Подбор константы", 600, 680),
+      plainLine("plainLine"),
+      ApplyPlain("ApplyPlain", "Применить"),
+      censoredLine("censoredLine"),
+      ApplyCensored("ApplyCensored", "Применить"),
+      chartLabel("chartLabel", "График:"),
+      chartConstant("chartConstant",
+                    {"при текущей константе", "при простом подборе", "при подборе с аншлагами"}, 1),
+      chart("chart", 560, 300),
+      checkLabel("checkLabel"),
+      checkList("checkList") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control : std::initializer_list<Control*>{
+             &plainLine, &ApplyPlain, &censoredLine, &ApplyCensored, &chartLabel, &chartConstant,
+             &chart, &checkLabel, &checkList})
+        registerControl(*control);
+}
+
 }  // namespace zolta::ui

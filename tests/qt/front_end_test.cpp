@@ -27,10 +27,12 @@
 #include <vector>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "qt/chart_view.h"
 #include "qt/front_end.h"
 #include "qt/spin_arrows.h"
 #include "support/queued_platform.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 #include "ui/string_grid.h"
 
@@ -609,7 +611,7 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
                 EXPECT_FALSE(place(button).intersects(place(otherWidget)));
             }
         }
-        EXPECT_GE(buttons, 3) << "ButtonPlan, ButtonWhy and ButtonStadium at least";
+        EXPECT_EQ(buttons, 4) << "ButtonPlan, ButtonFit, ButtonWhy and ButtonStadium";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/string_grid.h"
 
@@ -110,6 +111,30 @@ TEST(ListBox, ItemsReplacedFromCodeRunNothing) {
     EXPECT_EQ(form.list.index(), -1);
     EXPECT_EQ(form.list.text(), "");
     EXPECT_TRUE(form.log.empty());
+}
+
+// The hot spots' right and bottom edges lie outside them; where two overlap the first one wins,
+// as the hint the pointer shows there is the first one's.
+TEST(Image, AClickChoosesTheFirstHotSpotThatHoldsThePoint) {
+    Image image("Image", 100, 100);
+    int clicks = 0;
+    image.onClick([&clicks] { ++clicks; });
+    image.setHotSpots({{10, 10, 20, 20, "first"}, {15, 15, 30, 30, "second"}});
+    struct Case {
+        int x;
+        int y;
+        int spot;
+    };
+    for (const Case& c : {Case{10, 10, 0}, Case{19, 19, 0}, Case{20, 20, 1}, Case{29, 15, 1},
+                          Case{30, 30, -1}, Case{9, 12, -1}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        image.userClick(c.x, c.y);
+        EXPECT_EQ(image.clickedSpot(), c.spot);
+    }
+    EXPECT_EQ(clicks, 6);
+    image.beginDrawing();
+    image.userClick(12, 12);
+    EXPECT_EQ(image.clickedSpot(), -1) << "a new drawing starts without spots";
 }
 
 TEST(StringGrid, CodeSelectionRunsNothingAndTheSameRowsTellNobody) {

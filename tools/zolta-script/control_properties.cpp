@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "planning/censored_fit.h"
 #include "planning/price_table_csv.h"
 #include "planning/waterfall_table.h"
 #include "ui/canvas.h"
@@ -191,6 +192,38 @@ std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWha
                        ';');
     }
     return {{"table", std::move(lines)}, {"total", {total}}};
+}
+
+std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin) {
+    const auto& results = window.results();
+    if (!results) {
+        const std::string none = "none: " + window.failure();
+        return {{"censored", {none}}, {"check", {}}, {"plain", {none}}, {"points", {}}};
+    }
+    const planning::PlainFit& plain = results->plain;
+    const planning::CensoredFit& censored = results->censored;
+    const std::string plainLine = model::formatInteger(plain.constant) + ";" +
+                                  model::formatGeneral(plain.average) + ";" +
+                                  model::formatInteger(plain.count);
+    const std::string censoredLine = censored.failure
+                                         ? "none: " + planning::censoredFitReason(censored, latin)
+                                         : model::formatInteger(censored.constant) + ";" +
+                                               model::formatGeneral(censored.spread) + ";" +
+                                               model::formatInteger(censored.soldOut) + ";" +
+                                               model::formatInteger(censored.count);
+    std::vector<std::string> points;
+    for (const planning::FitPoint& point : results->points)
+        points.push_back(model::formatInteger(point.match) + ";" +
+                         model::formatInteger(point.forecast) + ";" +
+                         model::formatInteger(point.real) + ";" + (point.soldOut ? "1" : "0"));
+    std::vector<std::string> check;
+    for (const planning::SeasonProblem& problem : results->problems)
+        check.push_back(model::formatInteger(problem.match) + ";" +
+                        std::string(planning::problemCodeName(problem.code)) + ";" + problem.text);
+    return {{"censored", {censoredLine}},
+            {"check", std::move(check)},
+            {"plain", {plainLine}},
+            {"points", std::move(points)}};
 }
 
 }  // namespace zolta::tools

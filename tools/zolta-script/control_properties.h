@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "planning/factor_waterfall.h"
+#include "planning/fit_window.h"
 #include "planning/price_plan.h"
 #include "planning/stadium_whatif.h"
 #include "ui/controls.h"
@@ -41,5 +42,12 @@ std::vector<Property> waterfallProperties(
 // "MATCH;FORECAST_OWN;FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW", and "total",
 // "INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW" (";;;" without a what-if).
 std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf);
+
+// The constant fit's own properties: "plain", "CONSTANT;AVERAGE;COUNT"; "censored",
+// "CONSTANT;SPREAD;SOLDOUT;COUNT" or "none: REASON"; "points", a line per drawn point,
+// "MATCH;FORECAST;REAL;SOLDOUT"; "check", a line per problem, "MATCH;CODE;TEXT". Without
+// results (a field that does not parse) "plain" and "censored" are "none: REASON" and the lists
+// are empty.
+std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin);
 
 }  // namespace zolta::tools

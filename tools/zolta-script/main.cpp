@@ -40,10 +40,12 @@ may be empty or hold blanks.
 
 Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
 controls after their window (Form2.CppWebBrowser1, Form3.Image1, FormPlan.priceTable),
-windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; ButtonWhy
-the factor waterfall, FormWhy; ButtonStadium the stadium what-if, FormStadium, whose size
-list FormStadium.Size takes ComboBox8's indexes; a control of a window that is not open
-cannot be reached.
+windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; ButtonFit
+the constant fit, FormFit, whose FormFit.ApplyPlain and FormFit.ApplyCensored type their
+constant into Edit25 and whose FormFit.checkList moves to the match of the line picked;
+ButtonWhy the factor waterfall, FormWhy; ButtonStadium the stadium what-if, FormStadium,
+whose size list FormStadium.Size takes ComboBox8's indexes; a control of a window that is
+not open cannot be reached.
 
 Properties, by kind of control:
   window        caption visible left top width height; FormPlan also:
@@ -53,6 +55,16 @@ Properties, by kind of control:
                   range   LOW;HIGH;COUNT: the 10th and 90th percentiles of the counted matches'
                           coefficients and their number (;;COUNT without a range, ;; when a
                           field that does not parse leaves no table)
+                FormFit also:
+                  plain     CONSTANT;AVERAGE;COUNT: the fitted constant, the report's average
+                            with it and the matches counted
+                  censored  CONSTANT;SPREAD;SOLDOUT;COUNT of the fit with sold-out matches as
+                            lower bounds, or "none: REASON"
+                  points    a line per point of the chart: MATCH;FORECAST;REAL;SOLDOUT (0|1)
+                  check     a line per problem: MATCH;CODE;TEXT, the codes zero-real,
+                            real-range, zero-forecast, outlier, duplicate
+                (plain and censored are "none: REASON" when a field that does not parse
+                leaves no fit)
                 FormWhy also:
                   table   a line per factor, K1 ... K19 and KX: name;value A;value B;
                           ln(B/A) (0 when equal, empty for a factor of 0 or less);spectators

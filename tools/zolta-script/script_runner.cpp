@@ -277,6 +277,8 @@ std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
     std::vector<Property> own;
     if (&target == &m_app->FormPlan)
         own = plannerProperties(m_app->plan.table());
+    else if (&target == &m_app->FormFit)
+        own = fitProperties(m_app->fit, m_app->Form1.latinCaptions);
     else if (&target == &m_app->FormWhy)
         own = waterfallProperties(m_app->why.waterfall());
     else if (&target == &m_app->FormStadium)
