@@ -1,7 +1,8 @@
 #pragma once
-// What the benchmarks share: a platform that answers nothing, a scratch working folder and a
-// season of 98 varied matches.
+// What the benchmarks share: a platform that answers nothing, a scratch working folder, a
+// season of 98 varied matches and a run of user events on it.
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "ui/controls.h"
 #include "ui/cp1251.h"
 #include "ui/platform.h"
@@ -95,5 +97,19 @@ struct SeasonWindow {
     QuietPlatform platform;
     app::Application app{platform};
 };
+
+// One user event an iteration: a new constant each time, so that every event recalculates and
+// an open planning window redraws.
+inline void changeTheConstantEachTime(benchmark::State& state, SeasonWindow& window) {
+    app::Application& app = window.app;
+    int constant = 20000;
+    for (auto _ : state) {
+        constant = constant == 20000 ? 20001 : 20000;
+        const std::string text = model::formatInteger(constant);
+        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
+    }
+    if (window.platform.errors > 0)
+        state.SkipWithError("the event failed");
+}
 
 }  // namespace zolta::bench

@@ -1,6 +1,7 @@
 // The constant fit on the 98-match season, every sixth match sold out: reading its inputs from
 // the window (one walk of the season report), the plain fit and the fit with sold-out matches
-// as lower bounds from those inputs, the season check, and all of it as the window would run it.
+// as lower bounds from those inputs, the season check, all of it as the window would run it, and
+// one user event with the fit's window open, which it follows in full.
 
 #include <benchmark/benchmark.h>
 
@@ -69,10 +70,20 @@ void benchWholeFit(benchmark::State& state) {
     }
 }
 
+void benchConstantChangeFitOpen(benchmark::State& state) {
+    FittedWindow window;
+    app::Application& app = window.app;
+    app.perform([&app] { app.Form1.ButtonFit.click(); });
+    bench::changeTheConstantEachTime(state, window);
+    if (!app.fit.results())
+        state.SkipWithError("the fit window has no results");
+}
+
 BENCHMARK(benchFitInputs)->Name("FitInputsFromWindow")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchPlainFit)->Name("PlainConstantFit")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchCensoredFit)->Name("CensoredConstantFit")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchSeasonCheck)->Name("SeasonCheck")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchWholeFit)->Name("FitWindowContents")->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchConstantChangeFitOpen)->Name("ConstantChangeFitOpen")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The price planner on the 98-match season: the table for the match on screen, reading its
-// inputs from the window, which walks the season for the counted match coefficients, and one
-// user event with the planner's window open and closed, which it follows in full.
+// The planning windows on the 98-match season: the price planner's table for the match on
+// screen, reading its inputs from the window, which walks the season for the counted match
+// coefficients, and one user event with the planner's or the factor waterfall's window open,
+// which each follows in full, and with both closed.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "model/number_text.h"
 #include "planning/plan_inputs.h"
 #include "planning/price_plan.h"
 
@@ -36,33 +36,33 @@ void benchPlanInputsFromWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(window.inputs());
 }
 
-// A new constant each time, so that every event recalculates and the open planner redraws.
-void constantChange(benchmark::State& state, bool plannerOpen) {
+void constantChange(benchmark::State& state, ui::Button ui::TForm1::*opener) {
     PlannedWindow window;
     app::Application& app = window.app;
-    if (plannerOpen)
-        app.perform([&app] { app.Form1.ButtonPlan.click(); });
-    int constant = 20000;
-    for (auto _ : state) {
-        constant = constant == 20000 ? 20001 : 20000;
-        const std::string text = model::formatInteger(constant);
-        app.perform([&app, &text] { app.Form1.Edit25.userSetText(text); });
-    }
-    if (window.platform.errors > 0)
-        state.SkipWithError("the event failed");
+    if (opener != nullptr)
+        app.perform([&app, opener] { (app.Form1.*opener).click(); });
+    bench::changeTheConstantEachTime(state, window);
+    if (app.FormWhy.visible() && !app.why.waterfall())
+        state.SkipWithError("the waterfall has no comparison");
 }
 
 void benchConstantChangePlannerOpen(benchmark::State& state) {
-    constantChange(state, true);
+    constantChange(state, &ui::TForm1::ButtonPlan);
+}
+void benchConstantChangeWaterfallOpen(benchmark::State& state) {
+    constantChange(state, &ui::TForm1::ButtonWhy);
 }
 void benchConstantChangePlannerClosed(benchmark::State& state) {
-    constantChange(state, false);
+    constantChange(state, nullptr);
 }
 
 BENCHMARK(benchPriceTable)->Name("PriceTable")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchPlanInputsFromWindow)->Name("PlanInputsFromWindow")->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchConstantChangePlannerOpen)
     ->Name("ConstantChangePlannerOpen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchConstantChangeWaterfallOpen)
+    ->Name("ConstantChangeWaterfallOpen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(benchConstantChangePlannerClosed)
     ->Name("ConstantChangePlannerClosed")

@@ -19,6 +19,9 @@ Application::Application(ui::Platform& platform)
       chart(Form3, Season, priceCurve, ChartPoints),
       manual(Form4, platform),
       plan(FormPlan, Form1, Season, forecast, priceCurve, platform),
+      fit(FormFit, Form1, Season, forecast, priceCurve),
+      why(FormWhy, Form1, Season, forecast, priceCurve),
+      stadium(FormStadium, Form1, Season, forecast, priceCurve),
       startupShutdown(Form1, Season, platform, seasonFile, manual),
       m_platform(platform) {
     wireEvents(*this);
@@ -37,6 +40,9 @@ void Application::start() {
         errors.run([this] { chart.FormCreate(); });
         errors.run([this] { manual.FormCreate(); });
         errors.run([this] { plan.FormCreate(); });
+        errors.run([this] { fit.FormCreate(); });
+        errors.run([this] { why.FormCreate(); });
+        errors.run([this] { stadium.FormCreate(); });
         errors.rethrow();
     });
 }
@@ -58,10 +64,14 @@ bool Application::close() {
 void Application::perform(const std::function<void()>& action) {
     ++m_depth;
     runGuarded(action);
-    // Once per event, after everything it changed: the planner reads the main window as the
-    // event left it, within the same repaint.
-    if (m_depth == 1 && !m_finished)
+    // Once per event, after everything it changed: the planning windows read the main window
+    // as the event left it, within the same repaint.
+    if (m_depth == 1 && !m_finished) {
         runGuarded([this] { plan.follow(); });
+        runGuarded([this] { fit.follow(); });
+        runGuarded([this] { why.follow(); });
+        runGuarded([this] { stadium.follow(); });
+    }
     --m_depth;
     if (m_depth == 0 && m_afterEvent)
         m_afterEvent();

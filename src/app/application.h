@@ -1,5 +1,5 @@
 #pragma once
-// The whole program without a front-end: the four windows, the one season, every handler object
+// The whole program without a front-end: the windows, the one season, every handler object
 // and the event boundary through which each user action runs to completion.
 
 #include <functional>
@@ -11,7 +11,10 @@
 #include "model/selection_handlers.h"
 #include "model/standing_handlers.h"
 #include "model/strength_handlers.h"
+#include "planning/fit_window.h"
 #include "planning/plan_window.h"
+#include "planning/stadium_window.h"
+#include "planning/why_window.h"
 #include "reports/chart_points.h"
 #include "reports/chart_window.h"
 #include "reports/manual_window.h"
@@ -32,8 +35,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
-    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan; each also after an
-    // earlier one failed, whose error is then shown once.
+    // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormFit, FormWhy,
+    // FormStadium; each also after an earlier one failed, whose error is then shown once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
     bool close();
@@ -41,13 +44,15 @@ public:
     int exitStatus() const { return m_exitStatus; }
 
     // Runs one user event to completion. Conversion errors and refusals reach the user as an
-    // error box; the price planner, when it shows, follows what the event changed; the
+    // error box; the planning windows, when they show, follow what the event changed; the
     // after-event callback then runs once (the front-end repaints there).
     void perform(const std::function<void()>& action);
     void setAfterEvent(std::function<void()> afterEvent) { m_afterEvent = std::move(afterEvent); }
 
     ui::Platform& platform() { return m_platform; }
-    std::vector<ui::Form*> forms() { return {&Form1, &Form2, &Form3, &Form4, &FormPlan}; }
+    std::vector<ui::Form*> forms() {
+        return {&Form1, &Form2, &Form3, &Form4, &FormPlan, &FormFit, &FormWhy, &FormStadium};
+    }
 
     // The windows and the season, named as the handlers know them.
     ui::TForm1 Form1;
@@ -55,6 +60,9 @@ public:
     ui::TForm3 Form3;
     ui::TForm4 Form4;
     ui::TFormPlan FormPlan;
+    ui::TFormFit FormFit;
+    ui::TFormWhy FormWhy;
+    ui::TFormStadium FormStadium;
     season::SeasonData Season;
     reports::ChartPointList ChartPoints{};
 
@@ -69,6 +77,9 @@ public:
     reports::ChartWindow chart;
     reports::ManualWindow manual;
     planning::PlanWindow plan;
+    planning::FitWindow fit;
+    planning::WhyWindow why;
+    planning::StadiumWindow stadium;
     StartupShutdown startupShutdown;
 
 private:

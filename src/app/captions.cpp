@@ -68,6 +68,14 @@ void setLatinCaptions(ui::TForm1& form) {
     form.SaveDialog1.setTitle("Sohranit' sezon");
     form.ButtonPlan.setCaption("Podbor ceny…");
     form.ButtonPlan.setHint("Prognoz poseschaemosti i dohoda srazu pri kazhdoi cene bileta.");
+    form.ButtonFit.setCaption("Podobrat'…");
+    form.ButtonFit.setHint(
+        "Podobrat' popravochnuiu konstantu po sygrannym matcham sezona i proverit' sezon.");
+    form.ButtonWhy.setCaption("Pochemu…");
+    form.ButtonWhy.setHint(
+        "Pochemu poseschaemost' dvuh matchei raznaia: dolia kazhdogo koefficienta.");
+    form.ButtonStadium.setCaption("Stadion…");
+    form.ButtonStadium.setHint("Chto prines by sezon na stadione drugogo razmera.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

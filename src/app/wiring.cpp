@@ -54,7 +54,10 @@ void wireEvents(Application& app) {
     f.Button4.onClick([&reports] { reports.Button4Click(); });
     f.Button5.onClick([&files] { files.Button5Click(); });
     f.Button6.onClick([&reports] { reports.Button6Click(); });
+    f.ButtonFit.onClick([&app] { app.fit.ButtonFitClick(); });
     f.ButtonPlan.onClick([&app] { app.plan.ButtonPlanClick(); });
+    f.ButtonWhy.onClick([&app] { app.why.ButtonWhyClick(); });
+    f.ButtonStadium.onClick([&app] { app.stadium.ButtonStadiumClick(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
     f.ComboBox4.onChange([&curve, &forecast = app.forecast] {
         curve.ComboBox4Change();
@@ -67,8 +70,16 @@ void wireEvents(Application& app) {
     f.SpeedButton1.onClick([&app] { app.manual.SpeedButton1Click(); });
 
     app.Form3.onActivate([&app] { app.chart.FormActivate(); });
+    app.FormFit.ApplyCensored.onClick([&app] { app.fit.applyCensoredClicked(); });
+    app.FormFit.ApplyPlain.onClick([&app] { app.fit.applyPlainClicked(); });
+    app.FormFit.chart.onClick([&app] { app.fit.pointClicked(); });
+    app.FormFit.chartConstant.onChange([&app] { app.fit.chartConstantChosen(); });
+    app.FormFit.checkList.onSelect([&app] { app.fit.problemChosen(); });
     app.FormPlan.exportButton.onClick([&app] { app.plan.exportClicked(); });
     app.FormPlan.priceTable.onSelect([&app] { app.plan.rowChosen(); });
+    app.FormWhy.MatchA.onChange([&app] { app.why.matchPicked(); });
+    app.FormWhy.MatchB.onChange([&app] { app.why.matchPicked(); });
+    app.FormStadium.Size.onChange([&app] { app.stadium.sizeChosen(); });
 }
 
 }  // namespace zolta::app

@@ -43,6 +43,7 @@ struct CensoredFit {
     int soldOut = 0;                            // the matches that entered as lower bounds
     int count = 0;                              // the matches fitted
     std::optional<CensoredFitFailure> failure;  // none when there is a constant
+    friend bool operator==(const CensoredFit&, const CensoredFit&) = default;
 };
 
 // Over the listed matches whose real attendance and other factors' product are above 0; sold

@@ -22,10 +22,7 @@ double shownCoefficient(std::int32_t real, std::int32_t forecast) {
 FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& season, double k9,
                            const model::CurveCoefficients& curve) {
     // Typing a constant recalculates the match on screen from the window's own fields.
-    model::FactorValues windowFactors{};
-    const auto& fields = form.factorFields();
-    for (std::size_t i = 0; i < windowFactors.size(); ++i)
-        windowFactors[i] = model::parseDecimal(*fields[i]);
+    const model::FactorValues shownFactors = windowFactors(form);
 
     FitInputs inputs;
     inputs.presentConstant = model::truncateToInt32(k9);
@@ -42,7 +39,7 @@ FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& sea
         match.ceiling = walked.ceiling;
         match.coefficient = walked.coefficient;
         if (walked.shownAsIs) {
-            match.factors = windowFactors;
+            match.factors = shownFactors;
             match.fixedK9 = k9;
             match.forecast = model::parseInteger(form.Edit22.text());
             match.real = model::parseInteger(form.Edit27.text());

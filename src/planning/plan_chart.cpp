@@ -7,16 +7,13 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "planning/chart_parts.h"
 #include "planning/price_table_csv.h"
-#include "ui/utf8.h"
 
 namespace zolta::planning {
 namespace {
 
-constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kBlack{0, 0, 0};
-constexpr ui::Rgb kFrame{150, 150, 150};
-constexpr ui::Rgb kGrid{228, 228, 228};
+constexpr ui::Rgb kWhite = kChartWhite;
 constexpr ui::Rgb kAttendance{0, 70, 200};
 constexpr ui::Rgb kAttendanceBand{205, 220, 250};
 constexpr ui::Rgb kIncome{0, 130, 60};
@@ -31,11 +28,6 @@ constexpr ui::Rgb kAdvised{255, 190, 0};
 constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
 constexpr int kHighestPrice = model::ticketPrice(0);
 constexpr int kLabelStep = 5;  // dollars between the price labels
-constexpr int kMarkRadius = 4;
-// Rough width of a character of the window font, for placing the legend's entries one by one.
-constexpr int kCharWidth = 6;
-// Room above the highest value, so that the ceiling line and the top of a curve stay inside.
-constexpr double kHeadroom = 1.1;
 
 struct Texts {
     std::string_view attendance;
@@ -66,39 +58,14 @@ const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
-// A step of 1, 2 or 5 times a power of ten that splits the range into about four parts.
-double niceStep(double range) {
-    const double rough = range / 4.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
-}
-
 const PriceRow& rowAt(const PriceTable& table, int price) {
     return table.rows[static_cast<std::size_t>(kHighestPrice - price)];
 }
 
-// One plot: a box on the surface and the value range it shows, from 0 up.
-struct Plot {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    double maxValue = 1.0;
-
+// One plot: a box on the surface, prices across and the values from 0 up.
+struct Plot : PlotBox {
     double x(double price) const {
         return left + (price - kLowestPrice) * (right - left) / (kHighestPrice - kLowestPrice);
-    }
-    // Values outside the range stay on the plot's edge.
-    int y(double value) const {
-        const double shown = std::clamp(value, 0.0, maxValue);
-        return px(bottom - shown * (bottom - top) / maxValue);
     }
 };
 
@@ -114,21 +81,10 @@ double valueAt(const PriceTable& table, double price, const RowValue& value) {
 }
 
 void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kFrame);
-    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
-    canvas.setPen(kGrid);
-    for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep) {
-        canvas.moveTo(px(plot.x(price)), plot.top + 1);
-        canvas.lineTo(px(plot.x(price)), plot.bottom);
-    }
-    const double step = niceStep(plot.maxValue);
-    for (double value = step; value < plot.maxValue; value += step) {
-        canvas.moveTo(plot.left + 1, plot.y(value));
-        canvas.lineTo(plot.right, plot.y(value));
-    }
-    for (double value = 0.0; value < plot.maxValue; value += step)
-        canvas.textOut(labelLeft, plot.y(value) - 6, model::formatGeneral(value));
+    std::vector<int> gridXs;
+    for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep)
+        gridXs.push_back(px(plot.x(price)));
+    drawPlotFrame(canvas, plot, gridXs, labelLeft);
 }
 
 // The band between the low and the high curve, a pixel column at a time.
@@ -170,48 +126,8 @@ void drawLevel(ui::Canvas& canvas, const Plot& plot, double value, ui::Rgb colou
     canvas.moveTo(plot.left + 1, plot.y(value));
     canvas.lineTo(plot.right, plot.y(value));
     canvas.setSolidBrush(kWhite);
-    const int width = static_cast<int>(ui::utf8Length(label)) * kCharWidth;
-    canvas.textOut(plot.right - width - 4, plot.y(value) - 14, std::string(label));
+    canvas.textOut(plot.right - textWidth(label) - 4, plot.y(value) - 14, std::string(label));
 }
-
-void drawMark(ui::Canvas& canvas, int x, int y, ui::Rgb colour) {
-    canvas.setPen(kBlack);
-    canvas.setSolidBrush(colour);
-    canvas.ellipse(x - kMarkRadius, y - kMarkRadius, x + kMarkRadius + 1, y + kMarkRadius + 1);
-}
-
-// Entries of a swatch and a word, left to right on one line.
-class Legend {
-public:
-    Legend(ui::Canvas& canvas, int x, int y) : m_canvas(canvas), m_x(x), m_y(y) {}
-
-    void line(ui::Rgb colour, std::string_view text) { swatch(colour, 5, 7, text); }
-    void band(ui::Rgb colour, std::string_view text) { swatch(colour, 1, 11, text); }
-    void mark(ui::Rgb colour, std::string_view text) {
-        drawMark(m_canvas, m_x + kMarkRadius, m_y + 6, colour);
-        m_x += 2 * kMarkRadius + 5;
-        word(text);
-    }
-
-private:
-    // A box of the colour from `top` to `bottom` below the line's top.
-    void swatch(ui::Rgb colour, int top, int bottom, std::string_view text) {
-        m_canvas.setPen(colour);
-        m_canvas.setSolidBrush(colour);
-        m_canvas.rectangle(m_x, m_y + top, m_x + 14, m_y + bottom);
-        m_x += 18;
-        word(text);
-    }
-    void word(std::string_view text) {
-        m_canvas.setSolidBrush(kWhite);
-        m_canvas.textOut(m_x, m_y, std::string(text));
-        m_x += static_cast<int>(ui::utf8Length(text)) * kCharWidth + 12;
-    }
-
-    ui::Canvas& m_canvas;
-    int m_x;
-    int m_y;
-};
 
 double highestOf(const PriceTable& table, const RowValue& value) {
     double highest = 0.0;
@@ -284,12 +200,12 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
         return static_cast<double>(r.range ? r.range->highIncome : r.income);
     };
 
-    Plot people{left, right, kTitleHeight + 2, kTitleHeight + 2 + plotHeight,
-                std::max({highestOf(table, highAttendance), highestOf(table, expected),
-                          static_cast<double>(table.ceiling) * kHeadroom, 1.0})};
+    Plot people{{left, right, kTitleHeight + 2, kTitleHeight + 2 + plotHeight,
+                 std::max({highestOf(table, highAttendance), highestOf(table, expected),
+                           static_cast<double>(table.ceiling) * kHeadroom, 1.0})}};
     const int incomeTop = people.bottom + kGap + kTitleHeight + 2;
-    Plot money{left, right, incomeTop, incomeTop + plotHeight,
-               std::max(highestOf(table, highIncome), highestOf(table, income))};
+    Plot money{{left, right, incomeTop, incomeTop + plotHeight,
+                std::max(highestOf(table, highIncome), highestOf(table, income))}};
 
     drawFrame(canvas, people, kLabelLeft);
     drawFrame(canvas, money, kLabelLeft);

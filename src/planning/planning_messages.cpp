@@ -29,10 +29,30 @@ constexpr ui::Message kOutlier{
 constexpr ui::Message kDuplicate{"Матч {}: те же данные, что у матча {}",
                                  "Match {}: te zhe dannye, chto u matcha {}"};
 constexpr ui::Message kExtraFactor{"доп. множитель", "dop. mnozhitel'"};
+constexpr ui::Message kNoComparison{"Сравнения нет: {}", "Sravneniia net: {}"};
+constexpr ui::Message kNoStoredMatches{"в сезоне нет матчей, добавьте хотя бы один",
+                                       "v sezone net matchei, dobav'te hotia by odin"};
+constexpr ui::Message kNonPositiveFactor{
+    "Разложить разницу по множителям нельзя: {} в матче {} равен {}, а логарифм есть только у "
+    "числа больше 0",
+    "Razlozhit' raznicu po mnozhiteliam nel'zia: {} v matche {} raven {}, a logarifm est' "
+    "tol'ko u chisla bol'she 0"};
+constexpr ui::Message kCancellingLogs{
+    "Разложить разницу по множителям нельзя: логарифмы их отношений в сумме дают 0",
+    "Razlozhit' raznicu po mnozhiteliam nel'zia: logarifmy ih otnoshenii v summe daiut 0"};
+constexpr ui::Message kSplitOutOfRange{
+    "Разложить разницу по множителям нельзя: логарифмы их отношений в сумме почти 0, и доли "
+    "выходят за 2147483647 зрителей",
+    "Razlozhit' raznicu po mnozhiteliam nel'zia: logarifmy ih otnoshenii v summe pochti 0, i "
+    "doli vyhodiat za 2147483647 zritelei"};
+constexpr ui::Message kZeroCoefficient{"коэффициент матча {} равен 0",
+                                       "koefficient matcha {} raven 0"};
 
-constexpr std::array kMessages = {kFewSpreadMatches, kFewFitMatches, kUnconvergedFit, kZeroReal,
-                                  kRealAboveCeiling, kRealBelowZero, kZeroFactor,     kNoForecast,
-                                  kOutlier,          kDuplicate,     kExtraFactor};
+constexpr std::array kMessages = {
+    kFewSpreadMatches, kFewFitMatches,  kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
+    kRealBelowZero,    kZeroFactor,     kNoForecast,      kOutlier,           kDuplicate,
+    kExtraFactor,      kNoComparison,   kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
+    kSplitOutOfRange,  kZeroCoefficient};
 
 }  // namespace
 
@@ -83,6 +103,31 @@ std::string duplicateLine(std::string_view match, std::string_view first, bool l
 
 std::string_view extraFactorName(bool latin) {
     return kExtraFactor.in(latin);
+}
+
+std::string noComparisonReason(std::string_view why, bool latin) {
+    return ui::fillIn(kNoComparison.in(latin), {why});
+}
+
+std::string noStoredMatchesReason(bool latin) {
+    return noComparisonReason(kNoStoredMatches.in(latin), latin);
+}
+
+std::string nonPositiveFactorReason(std::string_view factor, std::string_view match,
+                                    std::string_view value, bool latin) {
+    return ui::fillIn(kNonPositiveFactor.in(latin), {factor, match, value});
+}
+
+std::string cancellingLogsReason(bool latin) {
+    return std::string(kCancellingLogs.in(latin));
+}
+
+std::string splitOutOfRangeReason(bool latin) {
+    return std::string(kSplitOutOfRange.in(latin));
+}
+
+std::string zeroCoefficientReason(std::string_view match, bool latin) {
+    return ui::fillIn(kZeroCoefficient.in(latin), {match});
 }
 
 std::span<const ui::Message> messageTable() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the planning windows say in words, in the window's language: why a figure is missing,
-// and the season check's lines.
+// the season check's lines and why two matches cannot be compared factor by factor.
 
 #include <span>
 #include <string>
@@ -31,6 +31,17 @@ std::string outlierLine(std::string_view match, std::string_view coefficient,
 std::string duplicateLine(std::string_view match, std::string_view first, bool latin);
 // The extra factor of the last home result, which has no K number.
 std::string_view extraFactorName(bool latin);
+
+// The factor waterfall: "Сравнения нет: WHY" (the refusal of a field that does not parse, or no
+// stored match), why the change cannot be split ("K9", "A", "0"), and why the unexplained part
+// is unknown ("коэффициент матча A равен 0").
+std::string noComparisonReason(std::string_view why, bool latin);
+std::string noStoredMatchesReason(bool latin);
+std::string nonPositiveFactorReason(std::string_view factor, std::string_view match,
+                                    std::string_view value, bool latin);
+std::string cancellingLogsReason(bool latin);
+std::string splitOutOfRangeReason(bool latin);
+std::string zeroCoefficientReason(std::string_view match, bool latin);
 
 // This layer's messages.
 std::span<const ui::Message> messageTable();

@@ -11,16 +11,6 @@
 namespace zolta::planning {
 namespace {
 
-// "5 (Динамо)", or the number alone for a match without an opponent's name.
-std::string matchLabel(const season::SeasonData& season, int number) {
-    std::string label = model::formatInteger(number);
-    const std::string name =
-        season::nameText(season.Matches[static_cast<std::size_t>(number - 1)].OpponentName);
-    if (!name.empty())
-        label += " (" + name + ")";
-    return label;
-}
-
 // The factor's name as the coefficient panel labels it: K1 to K8, K10 to K19, the extra one.
 std::string factorName(std::size_t slot, bool latin) {
     constexpr std::size_t kBeforeK9 = 8;
@@ -157,6 +147,15 @@ private:
 };
 
 }  // namespace
+
+std::string matchLabel(const season::SeasonData& season, int number) {
+    std::string label = model::formatInteger(number);
+    const std::string name =
+        season::nameText(season.Matches[static_cast<std::size_t>(number - 1)].OpponentName);
+    if (!name.empty())
+        label += " (" + name + ")";
+    return label;
+}
 
 std::string_view problemCodeName(SeasonProblemCode code) {
     switch (code) {

@@ -28,7 +28,11 @@ struct SeasonProblem {
     int match = 0;  // the match number, from 1
     SeasonProblemCode code = SeasonProblemCode::ZeroReal;
     std::string text;  // names the match number and the opponent
+    friend bool operator==(const SeasonProblem&, const SeasonProblem&) = default;
 };
+
+// "5 (Динамо)", or the number alone for a match without an opponent's name; `number` from 1.
+std::string matchLabel(const season::SeasonData& season, int number);
 
 // "zero-real", "real-range", "zero-forecast", "outlier", "duplicate".
 std::string_view problemCodeName(SeasonProblemCode code);

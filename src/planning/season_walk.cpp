@@ -56,6 +56,7 @@ struct ShownMatch {
     std::string coefficient;       // Label39
     bool skip = false;             // CheckBox3
     int stadium = 0;               // ComboBox8
+    int price = 0;                 // ComboBox4
 };
 
 // What selecting an item from code leaves in a list: the index, or none when it is outside.
@@ -87,6 +88,7 @@ public:
         m_shown.coefficient = form.Label39.caption();
         m_shown.skip = form.CheckBox3.checked();
         m_shown.stadium = form.ComboBox8.index();
+        m_shown.price = form.ComboBox4.index();
     }
 
     std::vector<WalkedMatch> run() {
@@ -103,6 +105,8 @@ public:
                 const std::int32_t real =
                     m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
                 match.ceiling = model::attendanceCeiling(m_shown.stadium);
+                match.stadiumIndex = m_shown.stadium;
+                match.priceIndex = m_shown.price;
                 match.counted =
                     reports::isCountedMatch(real, match.ceiling, m_form.CheckBox2.checked());
                 recordTerms(match);
@@ -110,6 +114,14 @@ public:
             walked.push_back(match);
         }
         return walked;
+    }
+
+    // The restore a move to match k runs, whether or not the window shows k already.
+    RestoredMatch restore(int k) {
+        m_shown.position = k;
+        m_shown.matchNumber = model::formatInteger(k);
+        restoreAt(k - 1);
+        return {m_factors, m_shown.k9, m_forecast, model::parseInteger(m_shown.real)};
     }
 
 private:
@@ -135,6 +147,10 @@ private:
         const int index = target - 1;
         if (index < 0 || index >= season::kMaxRecords)
             return;
+        restoreAt(index);
+    }
+
+    void restoreAt(int index) {
         m_resultChanged = false;
         if (m_season.RecordIsFilled(index))
             restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
@@ -244,6 +260,7 @@ private:
         set(Extra, factors->extra);
     }
     void price(int index) {
+        m_shown.price = index;
         if (const auto k4 = model::priceCoefficient(m_form.ComboBox20.index(), index, m_curve))
             set(K4, model::priceCoefficientText(*k4));
     }
@@ -326,6 +343,19 @@ private:
 std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::SeasonData& season,
                                           double k9, const model::CurveCoefficients& curve) {
     return ReportWalk(form, season, k9, curve).run();
+}
+
+RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
+                                 double k9, const model::CurveCoefficients& curve, int number) {
+    return ReportWalk(form, season, k9, curve).restore(number);
+}
+
+model::FactorValues windowFactors(const ui::TForm1& form) {
+    model::FactorValues factors{};
+    const auto& fields = form.factorFields();
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        factors[i] = model::parseDecimal(*fields[i]);
+    return factors;
 }
 
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,

@@ -32,6 +32,18 @@ struct WalkedMatch {
     std::int32_t forecast = 0;  // Edit22
     std::int32_t real = 0;      // Edit27, which the coefficient divides
     std::int32_t ceiling = 0;   // of the stadium ComboBox8 shows
+    int stadiumIndex = 0;       // ComboBox8, whose ceiling that is
+    int priceIndex = 0;         // ComboBox4, the price of the forecast income
+};
+
+// One match as restoring it into the window as it stands now shows it: the move to its number
+// with the restore and the recalculation, followed on values, also for the match on screen
+// (which the restore then writes afresh).
+struct RestoredMatch {
+    model::FactorValues factors{};  // the nineteen factors the recalculation reads
+    double k9 = 0.0;                // the K9 it multiplies by
+    std::int32_t forecast = 0;      // Edit22
+    std::int32_t real = 0;          // Edit27
 };
 
 // Every stored match as the report walks it, in match order. `k9` and `curve` are what the
@@ -39,6 +51,15 @@ struct WalkedMatch {
 // stop on a text that does not parse.
 std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::SeasonData& season,
                                           double k9, const model::CurveCoefficients& curve);
+
+// Match `number` (from 1 to the match count) restored from the window as it stands. Throws as the
+// walk does.
+RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
+                                 double k9, const model::CurveCoefficients& curve, int number);
+
+// The nineteen factor fields as the recalculation reads them: what a match read off the window
+// as it stands (shownAsIs) was formed from. Throws ui::ConvertError for a text that does not parse.
+model::FactorValues windowFactors(const ui::TForm1& form);
 
 // The coefficients of the counted matches, in match order.
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,

@@ -15,11 +15,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 }
 
 const ui::HotSpot* ChartView::hotSpotAt(QPoint point) const {
-    for (const ui::HotSpot& spot : m_hotSpots)
-        if (point.x() >= spot.x1 && point.x() < spot.x2 && point.y() >= spot.y1 &&
-            point.y() < spot.y2)
-            return &spot;
-    return nullptr;
+    const int index = ui::hotSpotIndexAt(m_hotSpots, point.x(), point.y());
+    return index < 0 ? nullptr : &m_hotSpots[static_cast<std::size_t>(index)];
 }
 
 void ChartView::showHint(QPoint point, QPoint globalPoint) {
@@ -45,6 +42,13 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
     if (QToolTip::isVisible() && !m_hotSpots.empty())
         showHint(event->position().toPoint(), event->globalPosition().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && hotSpotAt(point) != nullptr)
+        emit hotSpotClicked(point);
+    QWidget::mousePressEvent(event);
 }
 
 void ChartView::setPicture(QImage picture) {

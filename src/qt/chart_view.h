@@ -1,6 +1,6 @@
 #pragma once
 // A chart's picture: shows the last drawing of the picture control, its hot spots' hints where the
-// pointer rests, and reports when the window gives it a new size.
+// pointer rests, and reports when the window gives it a new size and when a hot spot is clicked.
 
 #include <QImage>
 #include <QSize>
@@ -24,10 +24,12 @@ public:
 
 signals:
     void resized(QSize size);
+    void hotSpotClicked(QPoint point);
 
 protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -17,9 +17,12 @@
 
 #include "app/application.h"
 #include "qt/chart_view.h"
+#include "qt/fit_window_widgets.h"
 #include "qt/layout_table.h"
 #include "qt/plan_window_widgets.h"
 #include "qt/spin_arrows.h"
+#include "qt/stadium_window_widgets.h"
+#include "qt/why_window_widgets.h"
 #include "qt/window_font.h"
 
 namespace zolta::qt {
@@ -245,6 +248,9 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
     m_binder.bindForm(app.Form4, m_form4.get(), false);
 
     m_formPlan = buildPlanWindow(app.FormPlan, m_binder);
+    m_formFit = buildFitWindow(app.FormFit, m_binder);
+    m_formWhy = buildWhyWindow(app.FormWhy, m_binder);
+    m_formStadium = buildStadiumWindow(app.FormStadium, m_binder);
 
     app.setAfterEvent([this] {
         m_binder.refresh();

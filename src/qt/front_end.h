@@ -27,6 +27,9 @@ public:
     QWidget& chartWindow() { return *m_form3; }
     QWidget& manualWindow() { return *m_form4; }
     QWidget& planWindow() { return *m_formPlan; }
+    QWidget& fitWindow() { return *m_formFit; }
+    QWidget& whyWindow() { return *m_formWhy; }
+    QWidget& stadiumWindow() { return *m_formStadium; }
     WidgetBinder& binder() { return m_binder; }
 
 private:
@@ -41,6 +44,9 @@ private:
     std::unique_ptr<QWidget> m_form3;
     std::unique_ptr<QWidget> m_form4;
     std::unique_ptr<QWidget> m_formPlan;
+    std::unique_ptr<QWidget> m_formFit;
+    std::unique_ptr<QWidget> m_formWhy;
+    std::unique_ptr<QWidget> m_formStadium;
 };
 
 }  // namespace zolta::qt

@@ -98,8 +98,12 @@ constexpr auto kMainWindow = std::to_array<Placement>({
     {"Edit28", 160, 423, 64, 21, kPlain, false, true},
     {"Label38", 4, 451, 86, 15, kBoldUnderline},
     {"Label39", 92, 448, 140, 19, kLarge},
-    // The planner's button under the result rows, left of the comparison panel.
+    // The planning windows' buttons in a column under the result rows, left of the comparison
+    // panel, which the developer mode shows from 96 to 201 across and 474 to 549 down.
     {"ButtonPlan", 4, 476, 88, 23},
+    {"ButtonFit", 4, 502, 88, 23},
+    {"ButtonWhy", 4, 528, 88, 23},
+    {"ButtonStadium", 4, 554, 88, 23},
 
     // Coefficient panel at the right.
     {"Panel1", 299, 100, 97, 449},

@@ -1,57 +1,31 @@
 #include "qt/plan_window_widgets.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "qt/chart_view.h"
-#include "qt/window_font.h"
+#include "qt/window_parts.h"
 
 namespace zolta::qt {
 namespace {
 
-template <typename Widget>
-Widget* named(const ui::Control& control) {
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromStdString(control.name()));
-    return widget;
-}
-
-// K4's column, whose texts run to 18 characters.
+// K4's column, whose texts run to 18 characters, is as wide as its longest text.
 constexpr int kK4Column = 1;
-
-// Rows as tight as the main window's fields; the columns share the width, K4's as wide as its
-// longest text.
-void shapeTable(QTableWidget* table) {
-    table->verticalHeader()->setDefaultSectionSize(18);
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumSectionSize(48);
-    // The headings come with the window's texts, after the widgets are built.
-    QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header](int, int count) {
-        if (count > kK4Column)
-            header->setSectionResizeMode(kK4Column, QHeaderView::ResizeToContents);
-    });
-    table->setWordWrap(false);
-}
 
 }  // namespace
 
 std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& binder) {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QString::fromStdString(form.name()));
-    window->setFont(windowFont());
+    std::unique_ptr<QWidget> window = windowWidget(form);
 
-    auto* table = named<QTableWidget>(form.priceTable);
-    shapeTable(table);
-    auto* range = named<QLabel>(form.rangeLabel);
+    auto* table = namedWidget<QTableWidget>(form.priceTable);
+    shapeTable(*table, kK4Column);
+    auto* range = namedWidget<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
-    auto* exportButton = named<QPushButton>(form.exportButton);
-    auto* chart = named<ChartView>(form.chart);
+    auto* exportButton = namedWidget<QPushButton>(form.exportButton);
+    auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 240);
 
     auto* layout = new QVBoxLayout(window.get());
@@ -69,8 +43,7 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     binder.bindImage(form.chart, form, chart);
     binder.bindForm(form, window.get(), false);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-    QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+    closeOnEscape(*window);
     return window;
 }
 

@@ -337,6 +337,9 @@ void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widg
             window.activate();
         });
     });
+    connect(widget, &ChartView::hotSpotClicked, this, [this, &image](QPoint point) {
+        perform([&image, point] { image.userClick(point.x(), point.y()); });
+    });
 }
 
 void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget) {

@@ -88,6 +88,15 @@ std::string formatDrawOp(const DrawOp& op) {
     return {};
 }
 
+int hotSpotIndexAt(const std::vector<HotSpot>& hotSpots, int x, int y) {
+    for (std::size_t i = 0; i < hotSpots.size(); ++i) {
+        const HotSpot& spot = hotSpots[i];
+        if (x >= spot.x1 && x < spot.x2 && y >= spot.y1 && y < spot.y2)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 Image::Image(std::string name, int width, int height)
     : Control(std::move(name), ControlKind::Image), m_width(width), m_height(height) {}
 
@@ -110,6 +119,12 @@ void Image::finishDrawing() {
 void Image::setHotSpots(std::vector<HotSpot> hotSpots) {
     m_hotSpots = std::move(hotSpots);
     notify();
+}
+
+void Image::userClick(int x, int y) {
+    m_clickedSpot = hotSpotIndexAt(m_hotSpots, x, y);
+    if (m_onClick)
+        m_onClick();
 }
 
 }  // namespace zolta::ui

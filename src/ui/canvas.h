@@ -68,6 +68,9 @@ struct HotSpot {
     friend bool operator==(const HotSpot&, const HotSpot&) = default;
 };
 
+// The index of the first of the boxes that holds the point, or -1.
+int hotSpotIndexAt(const std::vector<HotSpot>& hotSpots, int x, int y);
+
 // A picture control: its size sets the chart's scales, and it keeps the last drawing.
 class Image : public Control {
 public:
@@ -84,11 +87,19 @@ public:
     const std::vector<HotSpot>& hotSpots() const { return m_hotSpots; }
     void setHotSpots(std::vector<HotSpot> hotSpots);
 
+    // The user clicks the picture at (x, y): the hot spot there becomes the clicked one (-1 for
+    // none) and the click handler runs.
+    void userClick(int x, int y);
+    int clickedSpot() const { return m_clickedSpot; }
+    void onClick(Handler handler) { m_onClick = std::move(handler); }
+
 private:
     int m_width;
     int m_height;
     RecordingCanvas m_drawing;
     std::vector<HotSpot> m_hotSpots;
+    int m_clickedSpot = -1;
+    Handler m_onClick;
 };
 
 }  // namespace zolta::ui

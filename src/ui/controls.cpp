@@ -164,6 +164,15 @@ void ListBox::setIndex(int index) {
     notify();
 }
 
+void ListBox::setItems(std::vector<std::string> items, int index) {
+    if (items != m_items) {
+        m_items = std::move(items);
+        notify();
+    }
+    // Takes the new item's text, also at the index selected before.
+    setIndex(index);
+}
+
 void ListBox::userPick(int index) {
     setIndex(index);
     runChange();

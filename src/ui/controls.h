@@ -178,6 +178,8 @@ public:
 
     // Code selects an item: no handler runs. An index outside the items selects none (-1).
     void setIndex(int index);
+    // Code replaces the items and selects `index` of them: no handler runs.
+    void setItems(std::vector<std::string> items, int index);
     // The user chooses item `index` (refused by the caller when out of range): selects it and
     // runs the change handler.
     void userPick(int index);

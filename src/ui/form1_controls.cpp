@@ -20,13 +20,6 @@ std::vector<std::string> opponentSuccessItems() {
     return items;
 }
 
-std::vector<std::string> stadiumItems() {
-    std::vector<std::string> items;
-    for (int i = 0; i <= 90; ++i)
-        items.push_back(std::to_string(100 - i) + ".000");
-    return items;
-}
-
 std::vector<std::string> levelItems() {
     std::vector<std::string> items;
     for (int level = 8; level >= 0; --level)
@@ -37,6 +30,13 @@ std::vector<std::string> levelItems() {
 const std::vector<std::string> kResultItems = {"В", "Н", "П"};
 
 }  // namespace
+
+std::vector<std::string> stadiumItems() {
+    std::vector<std::string> items;
+    for (int i = 0; i <= 90; ++i)
+        items.push_back(std::to_string(100 - i) + ".000");
+    return items;
+}
 
 TForm1::TForm1()
     : Form("Form1", "ЗОЛТА - вычисление цены билета.", 406, 698),
@@ -174,6 +174,9 @@ TForm1::TForm1()
       Button3("Button3", "Сохранить в файл"),
       Button4("Button4", "HTML"),
       ButtonPlan("ButtonPlan", "Подбор цены…"),
+      ButtonFit("ButtonFit", "Подобрать…"),
+      ButtonWhy("ButtonWhy", "Почему…"),
+      ButtonStadium("ButtonStadium", "Стадион…"),
       Label40("Label40"),
       Label44("Label44"),
       Label45("Label45"),
@@ -187,27 +190,28 @@ TForm1::TForm1()
 
     // Every control in screen order, so the front-end and the runner find them by name.
     for (Control* control : std::initializer_list<Control*>{
-             &Label34,     &Edit26,       &UpDown1,     &CheckBox3,   &Label35,     &Label36,
-             &Button5,     &SpeedButton1, &Label46,     &Label47,     &ComboBox6,   &Label27,
-             &Label48,     &Edit31,       &UpDown2,     &Edit23,      &Edit18,      &Edit34,
-             &Edit32,      &UpDown3,      &Edit24,      &Edit19,      &Edit35,      &Label19,
-             &Edit20,      &ComboBox1,    &Label20,     &Label21,     &ComboBox2_1, &ComboBox2_2,
-             &ComboBox2_3, &ComboBox2_4,  &ComboBox2_5, &ComboBox3,   &Label28,     &ComboBox4,
-             &Label22,     &ComboBox5,    &Label29,     &ComboBox7,   &Label18,     &ComboBox8,
-             &Label23,     &Edit25,       &Label30,     &ComboBox10,  &Label24,     &ComboBox11,
-             &Label25,     &ComboBox12,   &Label26,     &ComboBox121, &ComboBox17,  &Label31,
-             &Label41,     &Label37,      &Label32,     &Edit22,      &Edit27,      &Label33,
-             &Edit21,      &Edit28,       &Label38,     &Label39,     &Panel1,      &Label1,
-             &Edit1,       &Label2,       &Edit2,       &Label3,      &Edit3,       &Label4,
-             &Edit4,       &Label5,       &Edit5,       &Label6,      &Edit6,       &Label7,
-             &Edit7,       &Label8,       &Edit8,       &Label9,      &Edit9,       &Label10,
-             &Edit10,      &Label11,      &Edit11,      &Label12,     &Edit12,      &Label13,
-             &Edit13,      &Label14,      &Edit14,      &Label15,     &Edit15,      &Label16,
-             &Edit16,      &Label17,      &Edit17,      &Edit33,      &Edit36,      &Edit39,
-             &Panel2,      &ComboBox20,   &Label42,     &Edit29,      &Label43,     &Edit30,
-             &Panel3,      &CheckBox1,    &CheckBox2,   &Edit37,      &Edit38,      &Button6,
-             &Button2,     &Button1,      &Button3,     &Button4,     &ButtonPlan,  &Label40,
-             &Label44,     &Label45,      &OpenDialog1, &SaveDialog1})
+             &Label34,     &Edit26,        &UpDown1,     &CheckBox3,   &Label35,     &Label36,
+             &Button5,     &SpeedButton1,  &Label46,     &Label47,     &ComboBox6,   &Label27,
+             &Label48,     &Edit31,        &UpDown2,     &Edit23,      &Edit18,      &Edit34,
+             &Edit32,      &UpDown3,       &Edit24,      &Edit19,      &Edit35,      &Label19,
+             &Edit20,      &ComboBox1,     &Label20,     &Label21,     &ComboBox2_1, &ComboBox2_2,
+             &ComboBox2_3, &ComboBox2_4,   &ComboBox2_5, &ComboBox3,   &Label28,     &ComboBox4,
+             &Label22,     &ComboBox5,     &Label29,     &ComboBox7,   &Label18,     &ComboBox8,
+             &Label23,     &Edit25,        &Label30,     &ComboBox10,  &Label24,     &ComboBox11,
+             &Label25,     &ComboBox12,    &Label26,     &ComboBox121, &ComboBox17,  &Label31,
+             &Label41,     &Label37,       &Label32,     &Edit22,      &Edit27,      &Label33,
+             &Edit21,      &Edit28,        &Label38,     &Label39,     &Panel1,      &Label1,
+             &Edit1,       &Label2,        &Edit2,       &Label3,      &Edit3,       &Label4,
+             &Edit4,       &Label5,        &Edit5,       &Label6,      &Edit6,       &Label7,
+             &Edit7,       &Label8,        &Edit8,       &Label9,      &Edit9,       &Label10,
+             &Edit10,      &Label11,       &Edit11,      &Label12,     &Edit12,      &Label13,
+             &Edit13,      &Label14,       &Edit14,      &Label15,     &Edit15,      &Label16,
+             &Edit16,      &Label17,       &Edit17,      &Edit33,      &Edit36,      &Edit39,
+             &Panel2,      &ComboBox20,    &Label42,     &Edit29,      &Label43,     &Edit30,
+             &Panel3,      &CheckBox1,     &CheckBox2,   &Edit37,      &Edit38,      &Button6,
+             &Button2,     &Button1,       &Button3,     &Button4,     &ButtonPlan,  &ButtonFit,
+             &ButtonWhy,   &ButtonStadium, &Label40,     &Label44,     &Label45,     &OpenDialog1,
+             &SaveDialog1})
         registerControl(*control);
 
     OpenDialog1.setTitle("Открыть файл сезона");
@@ -231,6 +235,10 @@ TForm1::TForm1()
         "После заполнения данных по новому матчу обязательно следует нажать на 'Добавить "
         "матч'!!!");
     ButtonPlan.setHint("Прогноз посещаемости и дохода сразу при каждой цене билета.");
+    ButtonFit.setHint(
+        "Подобрать поправочную константу по сыгранным матчам сезона и проверить сезон.");
+    ButtonWhy.setHint("Почему посещаемость двух матчей разная: доля каждого коэффициента.");
+    ButtonStadium.setHint("Что принес бы сезон на стадионе другого размера.");
 
     Label1.setHint("Как сыгран последний домашний матч (0,8-1,2).");
     Label2.setHint("Результаты последних 5-ти игр (1,26-4,41).");
@@ -298,13 +306,13 @@ TForm1::TForm1()
 }
 
 std::vector<Control*> TForm1::tabOrder() {
-    return {&Edit26,      &ComboBox6,   &Edit23,      &Edit24,      &Edit31,      &Edit18,
-            &Edit34,      &Edit32,      &Edit19,      &Edit35,      &Edit20,      &ComboBox1,
-            &ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5, &ComboBox4,
-            &ComboBox5,   &ComboBox7,   &ComboBox8,   &Edit25,      &ComboBox10,  &ComboBox11,
-            &ComboBox12,  &ComboBox17,  &Edit27,      &Button1,     &Button2,     &Button3,
-            &Button4,     &ButtonPlan,  &Edit39,      &Button5,     &Edit37,      &Edit38,
-            &Button6,     &ComboBox121, &CheckBox3};
+    return {&Edit26,      &ComboBox6,   &Edit23,      &Edit24,      &Edit31,        &Edit18,
+            &Edit34,      &Edit32,      &Edit19,      &Edit35,      &Edit20,        &ComboBox1,
+            &ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5,   &ComboBox4,
+            &ComboBox5,   &ComboBox7,   &ComboBox8,   &Edit25,      &ComboBox10,    &ComboBox11,
+            &ComboBox12,  &ComboBox17,  &Edit27,      &Button1,     &Button2,       &Button3,
+            &Button4,     &ButtonPlan,  &ButtonFit,   &ButtonWhy,   &ButtonStadium, &Edit39,
+            &Button5,     &Edit37,      &Edit38,      &Button6,     &ComboBox121,   &CheckBox3};
 }
 
 }  // namespace zolta::ui

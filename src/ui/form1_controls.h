@@ -4,12 +4,16 @@
 // front-end reach them by these names.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace zolta::ui {
+
+// The stadium sizes ComboBox8 lists: "100.000" down to "10.000".
+std::vector<std::string> stadiumItems();
 
 class TForm1 : public Form {
 public:
@@ -152,7 +156,10 @@ public:
     Button Button4;  // "HTML": the season report
 
     // Under the result rows, in both modes.
-    Button ButtonPlan;  // "Подбор цены…": shows the price planner
+    Button ButtonPlan;     // "Подбор цены…": shows the price planner
+    Button ButtonFit;      // "Подобрать…": shows the constant fit
+    Button ButtonWhy;      // "Почему…": shows why two matches' forecasts differ
+    Button ButtonStadium;  // "Стадион…": shows the stadium what-if
 
     // Credit line.
     Label Label40;

@@ -1,5 +1,7 @@
 #include "ui/secondary_windows.h"
 
+#include "ui/form1_controls.h"
+
 namespace zolta::ui {
 
 // Secondary windows are created hidden; their own creation handlers place them.
@@ -34,6 +36,59 @@ TFormPlan::TFormPlan()
     setTitleButtons(true, false);
     for (Control* control : std::initializer_list<Control*>{&priceTable, &rangeLabel, &chart,
                                                             &exportButton, &exportDialog})
+        registerControl(*control);
+}
+
+TFormWhy::TFormWhy()
+    : Form("FormWhy", "Почему изменилась посещаемость", 660, 800),
+      matchALabel("matchALabel", "Матч A:"),
+      MatchA("MatchA", {}, -1),
+      matchBLabel("matchBLabel", "Матч B:"),
+      MatchB("MatchB", {}, -1),
+      factorTable("factorTable"),
+      splitLabel("splitLabel"),
+      chart("chart", 640, 240),
+      realLabel("realLabel"),
+      unexplainedLabel("unexplainedLabel") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control :
+         std::initializer_list<Control*>{&matchALabel, &MatchA, &matchBLabel, &MatchB, &factorTable,
+                                         &splitLabel, &chart, &realLabel, &unexplainedLabel})
+        registerControl(*control);
+}
+
+TFormStadium::TFormStadium()
+    : Form("FormStadium", "Если бы стадион был другим", 720, 640),
+      sizeLabel("sizeLabel", "Размер стадиона:"),
+      Size("Size", stadiumItems(), 0),
+      matchTable("matchTable"),
+      totalLabel("totalLabel"),
+      chart("chart", 700, 240) {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control :
+         std::initializer_list<Control*>{&sizeLabel, &Size, &matchTable, &totalLabel, &chart})
+        registerControl(*control);
+}
+
+TFormFit::TFormFit()
+    : Form("FormFit", "Подбор константы", 600, 680),
+      plainLine("plainLine"),
+      ApplyPlain("ApplyPlain", "Применить"),
+      censoredLine("censoredLine"),
+      ApplyCensored("ApplyCensored", "Применить"),
+      chartLabel("chartLabel", "График:"),
+      chartConstant("chartConstant",
+                    {"при текущей константе", "при простом подборе", "при подборе с аншлагами"}, 1),
+      chart("chart", 560, 300),
+      checkLabel("checkLabel"),
+      checkList("checkList") {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control : std::initializer_list<Control*>{
+             &plainLine, &ApplyPlain, &censoredLine, &ApplyCensored, &chartLabel, &chartConstant,
+             &chart, &checkLabel, &checkList})
         registerControl(*control);
 }
 

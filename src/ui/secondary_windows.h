@@ -1,6 +1,7 @@
 #pragma once
 // The secondary windows: the report window, the chart window and the manual window, each with the
-// one control that fills its client area, and the price planner.
+// one control that fills its client area, the price planner, the constant fit, the factor
+// waterfall and the stadium what-if.
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -40,6 +41,49 @@ public:
     Image chart;              // attendance and income against the price, 700 x 300 at first
     Button exportButton;      // saves the table as CSV
     FileDialog exportDialog;  // where the CSV goes
+};
+
+// The factor waterfall: why two stored matches' forecasts differ, factor by factor.
+class TFormWhy : public Form {
+public:
+    TFormWhy();
+    Label matchALabel;       // "Матч A:"
+    ListBox MatchA;          // the match the change starts from, "number: opponent"
+    Label matchBLabel;       // "Матч B:"
+    ListBox MatchB;          // the match it ends at
+    StringGrid factorTable;  // K1 to K19 and KX: values, logarithm, spectators; then the forecast
+    Label splitLabel;        // the forecast's change, or why it cannot be split
+    Image chart;             // the waterfall from forecast A to forecast B, 640 x 240 at first
+    Label realLabel;         // the real attendance of both matches
+    Label unexplainedLabel;  // what the model leaves unexplained: the coefficients' ratio
+};
+
+// The stadium what-if: the season's counted matches replayed at another stadium size, beside the
+// main window and following it.
+class TFormStadium : public Form {
+public:
+    TFormStadium();
+    Label sizeLabel;        // "Размер стадиона:"
+    ListBox Size;           // the size to replay the season at, as ComboBox8 lists them
+    StringGrid matchTable;  // one row per counted match
+    Label totalLabel;       // the season's incomes and full houses at both sizes, or why none
+    Image chart;            // the season's income against the stadium size, 700 x 240 at first
+};
+
+// The constant fit: the two fitted constants beside the present one, each with the button that
+// types it into Edit25, the chart of forecast against real attendance and the season check.
+class TFormFit : public Form {
+public:
+    TFormFit();
+    Label plainLine;        // the present constant and its average, the plain fit and its average
+    Button ApplyPlain;      // types the plain fit's constant into Edit25
+    Label censoredLine;     // the fit with sold-out matches as lower bounds, or why there is none
+    Button ApplyCensored;   // types that fit's constant into Edit25
+    Label chartLabel;       // names the list below
+    ListBox chartConstant;  // the constant the chart is drawn at: present, plain or censored
+    Image chart;            // forecast against real attendance, 560 x 300 at first
+    Label checkLabel;       // the season check's heading and its number of problems
+    StringGrid checkList;   // one row per match and problem
 };
 
 }  // namespace zolta::ui

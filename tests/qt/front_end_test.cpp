@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QToolButton>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -26,10 +27,12 @@
 #include <vector>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "qt/chart_view.h"
 #include "qt/front_end.h"
 #include "qt/spin_arrows.h"
 #include "support/queued_platform.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 #include "ui/string_grid.h"
 
@@ -527,26 +530,152 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_TRUE(waitFor([&] { return !m_app->FormPlan.visible(); })) << "Escape closes it";
 }
 
-TEST_F(FrontEndTest, PlannerButtonOverlapsNoControlInEitherMode) {
+TEST_F(FrontEndTest, StadiumWhatIfOpensAtThePresentStadiumAndShowsEachPickedSize) {
+    start(false);
+    // Two counted matches, applied through the core as the user would.
+    m_app->perform([this] {
+        form().Edit25.userSetText("30000");
+        form().ComboBox8.userPick(40);
+        form().Edit27.userSetText("41000");
+        form().Button2.click();
+        form().Button1.click();
+        form().Edit27.userSetText("38000");
+        form().Button2.click();
+        form().Button1.click();
+    });
+    widget<QPushButton>("ButtonStadium")->click();
+    QWidget& window = m_frontEnd->stadiumWindow();
+    ASSERT_TRUE(waitFor([&] { return window.isVisible(); }));
+    for (ui::Control* control : m_app->FormStadium.controls()) {
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromStdString(control->name())), nullptr);
+    }
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Если бы стадион был другим"));
+    auto* size = window.findChild<QComboBox*>(QStringLiteral("Size"));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("matchTable"));
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(size->isEditable());
+    EXPECT_EQ(size->count(), 91);
+    EXPECT_EQ(size->currentText(), QStringLiteral("60.000")) << "the main window's stadium";
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_FALSE(table->horizontalHeaderItem(3)->toolTip().isEmpty());
+    EXPECT_EQ(table->item(0, 2)->text(), table->item(0, 3)->text()) << "the own size";
+
+    // A smaller stadium from the keyboard: one event, one repaint, nothing in the main window.
+    const QString forecast = widget<QLineEdit>("Edit22")->text();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    size->setFocus();
+    const int before = refreshes();
+    QTest::keyClick(size, Qt::Key_Down);
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(m_app->FormStadium.Size.index(), 41);
+    EXPECT_NE(table->item(0, 3)->text(), table->item(0, 2)->text());
+    EXPECT_EQ(form().ComboBox8.index(), 40);
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), forecast);
+    EXPECT_TRUE(m_platform.errors.empty());
+
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !m_app->FormStadium.visible(); })) << "Escape closes it";
+}
+
+// The planning buttons (a button named for its window, not numbered) sit where no other control
+// of either mode is.
+TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
-        SCOPED_TRACE(developerMode ? "developer" : "ordinary");
         m_frontEnd.reset();
         m_app.reset();
         start(developerMode);
-        auto* button = widget("ButtonPlan");
-        ASSERT_FALSE(button->isHidden());
-        const QRect place(button->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)), button->size());
+        QWidget& window = m_frontEnd->mainWindow();
+        const auto place = [&window](const QWidget* w) {
+            return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+        };
+        int buttons = 0;
         for (ui::Control* control : form().controls()) {
-            QWidget* other = widget(control->name().c_str());
-            if (other == nullptr || other == button ||
-                !other->isVisibleTo(&m_frontEnd->mainWindow()))
+            const std::string& name = control->name();
+            if (control->kind() != ui::ControlKind::Button || !name.starts_with("Button") ||
+                std::isdigit(static_cast<unsigned char>(name.back())))
                 continue;
-            SCOPED_TRACE(control->name());
-            const QRect otherPlace(other->mapTo(&m_frontEnd->mainWindow(), QPoint(0, 0)),
-                                   other->size());
-            EXPECT_FALSE(place.intersects(otherPlace));
+            ++buttons;
+            SCOPED_TRACE(name);
+            QWidget* button = widget(name.c_str());
+            ASSERT_FALSE(button->isHidden());
+            for (ui::Control* other : form().controls()) {
+                QWidget* otherWidget = widget(other->name().c_str());
+                if (otherWidget == nullptr || otherWidget == button ||
+                    !otherWidget->isVisibleTo(&window))
+                    continue;
+                SCOPED_TRACE(other->name());
+                EXPECT_FALSE(place(button).intersects(place(otherWidget)));
+            }
         }
+        EXPECT_EQ(buttons, 4) << "ButtonPlan, ButtonFit, ButtonWhy and ButtonStadium";
     }
+}
+
+// Three stored matches, the window on the third; the waterfall window shows its lists, table and
+// chart, follows a pick within the one event and its one repaint, and Escape closes it.
+TEST_F(FrontEndTest, WhyWindowComparesTwoMatchesAndFollowsAPick) {
+    start(false);
+    m_app->perform([this] {
+        for (std::size_t i = 0; i < 3; ++i) {
+            season::MatchRecord& r = m_app->Season.Matches[i];
+            r.OwnSS14 = 60;
+            r.OpponentSS14 = 50.0 + 10.0 * static_cast<double>(i);
+            r.LeagueSS14 = 55;
+            r.OwnRank = 3;
+            r.OpponentRank = 7;
+            r.LastHomeResult = 1;
+            r.LastResults = {1, 1, 1, 1, 1};
+            r.PriceIndex = static_cast<std::int8_t>(20 + 5 * i);
+            r.StadiumIndex = 50;
+            r.Status = 1;
+            r.RealAttendance = 40000;
+        }
+        m_app->Season.MatchCount = 3;
+        form().UpDown1.setMax(4);
+        form().Edit25.setText("30000");
+        form().UpDown1.setPosition(3);
+    });
+    widget<QPushButton>("ButtonWhy")->click();
+    QWidget& why = m_frontEnd->whyWindow();
+    ASSERT_TRUE(waitFor([&] { return why.isVisible(); }));
+    EXPECT_EQ(why.windowTitle(), QStringLiteral("Почему изменилась посещаемость"));
+    for (ui::Control* control : m_app->FormWhy.controls()) {
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(why.findChild<QWidget*>(QString::fromStdString(control->name())), nullptr);
+    }
+    auto* matchA = why.findChild<QComboBox*>(QStringLiteral("MatchA"));
+    auto* table = why.findChild<QTableWidget*>(QStringLiteral("factorTable"));
+    ASSERT_NE(matchA, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(matchA->count(), 3);
+    EXPECT_EQ(matchA->currentIndex(), 1) << "the match before the one on screen";
+    EXPECT_FALSE(matchA->toolTip().isEmpty());
+    EXPECT_EQ(table->rowCount(), 21);
+    EXPECT_EQ(table->columnCount(), 5);
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("K4"));
+    EXPECT_FALSE(table->horizontalHeaderItem(4)->toolTip().isEmpty());
+    EXPECT_NE(table->item(3, 4)->text(), QStringLiteral("0")) << "the price changed";
+
+    const QString before = table->item(3, 1)->text();
+    const int refreshed = refreshes();
+    emit matchA->activated(0);
+    EXPECT_EQ(refreshes(), refreshed + 1);
+    EXPECT_EQ(m_app->FormWhy.MatchA.index(), 0);
+    EXPECT_NE(table->item(3, 1)->text(), before) << "K4 of match 1";
+    EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3")) << "the main window stays";
+
+    auto* chart = why.findChild<ChartView*>(QStringLiteral("chart"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->picture().isNull());
+    why.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&why));
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !m_app->FormWhy.visible(); })) << "Escape closes it";
+    EXPECT_TRUE(m_platform.errors.empty());
 }
 
 // Clipped captions are the layout fault a picture shows first; both caption sets must fit.

@@ -44,6 +44,7 @@ TEST_F(ManualWindowTest, SectionsComeInTheirOrder) {
         "<br><br><b>Первые шаги…</b><br>",
         "<br><br><b>Введение данных…</b><br>",
         "<br><br><b>Подбор константы…</b><br>",
+        "<br><br><b>Подбор константы одной кнопкой…</b><br>",
         "<br><br><b>Прогнозирование…</b><br>",
         "<br><br><b>Пожелания…</b><br>",
     };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/string_grid.h"
 
@@ -95,6 +96,45 @@ TEST(ListBox, OutOfRangeIndexFromCodeSelectsNone) {
     list.setIndex(7);
     EXPECT_EQ(list.index(), -1);
     EXPECT_EQ(list.text(), "");
+}
+
+// New items from code: the selection takes the new item's text, also at the same index, and no
+// handler runs.
+TEST(ListBox, ItemsReplacedFromCodeRunNothing) {
+    LoggingForm form;
+    form.list.setItems({"1: x", "2: y"}, 1);
+    EXPECT_EQ(form.list.text(), "2: y");
+    form.list.setItems({"1: x", "2: z", "3: w"}, 1);
+    EXPECT_EQ(form.list.index(), 1);
+    EXPECT_EQ(form.list.text(), "2: z");
+    form.list.setItems({}, 0);
+    EXPECT_EQ(form.list.index(), -1);
+    EXPECT_EQ(form.list.text(), "");
+    EXPECT_TRUE(form.log.empty());
+}
+
+// The hot spots' right and bottom edges lie outside them; where two overlap the first one wins,
+// as the hint the pointer shows there is the first one's.
+TEST(Image, AClickChoosesTheFirstHotSpotThatHoldsThePoint) {
+    Image image("Image", 100, 100);
+    int clicks = 0;
+    image.onClick([&clicks] { ++clicks; });
+    image.setHotSpots({{10, 10, 20, 20, "first"}, {15, 15, 30, 30, "second"}});
+    struct Case {
+        int x;
+        int y;
+        int spot;
+    };
+    for (const Case& c : {Case{10, 10, 0}, Case{19, 19, 0}, Case{20, 20, 1}, Case{29, 15, 1},
+                          Case{30, 30, -1}, Case{9, 12, -1}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        image.userClick(c.x, c.y);
+        EXPECT_EQ(image.clickedSpot(), c.spot);
+    }
+    EXPECT_EQ(clicks, 6);
+    image.beginDrawing();
+    image.userClick(12, 12);
+    EXPECT_EQ(image.clickedSpot(), -1) << "a new drawing starts without spots";
 }
 
 TEST(StringGrid, CodeSelectionRunsNothingAndTheSameRowsTellNobody) {

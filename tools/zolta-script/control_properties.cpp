@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "planning/censored_fit.h"
 #include "planning/price_table_csv.h"
+#include "planning/waterfall_table.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 #include "ui/string_grid.h"
@@ -156,6 +158,72 @@ std::vector<Property> plannerProperties(const std::optional<planning::PriceTable
         range += model::formatInteger(table->countedMatches);
     }
     return {{"range", {range}}, {"table", std::move(lines)}};
+}
+
+std::vector<Property> waterfallProperties(
+    const std::optional<planning::FactorWaterfall>& waterfall) {
+    std::vector<std::string> lines;
+    std::string total;
+    if (waterfall) {
+        for (std::size_t i = 0; i < planning::kWaterfallFactorCount; ++i)
+            lines.push_back(joined(planning::waterfallRowFields(*waterfall, i), ';'));
+        total = planning::waterfallTotalLine(*waterfall);
+    }
+    return {{"table", std::move(lines)}, {"total", {total}}};
+}
+
+std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf) {
+    std::vector<std::string> lines;
+    std::string total = ";;;";
+    if (whatIf) {
+        for (const planning::StadiumRow& row : whatIf->rows)
+            lines.push_back(joined(
+                std::vector<std::string>{
+                    model::formatInteger(row.match), model::formatInteger(row.own.forecast),
+                    model::formatInteger(row.chosen.forecast),
+                    model::formatInteger(row.chosen.expected), model::formatInteger(row.own.income),
+                    model::formatInteger(row.chosen.income), row.chosen.fullHouse ? "1" : "0"},
+                ';'));
+        const planning::StadiumTotals& t = whatIf->totals;
+        total = joined(std::vector<std::string>{model::formatInteger(t.incomeOwn),
+                                                model::formatInteger(t.incomeChosen),
+                                                model::formatInteger(t.fullHousesOwn),
+                                                model::formatInteger(t.fullHousesChosen)},
+                       ';');
+    }
+    return {{"table", std::move(lines)}, {"total", {total}}};
+}
+
+std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin) {
+    const auto& results = window.results();
+    if (!results) {
+        const std::string none = "none: " + window.failure();
+        return {{"censored", {none}}, {"check", {}}, {"plain", {none}}, {"points", {}}};
+    }
+    const planning::PlainFit& plain = results->plain;
+    const planning::CensoredFit& censored = results->censored;
+    const std::string plainLine = model::formatInteger(plain.constant) + ";" +
+                                  model::formatGeneral(plain.average) + ";" +
+                                  model::formatInteger(plain.count);
+    const std::string censoredLine = censored.failure
+                                         ? "none: " + planning::censoredFitReason(censored, latin)
+                                         : model::formatInteger(censored.constant) + ";" +
+                                               model::formatGeneral(censored.spread) + ";" +
+                                               model::formatInteger(censored.soldOut) + ";" +
+                                               model::formatInteger(censored.count);
+    std::vector<std::string> points;
+    for (const planning::FitPoint& point : results->points)
+        points.push_back(model::formatInteger(point.match) + ";" +
+                         model::formatInteger(point.forecast) + ";" +
+                         model::formatInteger(point.real) + ";" + (point.soldOut ? "1" : "0"));
+    std::vector<std::string> check;
+    for (const planning::SeasonProblem& problem : results->problems)
+        check.push_back(model::formatInteger(problem.match) + ";" +
+                        std::string(planning::problemCodeName(problem.code)) + ";" + problem.text);
+    return {{"censored", {censoredLine}},
+            {"check", std::move(check)},
+            {"plain", {plainLine}},
+            {"points", std::move(points)}};
 }
 
 }  // namespace zolta::tools

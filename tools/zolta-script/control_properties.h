@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "planning/factor_waterfall.h"
+#include "planning/fit_window.h"
 #include "planning/price_plan.h"
+#include "planning/stadium_whatif.h"
 #include "ui/controls.h"
 
 namespace zolta::tools {
@@ -27,5 +30,24 @@ std::vector<Property> propertiesOf(const ui::Control& control);
 // gave none): "table", a line per price with the fields separated by ';', and "range",
 // "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
 std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
+
+// The factor waterfall's own properties, of the comparison it shows (none without one): "table",
+// a line per factor NAME;VALUE_A;VALUE_B;LOG_SHARE;SPECTATORS, and "total",
+// FORECAST_A;FORECAST_B;REAL_A;REAL_B (empty without a comparison).
+std::vector<Property> waterfallProperties(
+    const std::optional<planning::FactorWaterfall>& waterfall);
+
+// The stadium what-if's own properties (none when there is no size or the main window's fields
+// gave none): "table", a line per counted match,
+// "MATCH;FORECAST_OWN;FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW", and "total",
+// "INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW" (";;;" without a what-if).
+std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf);
+
+// The constant fit's own properties: "plain", "CONSTANT;AVERAGE;COUNT"; "censored",
+// "CONSTANT;SPREAD;SOLDOUT;COUNT" or "none: REASON"; "points", a line per drawn point,
+// "MATCH;FORECAST;REAL;SOLDOUT"; "check", a line per problem, "MATCH;CODE;TEXT". Without
+// results (a field that does not parse) "plain" and "censored" are "none: REASON" and the lists
+// are empty.
+std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin);
 
 }  // namespace zolta::tools

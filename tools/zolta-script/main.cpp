@@ -24,7 +24,8 @@ may be empty or hold blanks.
   set NAME TEXT                 replace the whole text of edit field NAME
   exit NAME                     the focus leaves edit field NAME
   pick NAME INDEX               choose item INDEX (from 0) of list NAME; pick FormPlan INDEX
-                                chooses the planner's row of that ComboBox4 index
+                                chooses the planner's row of that ComboBox4 index;
+                                pick FormWhy.MatchA K (or MatchB) chooses match number K
   type NAME TEXT                type TEXT into list NAME
   spin NAME POSITION            move spin button NAME to POSITION (kept within its range)
   check NAME 0|1                clear or check check box NAME
@@ -39,8 +40,12 @@ may be empty or hold blanks.
 
 Names: the main window's controls bare (Edit22, also Form1.Edit22), the other windows'
 controls after their window (Form2.CppWebBrowser1, Form3.Image1, FormPlan.priceTable),
-windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; a control of
-a window that is not open cannot be reached.
+windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan; ButtonFit
+the constant fit, FormFit, whose FormFit.ApplyPlain and FormFit.ApplyCensored type their
+constant into Edit25 and whose FormFit.checkList moves to the match of the line picked;
+ButtonWhy the factor waterfall, FormWhy; ButtonStadium the stadium what-if, FormStadium,
+whose size list FormStadium.Size takes ComboBox8's indexes; a control of a window that is
+not open cannot be reached.
 
 Properties, by kind of control:
   window        caption visible left top width height; FormPlan also:
@@ -50,6 +55,28 @@ Properties, by kind of control:
                   range   LOW;HIGH;COUNT: the 10th and 90th percentiles of the counted matches'
                           coefficients and their number (;;COUNT without a range, ;; when a
                           field that does not parse leaves no table)
+                FormFit also:
+                  plain     CONSTANT;AVERAGE;COUNT: the fitted constant, the report's average
+                            with it and the matches counted
+                  censored  CONSTANT;SPREAD;SOLDOUT;COUNT of the fit with sold-out matches as
+                            lower bounds, or "none: REASON"
+                  points    a line per point of the chart: MATCH;FORECAST;REAL;SOLDOUT (0|1)
+                  check     a line per problem: MATCH;CODE;TEXT, the codes zero-real,
+                            real-range, zero-forecast, outlier, duplicate
+                (plain and censored are "none: REASON" when a field that does not parse
+                leaves no fit)
+                FormWhy also:
+                  table   a line per factor, K1 ... K19 and KX: name;value A;value B;
+                          ln(B/A) (0 when equal, empty for a factor of 0 or less);spectators
+                          (empty when the change cannot be split)
+                  total   forecast A;forecast B;real A;real B (empty without a comparison)
+                FormStadium also:
+                  table   a line per match the season report counts, MATCH;FORECAST_OWN;
+                          FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW: the forecast
+                          at its own stadium and at the chosen size, the expected attendance
+                          and the incomes, and 1 for a full house at the chosen size, else 0
+                  total   INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW: the incomes at the own and
+                          the chosen sizes and the full houses at each (;;; without a table)
   label         caption colour enabled hint showing visible
   edit field    text readonly colour maxlength enabled hint showing visible
   list          text index items enabled hint showing visible

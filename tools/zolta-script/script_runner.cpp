@@ -182,12 +182,17 @@ void ScriptRunner::run(const Command& command) {
     }
 }
 
-// A list's item, or a row of the planner's table: of the window FormPlan or of its grid.
+// A list's item, or a row of the planner's table: of the window FormPlan or of its grid. The
+// waterfall's match lists take the match number.
 void ScriptRunner::pick(const Command& command) {
     ui::Control& target = control(command.name);
     auto* grid = dynamic_cast<ui::StringGrid*>(&target);
     if (&target == &m_app->FormPlan)
         grid = &m_app->FormPlan.priceTable;
+    if (&target == &m_app->FormWhy.MatchA || &target == &m_app->FormWhy.MatchB) {
+        pickMatch(static_cast<ui::ListBox&>(target), command);
+        return;
+    }
     if (grid == nullptr) {
         auto& list = controlOf<ui::ListBox>(command.name, "a list");
         if (refusedUnreachable(list))
@@ -214,6 +219,22 @@ void ScriptRunner::pick(const Command& command) {
         return;
     }
     perform([grid, &command] { grid->userSelect(command.number); });
+}
+
+void ScriptRunner::pickMatch(ui::ListBox& list, const Command& command) {
+    if (refusedUnreachable(list))
+        return;
+    const int count = static_cast<int>(list.items().size());
+    if (count == 0) {
+        refuse(command.name + " has no matches");
+        return;
+    }
+    if (command.number < 1 || command.number > count) {
+        refuse(command.name + " has no match " + model::formatInteger(command.number) + " (1 to " +
+               model::formatInteger(count) + ")");
+        return;
+    }
+    perform([&list, &command] { list.userPick(command.number - 1); });
 }
 
 void ScriptRunner::answer(const Command& command) {
@@ -253,9 +274,18 @@ void ScriptRunner::resize(const Command& command) {
 
 std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
     std::vector<Property> result = propertiesOf(target);
-    if (&target != &m_app->FormPlan)
+    std::vector<Property> own;
+    if (&target == &m_app->FormPlan)
+        own = plannerProperties(m_app->plan.table());
+    else if (&target == &m_app->FormFit)
+        own = fitProperties(m_app->fit, m_app->Form1.latinCaptions);
+    else if (&target == &m_app->FormWhy)
+        own = waterfallProperties(m_app->why.waterfall());
+    else if (&target == &m_app->FormStadium)
+        own = stadiumProperties(m_app->stadium.whatIf());
+    else
         return result;
-    for (Property& property : plannerProperties(m_app->plan.table()))
+    for (Property& property : own)
         result.push_back(std::move(property));
     std::sort(result.begin(), result.end(),
               [](const Property& a, const Property& b) { return a.name < b.name; });

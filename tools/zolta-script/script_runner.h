@@ -46,6 +46,8 @@ private:
 
     void answer(const Command& command);
     void pick(const Command& command);
+    // FormWhy.MatchA or FormWhy.MatchB: the item of the match number.
+    void pickMatch(ui::ListBox& list, const Command& command);
     void perform(const std::function<void()>& action);
     void print(const Command& command);
     void dump();
