@@ -64,8 +64,9 @@ TEST(FactorWaterfall, NamesEachFactorInTheOrderOfItsNumber) {
                                                     {"K19", 117}, {"KX", 118}};
     for (std::size_t i = 0; i < kWaterfallFactorCount; ++i) {
         const std::string name(waterfallFactorName(i));
-        if (const auto found = expected.find(name); found != expected.end())
+        if (const auto found = expected.find(name); found != expected.end()) {
             EXPECT_EQ(values[i], found->second) << name;
+        }
     }
     EXPECT_EQ(waterfallFactorName(0), "K1");
     EXPECT_EQ(waterfallFactorName(19), "KX");

@@ -97,8 +97,9 @@ TEST_F(WhyWindowTest, SharesAddUpToTheForecastDifference) {
                 const double exact =
                     a == b ? 0.0 : static_cast<double>(w.difference()) * *f.logShare / logSum;
                 EXPECT_LT(std::abs(static_cast<double>(*f.spectators) - exact), 1.0);
-                if (!f.changed())
+                if (!f.changed()) {
                     EXPECT_EQ(f.spectators, 0);
+                }
                 sum += *f.spectators;
             }
             EXPECT_EQ(sum, w.difference());
