@@ -423,6 +423,13 @@ std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
 }
 
+std::string formatSignedInteger(std::int64_t value) {
+    // Built by appending: GCC 12 warns falsely on a literal + a temporary string.
+    std::string text = value > 0 ? "+" : "";
+    text += formatInteger(value);
+    return text;
+}
+
 char* writeScaledDecimal(char* out, std::int64_t scaled, int places) {
     // In unsigned arithmetic, so the most negative mantissa has a magnitude too.
     const bool negative = scaled < 0;

@@ -50,6 +50,8 @@ void setGeneralText(ui::EditField& field, double value);
 
 // Plain decimal digits with a leading minus when negative.
 std::string formatInteger(std::int64_t value);
+// A change as a whole number with its sign: "+5", "0", "-5".
+std::string formatSignedInteger(std::int64_t value);
 
 // The decimal scaled / 10^places (places from 0 to 6) with a decimal comma and no zeros at its
 // end: 1234 at 3 places is "1,234", -50 is "-0,05". For |scaled| below 10^15 and a decimal that

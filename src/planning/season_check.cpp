@@ -16,8 +16,10 @@ std::string factorName(std::size_t slot, bool latin) {
     constexpr std::size_t kBeforeK9 = 8;
     if (slot + 1 == model::kFactorFieldCount)
         return std::string(extraFactorName(latin));
-    return "K" +
-           model::formatInteger(static_cast<std::int64_t>(slot < kBeforeK9 ? slot + 1 : slot + 2));
+    // Built by appending: GCC 12 warns falsely on a literal + a temporary string.
+    std::string name = "K";
+    name += model::formatInteger(static_cast<std::int64_t>(slot < kBeforeK9 ? slot + 1 : slot + 2));
+    return name;
 }
 
 // Everything a record holds that goes into its forecast; the opponent's name, the real

@@ -70,10 +70,6 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-std::string signedInteger(std::int64_t value) {
-    return (value > 0 ? "+" : "") + model::formatInteger(value);
-}
-
 std::string totalLine(const StadiumWhatIf& whatIf, bool latin) {
     const WindowTexts& texts = textsIn(latin);
     if (whatIf.rows.empty())
@@ -82,7 +78,7 @@ std::string totalLine(const StadiumWhatIf& whatIf, bool latin) {
     return ui::fillIn(
         texts.totals,
         {model::formatInteger(t.incomeOwn), model::formatInteger(t.incomeChosen),
-         stadiumText(whatIf.stadiumIndex), signedInteger(t.incomeChosen - t.incomeOwn),
+         stadiumText(whatIf.stadiumIndex), model::formatSignedInteger(t.incomeChosen - t.incomeOwn),
          model::formatInteger(t.fullHousesOwn), model::formatInteger(t.fullHousesChosen),
          model::formatInteger(static_cast<int>(whatIf.rows.size()))});
 }

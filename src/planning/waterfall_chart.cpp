@@ -48,10 +48,6 @@ constexpr Texts kLatin{"Prognoz A",
                        "ln(B/A): {}",
                        "Zritelei: {}"};
 
-std::string signedWhole(std::int64_t value) {
-    return (value > 0 ? "+" : "") + model::formatInteger(value);
-}
-
 // One column of the chart: a bar between two levels.
 struct Column {
     double from = 0.0;
@@ -94,10 +90,11 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
         hint +=
             '\n' + ui::fillIn(t.valuesHint, {model::formatGeneral(f.a), model::formatGeneral(f.b)});
         hint += '\n' + ui::fillIn(t.logHint, {model::formatGeneral(*f.logShare)});
-        hint += '\n' + ui::fillIn(t.spectatorsHint, {signedWhole(spectators)});
+        hint += '\n' + ui::fillIn(t.spectatorsHint, {model::formatSignedInteger(spectators)});
         const double next = level + static_cast<double>(spectators);
         const ui::Rgb colour = spectators > 0 ? kUp : spectators < 0 ? kDown : kNoChange;
-        columns.push_back({level, next, colour, name, signedWhole(spectators), std::move(hint)});
+        columns.push_back(
+            {level, next, colour, name, model::formatSignedInteger(spectators), std::move(hint)});
         level = next;
     }
     forecast(waterfall.forecastB, t.forecastB, "B", labels.matchB);

@@ -68,10 +68,6 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-std::string signedWhole(std::int64_t value) {
-    return (value > 0 ? "+" : "") + model::formatInteger(value);
-}
-
 // Three decimals are as many as the match coefficients have.
 std::string coefficientText(double value) {
     return model::formatGeneral(std::round(value * 1000.0) / 1000.0);
@@ -101,8 +97,9 @@ std::string splitLine(const FactorWaterfall& w, bool latin) {
     }
     if (std::ranges::none_of(w.factors, [](const WaterfallFactor& f) { return f.changed(); }))
         return ui::fillIn(t.equal, {model::formatInteger(w.forecastA)});
-    return ui::fillIn(t.change, {model::formatInteger(w.forecastA),
-                                 model::formatInteger(w.forecastB), signedWhole(w.difference())});
+    return ui::fillIn(t.change,
+                      {model::formatInteger(w.forecastA), model::formatInteger(w.forecastB),
+                       model::formatSignedInteger(w.difference())});
 }
 
 std::string unexplainedLine(const FactorWaterfall& w, bool latin) {
@@ -227,9 +224,10 @@ void WhyWindow::show(std::optional<FactorWaterfall> waterfall, const std::string
     m_window.splitLabel.setCaption(m_waterfall ? splitLine(*m_waterfall, latin) : reason);
     if (m_waterfall) {
         const FactorWaterfall& w = *m_waterfall;
-        m_window.realLabel.setCaption(ui::fillIn(
-            textsIn(latin).real, {model::formatInteger(w.realA), model::formatInteger(w.realB),
-                                  signedWhole(static_cast<std::int64_t>(w.realB) - w.realA)}));
+        m_window.realLabel.setCaption(
+            ui::fillIn(textsIn(latin).real,
+                       {model::formatInteger(w.realA), model::formatInteger(w.realB),
+                        model::formatSignedInteger(static_cast<std::int64_t>(w.realB) - w.realA)}));
         m_window.unexplainedLabel.setCaption(unexplainedLine(w, latin));
     } else {
         m_window.realLabel.setCaption({});
