@@ -247,10 +247,16 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
     m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
     m_binder.bindForm(app.Form4, m_form4.get(), false);
 
-    m_formPlan = buildPlanWindow(app.FormPlan, m_binder);
-    m_formFit = buildFitWindow(app.FormFit, m_binder);
-    m_formWhy = buildWhyWindow(app.FormWhy, m_binder);
-    m_formStadium = buildStadiumWindow(app.FormStadium, m_binder);
+    // The planning windows cost a sixth of the start: each is built when it first shows.
+    m_binder.bindWhenShown(app.FormPlan,
+                           [this] { m_formPlan = buildPlanWindow(m_app.FormPlan, m_binder); });
+    m_binder.bindWhenShown(app.FormFit,
+                           [this] { m_formFit = buildFitWindow(m_app.FormFit, m_binder); });
+    m_binder.bindWhenShown(app.FormWhy,
+                           [this] { m_formWhy = buildWhyWindow(m_app.FormWhy, m_binder); });
+    m_binder.bindWhenShown(app.FormStadium, [this] {
+        m_formStadium = buildStadiumWindow(m_app.FormStadium, m_binder);
+    });
 
     app.setAfterEvent([this] {
         m_binder.refresh();

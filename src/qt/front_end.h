@@ -26,6 +26,7 @@ public:
     QWidget& reportWindow() { return *m_form2; }
     QWidget& chartWindow() { return *m_form3; }
     QWidget& manualWindow() { return *m_form4; }
+    // The planning windows, each built when the program first shows it.
     QWidget& planWindow() { return *m_formPlan; }
     QWidget& fitWindow() { return *m_formFit; }
     QWidget& whyWindow() { return *m_formWhy; }

@@ -172,7 +172,9 @@ void WidgetBinder::refresh() {
             Binding& binding = m_bindings.at(control);
             binding.dirty = false;
             const QSignalBlocker blocker(binding.widget);
-            binding.update();
+            // A window built on its first showing replaces its own binding while it runs.
+            const std::function<void()> update = binding.update;
+            update();
             ++m_lastRefreshWrites;
         }
     }
@@ -389,6 +391,18 @@ void WidgetBinder::bindForm(ui::Form& form, QWidget* window, bool mainWindow) {
     binding.widget = window;
     binding.update = [this, &form, window] { applyForm(form, window); };
     window->setWindowTitle(toQString(form.caption()));
+}
+
+void WidgetBinder::bindWhenShown(ui::Form& form, std::function<void()> build) {
+    form.setObserver(this);
+    Binding& binding = m_bindings[&form];
+    const auto raiseCount = form.raiseCount();
+    binding.update = [this, &form, raiseCount, build = std::move(build)] {
+        if (!form.visible() && form.raiseCount() == raiseCount)
+            return;
+        build();
+        m_bindings.at(&form).update();
+    };
 }
 
 void WidgetBinder::applyForm(ui::Form& form, QWidget* window) {

@@ -62,6 +62,9 @@ public:
     void bindGrid(ui::StringGrid& grid, QTableWidget* widget);
     // `mainWindow`: closing it ends the program; closing any other window only hides it.
     void bindForm(ui::Form& form, QWidget* window, bool mainWindow);
+    // A window that start-up does not need: `build` creates and binds its widgets the first time
+    // the program shows it, from what its controls hold by then.
+    void bindWhenShown(ui::Form& form, std::function<void()> build);
 
     // Stops forwarding widget events, before the widgets are torn down.
     void detach() { m_detached = true; }
