@@ -11,6 +11,7 @@
 #include "planning/plan_inputs.h"
 #include "planning/season_walk.h"
 #include "support/queued_platform.h"
+#include "support/sample_match.h"
 #include "support/working_folder.h"
 
 namespace zolta::test_support {
@@ -39,24 +40,14 @@ public:
     // A filled record (all three key figures set) with plain settings; tests vary the rest.
     season::MatchRecord& storeMatch(int index) {
         season::MatchRecord& r = app.Season.Matches[static_cast<std::size_t>(index)];
-        r = season::MatchRecord{};
+        r = sampleMatch("", 45000);
         r.OwnRank = 5;
         r.OpponentRank = 9;
         r.OwnSS14 = 60;
         r.OwnSZ17 = 40;
         r.OpponentSS14 = 55;
         r.OpponentSZ17 = 30;
-        r.LeagueSS14 = 50;
-        r.LastHomeResult = 1;
-        r.LastResults = {1, 1, 1, 1, 1};
-        r.PriceIndex = 20;
         r.StadiumIndex = 50;
-        r.LastTactic = 6;
-        r.MarketingIndex = 8;
-        r.FanClubIndex = 8;
-        r.OpponentFanClubIndex = 8;
-        r.Status = 1;
-        r.RealAttendance = 45000;
         return r;
     }
     // Matches 1 to `count`, each with other selections, strengths and real attendance.
