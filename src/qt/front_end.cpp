@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -76,6 +77,17 @@ std::unique_ptr<QWidget> singleWidgetWindow(const ui::Form& form, QWidget* conte
     return window;
 }
 
+// A list whose text can be typed into, made as QComboBox::setEditable makes it but for two
+// things it would build at once and the binder never keeps: the list's popup, built here when
+// first opened, and a completer. Building them cost a tenth of the start.
+void makeTypable(QComboBox* combo) {
+    auto* field = new QLineEdit(combo);
+    field->setPalette(combo->palette());
+    // The list builds its own completer only for a field without one.
+    field->setCompleter(new QCompleter(field));
+    combo->setLineEdit(field);
+}
+
 using WidgetMap = std::unordered_map<const ui::Control*, QWidget*>;
 
 // One widget for each control the layout table places, inside the panel that holds it.
@@ -114,7 +126,8 @@ WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
             case ui::ControlKind::List: {
                 auto* combo = new QComboBox(parent);
                 // The curve shape is a plain drop-down: it can never be left without a shape.
-                combo->setEditable(control != &form.ComboBox20);
+                if (control != &form.ComboBox20)
+                    makeTypable(combo);
                 widget = combo;
                 break;
             }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -51,13 +52,22 @@ int stepped(const ui::SpinButton& spin, int delta) {
     return static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX));
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
+QPalette withTextColour(QPalette palette, const QColor& colour) {
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, colour);
         palette.setColor(QPalette::Inactive, role, colour);
     }
-    widget->setPalette(palette);
+    return palette;
+}
+
+// Setting a palette repolishes the widget, so a palette that is already there is not set again.
+void setPaletteIfChanged(QWidget* widget, const QPalette& palette) {
+    if (widget->palette() != palette)
+        widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    setPaletteIfChanged(widget, withTextColour(widget->palette(), colour));
 }
 
 // A text the program writes shows its start, as a long coefficient's leading digits matter
@@ -219,12 +229,10 @@ void WidgetBinder::bindEdit(ui::EditField& edit, QLineEdit* widget, EditLook loo
         if (widget->text() != text)
             showProgramText(widget, text);
         const QColor colour = textColour(edit.fontColour(), look.defaultColour, widget);
-        setTextColour(widget, colour);
-        if (look.readableWhenDisabled) {
-            QPalette palette = widget->palette();
+        QPalette palette = withTextColour(widget->palette(), colour);
+        if (look.readableWhenDisabled)
             palette.setColor(QPalette::Disabled, QPalette::Text, colour);
-            widget->setPalette(palette);
-        }
+        setPaletteIfChanged(widget, palette);
     });
     connect(widget, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
         perform([&] { edit.userSetText(text.toStdString()); });
@@ -245,9 +253,13 @@ void WidgetBinder::bindList(ui::ListBox& list, QComboBox* widget, QColor default
         for (int i = 0; sameItems && i < widget->count(); ++i)
             sameItems = widget->itemText(i) == toQString(items[static_cast<std::size_t>(i)]);
         if (!sameItems) {
-            widget->clear();
+            QStringList texts;
+            texts.reserve(static_cast<qsizetype>(items.size()));
             for (const std::string& item : items)
-                widget->addItem(toQString(item));
+                texts.append(toQString(item));
+            widget->clear();
+            // All at once: one item at a time costs a model change each.
+            widget->addItems(texts);
         }
         if (widget->currentIndex() != list.index())
             widget->setCurrentIndex(list.index());
