@@ -40,13 +40,15 @@ public:
         state.counters[referenceName] = reference * 1e3;
     }
 
-private:
+    double measuredMedian() const { return median(m_measured); }
+
     static double median(std::vector<double> values) {
         const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
         std::nth_element(values.begin(), middle, values.end());
         return *middle;
     }
 
+private:
     std::vector<double> m_measured;
     std::vector<double> m_reference;
 };

@@ -1,8 +1,10 @@
 // The program from its process start to the first paint of its main window, offscreen, with the
-// 98-match season as the last season it loads; beside it, the same for an empty Qt Widgets window
-// of the main window's size. Both are started the same way, with first_paint_exit loaded into
-// them, which ends each at its first paint; `vs_minimal` is the program's median over the
-// minimal window's.
+// 98-match season as the last season it loads; beside it, the same for the least Qt Widgets
+// window of the main window's size. All are started the same way, with first_paint_exit loaded
+// into them, which ends each at its first paint. `vs_minimal` is the program's median over that
+// of the minimal window with one line of text: like the program, it loads a font, which costs
+// about as much again as the rest of an empty window's start. `vs_empty` is over the empty
+// window, which loads none.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -112,16 +114,24 @@ void benchStartup(benchmark::State& state) {
     }
 
     bench::PairedTiming timing;
+    std::vector<double> empty;
     for (auto _ : state) {
         const std::optional<double> program = timedRun({ZOLTA_PROGRAM}, env);
-        const std::optional<double> minimal = timedRun({ZOLTA_MINIMAL_WINDOW, width, height}, env);
-        if (!program || !minimal) {
+        const std::optional<double> minimal =
+            timedRun({ZOLTA_MINIMAL_WINDOW, width, height, "text"}, env);
+        const std::optional<double> emptyWindow =
+            timedRun({ZOLTA_MINIMAL_WINDOW, width, height}, env);
+        if (!program || !minimal || !emptyWindow) {
             state.SkipWithError("a start did not reach its first paint");
             return;
         }
         timing.add(state, *program, *minimal);
+        empty.push_back(*emptyWindow);
     }
     timing.report(state, "vs_minimal", "minimal_ms");
+    const double emptyMedian = bench::PairedTiming::median(empty);
+    state.counters["vs_empty"] = timing.measuredMedian() / emptyMedian;
+    state.counters["empty_ms"] = emptyMedian * 1e3;
 }
 
 BENCHMARK(benchStartup)
