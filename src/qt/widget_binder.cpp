@@ -156,8 +156,9 @@ void WidgetBinder::add(ui::Control& control, QWidget* widget, std::function<void
     Binding& binding = m_bindings[&control];
     binding.widget = widget;
     binding.update = std::move(update);
-    const QSignalBlocker blocker(widget);
-    binding.update();
+    // Written by the next refresh together with what start-up changes: each widget once.
+    binding.dirty = true;
+    m_dirty.push_back(&control);
 }
 
 void WidgetBinder::controlChanged(ui::Control& control) {
