@@ -329,6 +329,12 @@ void WidgetBinder::bindHtmlView(ui::HtmlView& view, QTextBrowser* widget) {
         unsigned& shown = m_shownNavigations[&view];
         if (shown == view.navigations())
             return;
+        // A window off screen gets its page when it shows: the manual's, written at every
+        // start, is seldom opened.
+        if (!widget->window()->isVisible()) {
+            m_pagesOnShow[widget->window()] = &view;
+            return;
+        }
         shown = view.navigations();
         // A page held in memory (its file could not be written) is already text, not bytes.
         const QString page = !view.content().empty() ? toQString(view.content())
@@ -488,6 +494,15 @@ bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
+        case QEvent::Show:
+            if (const auto page = m_pagesOnShow.find(watched); page != m_pagesOnShow.end()) {
+                ui::HtmlView& view = *page->second;
+                m_pagesOnShow.erase(page);
+                Binding& binding = m_bindings.at(&view);
+                const QSignalBlocker blocker(binding.widget);
+                binding.update();
+            }
+            break;
         case QEvent::WindowActivate:
             if (m_windows.count(watched))
                 windowActivated(static_cast<QWidget*>(watched));

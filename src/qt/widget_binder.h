@@ -120,6 +120,8 @@ private:
     };
     std::unordered_map<QObject*, WindowState> m_windows;
     std::unordered_map<const ui::HtmlView*, unsigned> m_shownNavigations;
+    // The views whose window was hidden when their page changed, by window.
+    std::unordered_map<QObject*, ui::HtmlView*> m_pagesOnShow;
 };
 
 }  // namespace zolta::qt

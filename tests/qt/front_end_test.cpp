@@ -279,6 +279,8 @@ TEST_F(FrontEndTest, SecondaryWindowShowsOnDemandAndClosesToHidden) {
     widget<QAbstractButton>("SpeedButton1")->click();
     EXPECT_TRUE(manual.isVisible());
     EXPECT_TRUE(m_app->Form4.visible());
+    // Its page, written at start-up while the window was hidden, is there once it shows.
+    EXPECT_FALSE(manual.findChild<QTextBrowser*>("CppWebBrowser1")->toPlainText().isEmpty());
 
     manual.close();
     EXPECT_FALSE(manual.isVisible());
@@ -294,6 +296,7 @@ TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
     const std::string path = (fs::current_path() / "report.htm").string();
     auto* browser = m_frontEnd->reportWindow().findChild<QTextBrowser*>("CppWebBrowser1");
     ASSERT_NE(browser, nullptr);
+    m_app->perform([this] { m_app->Form2.show(); });
 
     writeBytes(path, "<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");  // "Привет"
     m_app->perform([&] { m_app->Form2.CppWebBrowser1.navigate(path); });
