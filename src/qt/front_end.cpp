@@ -79,13 +79,15 @@ std::unique_ptr<QWidget> singleWidgetWindow(const ui::Form& form, QWidget* conte
 
 // A list whose text can be typed into, made as QComboBox::setEditable makes it but for two
 // things it would build at once and the binder never keeps: the list's popup, built here when
-// first opened, and a completer. Building them cost a tenth of the start.
-void makeTypable(QComboBox* combo) {
+// first opened, and a completer. Building them cost a tenth of the start. The list builds its
+// own completer only for a field without one, so each field holds the one placeholder while
+// the list takes it in.
+void makeTypable(QComboBox* combo, QCompleter& placeholder) {
     auto* field = new QLineEdit(combo);
     field->setPalette(combo->palette());
-    // The list builds its own completer only for a field without one.
-    field->setCompleter(new QCompleter(field));
+    field->setCompleter(&placeholder);
     combo->setLineEdit(field);
+    combo->setCompleter(nullptr);
 }
 
 using WidgetMap = std::unordered_map<const ui::Control*, QWidget*>;
@@ -93,6 +95,7 @@ using WidgetMap = std::unordered_map<const ui::Control*, QWidget*>;
 // One widget for each control the layout table places, inside the panel that holds it.
 WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
     WidgetMap widgets;
+    QCompleter placeholder;
     // Panels first, so that every control can be placed inside the panel that holds it.
     for (ui::Control* control : form.controls()) {
         if (control->kind() != ui::ControlKind::Panel)
@@ -127,7 +130,7 @@ WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
                 auto* combo = new QComboBox(parent);
                 // The curve shape is a plain drop-down: it can never be left without a shape.
                 if (control != &form.ComboBox20)
-                    makeTypable(combo);
+                    makeTypable(combo, placeholder);
                 widget = combo;
                 break;
             }
