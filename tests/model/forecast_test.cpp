@@ -223,7 +223,7 @@ TEST(Forecast, BadFactorStopsBeforeAnythingIsWritten) {
     for (const char* text : {"abc", "", "1.5"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(w.enter(w.form.Edit6, text),
-                  "'" + std::string(text) + "' is not a valid floating point value");
+                  std::string("\'").append(text).append("' is not a valid floating point value"));
         EXPECT_EQ(w.form.Edit22.text(), "13364");
         EXPECT_EQ(w.form.Edit21.text(), "534560");
     }

@@ -116,7 +116,7 @@ TEST_P(NumberText, RejectsWhatIsNoDecimal) {
           "0000000000000000000000000000000000000000000000000000000000000000000"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(conversionMessage([&] { parseDecimal(text); }),
-                  "'" + std::string(text) + "' is not a valid floating point value");
+                  std::string("\'").append(text).append("' is not a valid floating point value"));
     }
 }
 
@@ -144,7 +144,7 @@ TEST_P(NumberText, RejectsWhatIsNoInteger) {
                              "99999999999999999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(conversionMessage([&] { parseInteger(text); }),
-                  "'" + std::string(text) + "' is not a valid integer value");
+                  std::string("\'").append(text).append("' is not a valid integer value"));
     }
 }
 

@@ -18,7 +18,7 @@ PriceTable sampleTable() {
         PriceRow& row = table.rows[static_cast<std::size_t>(i)];
         row.priceIndex = i;
         row.price = 60 - i;
-        row.k4Text = "1";
+        row.k4Text = std::string(1, '1');
     }
     table.rows[0] = {.priceIndex = 0,
                      .price = 60,
