@@ -29,51 +29,50 @@ DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
     }
 }
 
-double DifferenceRows::cell(int t, int j) {
-    if (t != m_rowNumber) {
-        const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
-        m_row.assign(m_matches, 0.0);
-        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
-            const double* slot = m_slots.data() + s * m_matches;
-            const double rowSlot = own[s * m_matches];
-            for (std::size_t k = 0; k < m_matches; ++k)
-                m_row[k] += slot[k] - rowSlot;
-        }
-        m_rowNumber = t;
+void DifferenceRows::appendRow(HtmlWriter& out, int t) {
+    const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
+    m_row.assign(m_matches, 0.0);
+    for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
+        const double* slot = m_slots.data() + s * m_matches;
+        const double rowSlot = own[s * m_matches];
+        for (std::size_t k = 0; k < m_matches; ++k)
+            m_row[k] += slot[k] - rowSlot;
     }
-    return m_row[static_cast<std::size_t>(j - 1)];
+    // Straight into the file's text: the matrix has thousands of cells.
+    out.composedAscii(m_row.size() * kMatrixCellRoom, [this](char* at) {
+        for (const double d : m_row)
+            at = writeMatrixCell(at, d);
+        return at;
+    });
 }
 
-void appendMatrixCell(HtmlWriter& out, double d) {
-    // The thousandths as an integer give the text the general format writes for their product
-    // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
-    // writes the value, or refuses it.
-    char scaled[model::kScaledDecimalRoom];
-    std::string general;
-    std::string_view figure;
-    const double thousandths = std::floor(d * 1000);
-    if (std::abs(thousandths) < 1e15) {
-        const char* end =
-            model::writeScaledDecimal(scaled, static_cast<std::int64_t>(thousandths), 3);
-        figure = {scaled, static_cast<std::size_t>(end - scaled)};
-    } else {
-        general = model::formatGeneral(floorToThousandths(d));
-        figure = general;
-    }
+char* writeMatrixCell(char* out, double d) {
     const std::string_view opening = d > 0.4    ? " <td> <b> <font color='#006400'> "
                                      : d < -0.4 ? " <td> <b> <font color='#FF0000'> "
                                                 : " <td> <b>";
     constexpr std::string_view kClosing = " </b> </td>";
-    // Put together on the stack and appended at once: the matrix has thousands of cells.
-    char cell[128];
-    char* end = std::copy(opening.begin(), opening.end(), cell);
-    end = std::copy(figure.begin(), figure.end(), end);
-    end = std::copy(kClosing.begin(), kClosing.end(), end);
-    out.composedAscii({cell, static_cast<std::size_t>(end - cell)});
+    // The thousandths as an integer give the text the general format writes for their product
+    // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
+    // writes the value, or refuses it.
+    const double thousandths = std::floor(d * 1000);
+    char* end = out;
+    if (std::abs(thousandths) < 1e15) {
+        end = std::copy(opening.begin(), opening.end(), end);
+        end = model::writeScaledDecimal(end, static_cast<std::int64_t>(thousandths), 3);
+    } else {
+        const std::string general = model::formatGeneral(floorToThousandths(d));
+        end = std::copy(opening.begin(), opening.end(), end);
+        end = std::copy(general.begin(), general.end(), end);
+    }
+    return std::copy(kClosing.begin(), kClosing.end(), end);
+}
+
+void appendMatrixCell(HtmlWriter& out, double d) {
+    out.composedAscii(kMatrixCellRoom, [d](char* at) { return writeMatrixCell(at, d); });
 }
 
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,
-                            const MatrixCellValue& cellValue) {
+                            const MatrixRowCells& rowCells) {
     out.markup("</table>");
     out.markup(
         " <br> <table border=1 bordercolor='#000000'> <tr bgcolor='#C0C0C0'> <td>№</td> "
@@ -86,8 +85,7 @@ void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, i
         out.markup(" <tr> <td>").integer(t).markup(". </td> <td>");
         out.userName(season.Matches[static_cast<std::size_t>(t - 1)].OpponentName);
         out.markup(" </td>");
-        for (int j = 1; j <= n; ++j)
-            appendMatrixCell(out, cellValue(t, j));
+        rowCells(out, t);
         out.markup(" </tr>");
     }
     out.markup("</table>");

@@ -38,6 +38,20 @@ public:
         m_bytes += ascii;
         return *this;
     }
+    // The same, written in place: `write` gets room for `room` characters and returns the end
+    // of what it wrote. Where it throws, nothing is added.
+    template <typename Write>
+    HtmlWriter& composedAscii(std::size_t room, const Write& write) {
+        const std::size_t size = m_bytes.size();
+        m_bytes.resize(size + room);
+        try {
+            m_bytes.resize(static_cast<std::size_t>(write(m_bytes.data() + size) - m_bytes.data()));
+        } catch (...) {
+            m_bytes.resize(size);
+            throw;
+        }
+        return *this;
+    }
 
     const std::string& bytes() const { return m_bytes; }
     void reserve(std::size_t size) { m_bytes.reserve(size); }
