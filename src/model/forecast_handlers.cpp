@@ -52,7 +52,7 @@ void ForecastHandlers::Edit1Change() {
     }
 
     m_form.Edit22.setText(forecastText);
-    m_form.Edit21.setText(formatInteger(*income));
+    setIntegerText(m_form.Edit21, *income);
 }
 
 void ForecastHandlers::Edit27Change() {
@@ -78,7 +78,7 @@ void ForecastHandlers::Edit27Change() {
         return;
     }
     m_form.Label39.setCaption(coefficient ? formatGeneral(*coefficient) : "0");
-    m_form.Edit28.setText(formatInteger(income));
+    setIntegerText(m_form.Edit28, income);
 }
 
 std::int32_t ForecastHandlers::shownForecast() const {
@@ -127,14 +127,14 @@ void ForecastHandlers::writePendingResults() {
         m_form.Label39.setCaption(*pending.coefficient ? formatGeneral(**pending.coefficient)
                                                        : "0");
     if (pending.realIncome)
-        m_form.Edit28.setText(formatInteger(*pending.realIncome));
+        setIntegerText(m_form.Edit28, *pending.realIncome);
     if (pending.forecast) {
         m_writingPending = true;
-        m_form.Edit22.setText(formatInteger(*pending.forecast));
+        setIntegerText(m_form.Edit22, *pending.forecast);
         m_writingPending = false;
     }
     if (pending.income)
-        m_form.Edit21.setText(formatInteger(*pending.income));
+        setIntegerText(m_form.Edit21, *pending.income);
 }
 
 void ForecastHandlers::Edit25Change() {

@@ -197,8 +197,9 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
 }
 
 // The general format of a value that a decimal of at most six decimals and 15 digits reads as
-// (0,375, 55, 1,05), found without the long conversion; none for any other value.
-std::optional<std::string> formatShortDecimal(double value) {
+// (0,375, 55, 1,05), found without the long conversion and written at `text`; null for any other
+// value, else the end of the text.
+char* writeShortDecimal(char* text, double value) {
     // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does:
     // when it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
     // rounding. Values from 1e-5 on have no exponent in the general format.
@@ -210,16 +211,13 @@ std::optional<std::string> formatShortDecimal(double value) {
         mantissa = std::round(value * kScale);
         decimals = 6;
         if (mantissa / kScale != value)
-            return std::nullopt;
+            return nullptr;
     } else if (magnitude >= 1e9 && magnitude < 1e15 && std::trunc(value) == value) {
         mantissa = value;
     } else {
-        return std::nullopt;
+        return nullptr;
     }
-
-    char text[kScaledDecimalRoom];
-    const char* end = writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
-    return std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(end - text));
+    return writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
 }
 
 }  // namespace
@@ -376,8 +374,9 @@ std::string formatGeneral(double value) {
         failDecimal(value < 0 ? "-INF" : "INF");
     if (value == 0.0)
         return "0";
-    if (std::optional<std::string> text = formatShortDecimal(value))
-        return std::move(*text);
+    char text[kScaledDecimalRoom];
+    if (const char* end = writeShortDecimal(text, value))
+        return std::string(text, static_cast<std::size_t>(end - text));
 
     // Round to 15 significant digits once, then lay the digits out. The shortest form that
     // reads back as the same double is tried first: when it has at most 15 digits it is exactly
@@ -411,8 +410,9 @@ void setGeneralText(ui::EditField& field, double value) {
     // The quick way's decimal reads back through one IEEE division of the same rational, so it
     // gives the value itself; a zero is left to the text, which reads as +0 even for -0.
     if (value != 0.0) {
-        if (std::optional<std::string> text = formatShortDecimal(value)) {
-            field.setNumberText(std::move(*text), value);
+        char text[kScaledDecimalRoom];
+        if (const char* end = writeShortDecimal(text, value)) {
+            field.setNumberText({text, static_cast<std::size_t>(end - text)}, value);
             return;
         }
     }
@@ -421,6 +421,12 @@ void setGeneralText(ui::EditField& field, double value) {
 
 std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
+}
+
+void setIntegerText(ui::EditField& field, std::int64_t value) {
+    char text[kScaledDecimalRoom];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    field.setText({text, static_cast<std::size_t>(end - text)});
 }
 
 std::string formatSignedInteger(std::int64_t value) {

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "ui/utf8.h"
 
@@ -90,28 +91,24 @@ EditField::EditField(std::string name, std::string text)
       m_text(std::move(text)),
       m_textBeforeEdit(m_text) {}
 
-void EditField::setText(std::string text) {
-    write(std::move(text), std::nullopt);
+void EditField::setText(std::string_view text) {
+    write(text, std::nullopt);
 }
 
-void EditField::setNumberText(std::string text, double number) {
-    write(std::move(text), number);
+void EditField::setNumberText(std::string_view text, double number) {
+    write(text, number);
 }
 
-void EditField::write(std::string&& text, std::optional<double> number) {
-    // The same text changes nothing but the text before the edit, which then needs no copy.
-    if (m_text == text) {
-        m_textBeforeEdit = std::move(text);
+void EditField::write(std::string_view text, std::optional<double> number) {
+    // The text may be this field's own (its text before the edit, put back): assign copes.
+    m_textBeforeEdit.assign(text);
+    if (m_text == m_textBeforeEdit)
         return;
-    }
-    m_textBeforeEdit = text;
-    store(std::move(text), number);
+    m_text.assign(m_textBeforeEdit);
+    changed(number);
 }
 
-void EditField::store(std::string&& text, std::optional<double> number) {
-    if (m_text == text)
-        return;
-    m_text = std::move(text);
+void EditField::changed(std::optional<double> number) {
     m_numberMemo = number;
     m_integerMemo.reset();
     notify();
@@ -122,7 +119,10 @@ void EditField::store(std::string&& text, std::optional<double> number) {
 void EditField::userSetText(std::string text) {
     if (m_maxLength > 0)
         text = utf8Prefix(text, static_cast<std::size_t>(m_maxLength));
-    store(std::move(text));
+    if (m_text == text)
+        return;
+    m_text = std::move(text);
+    changed(std::nullopt);
 }
 
 void EditField::exit() {
@@ -215,7 +215,9 @@ void SpinButton::setPosition(int position) {
         return;
     m_position = position;
     notify();
-    m_associate.setText(std::to_string(position));
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, position).ptr;
+    m_associate.setText({digits, static_cast<std::size_t>(end - digits)});
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)

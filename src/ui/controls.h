@@ -119,10 +119,10 @@ public:
 
     const std::string& text() const { return m_text; }
     // Stores the text and runs the change handler when it differs from the present text.
-    void setText(std::string text);
+    void setText(std::string_view text);
     // The same for a text its writer knows to read as `number` exactly, which the field keeps
     // as its number before the change handler runs.
-    void setNumberText(std::string text, double number);
+    void setNumberText(std::string_view text, double number);
     // What the user does when replacing the whole text: limited to maxLength characters.
     void userSetText(std::string text);
     // The focus leaves the field: its exit handler runs, and the text it leaves becomes the
@@ -153,8 +153,9 @@ public:
 
 private:
     // The program's write: the text before the edit becomes the text written.
-    void write(std::string&& text, std::optional<double> number);
-    void store(std::string&& text, std::optional<double> number = std::nullopt);
+    void write(std::string_view text, std::optional<double> number);
+    // The text has changed: the handler runs.
+    void changed(std::optional<double> number);
 
     std::string m_text;
     std::string m_textBeforeEdit;
