@@ -12,6 +12,21 @@
 #include "ui/convert_error.h"
 
 namespace zolta::model {
+namespace {
+
+// Label39's caption: the match coefficient, or "0" without one. The thousandths' text is the
+// general format of the coefficient, their product by 0.001.
+std::string coefficientCaption(std::int32_t real, std::int32_t forecast) {
+    const std::optional<std::int64_t> thousandths = matchCoefficientThousandths(real, forecast);
+    return thousandths ? formatScaledDecimal(*thousandths, 3) : "0";
+}
+
+// Exactly 1 is red: only a match that beat its forecast counts as favourable.
+ui::Colour coefficientColour(double coefficient) {
+    return coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red;
+}
+
+}  // namespace
 
 ForecastHandlers::ForecastHandlers(ui::TForm1& form,
                                    std::array<std::int32_t, 3>& correctionConstants)
@@ -66,18 +81,17 @@ void ForecastHandlers::Edit27Change() {
     const std::int32_t forecast = shownForecast();
     const std::int32_t real = parseInteger(m_form.Edit27);
     const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
-    const std::optional<double> coefficient = matchCoefficient(real, forecast);
-    if (coefficient) {
-        // Exactly 1 is red: only a match that beat its forecast counts as favourable.
-        m_form.Label39.setColour(*coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red);
-    }
     if (m_pending) {
-        // A ratio of two 32-bit integers is finite, so its text, written later, never throws.
-        m_pending->coefficient = coefficient;
+        // The colour and the caption of the last runs are formed when they are written.
+        m_pending->caption = Attendances{real, forecast};
+        if (forecast > 0)
+            m_pending->colour = Attendances{real, forecast};
         m_pending->realIncome = income;
         return;
     }
-    m_form.Label39.setCaption(coefficient ? formatGeneral(*coefficient) : "0");
+    if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
+        m_form.Label39.setColour(coefficientColour(*coefficient));
+    m_form.Label39.setCaption(coefficientCaption(real, forecast));
     setIntegerText(m_form.Edit28, income);
 }
 
@@ -123,9 +137,12 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
 void ForecastHandlers::writePendingResults() {
     const PendingResults pending = std::move(*m_pending);
     m_pending.reset();
-    if (pending.coefficient)
-        m_form.Label39.setCaption(*pending.coefficient ? formatGeneral(**pending.coefficient)
-                                                       : "0");
+    if (pending.colour)
+        m_form.Label39.setColour(
+            coefficientColour(*matchCoefficient(pending.colour->real, pending.colour->forecast)));
+    if (pending.caption)
+        m_form.Label39.setCaption(
+            coefficientCaption(pending.caption->real, pending.caption->forecast));
     if (pending.realIncome)
         setIntegerText(m_form.Edit28, *pending.realIncome);
     if (pending.forecast) {

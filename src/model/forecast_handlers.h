@@ -37,13 +37,19 @@ public:
 private:
     // What the result fields would show while their writes are deferred; a field not written
     // yet keeps its own text.
+    struct Attendances {
+        std::int32_t real = 0;
+        std::int32_t forecast = 0;
+    };
     struct PendingResults {
         std::string forecastText;                // Edit22 before the first write
         std::optional<std::int32_t> forecast;    // Edit22
         std::optional<std::int32_t> income;      // Edit21
         std::optional<std::int32_t> realIncome;  // Edit28
-        // Label39's caption: the coefficient, or none for "0".
-        std::optional<std::optional<double>> coefficient;
+        // The real and forecast attendance of the last Edit27Change run, for Label39's caption,
+        // and of the last with a positive forecast, for its colour.
+        std::optional<Attendances> caption;
+        std::optional<Attendances> colour;
     };
 
     // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.

@@ -87,9 +87,7 @@ void Label::setColour(Colour colour) {
 }
 
 EditField::EditField(std::string name, std::string text)
-    : Control(std::move(name), ControlKind::Edit),
-      m_text(std::move(text)),
-      m_textBeforeEdit(m_text) {}
+    : Control(std::move(name), ControlKind::Edit), m_text(std::move(text)) {}
 
 void EditField::setText(std::string_view text) {
     write(text, std::nullopt);
@@ -100,11 +98,12 @@ void EditField::setNumberText(std::string_view text, double number) {
 }
 
 void EditField::write(std::string_view text, std::optional<double> number) {
-    // The text may be this field's own (its text before the edit, put back): assign copes.
-    m_textBeforeEdit.assign(text);
-    if (m_text == m_textBeforeEdit)
+    // The text may be this field's own text before the edit, put back: that string is left
+    // as it is here.
+    m_beforeEditIsText = true;
+    if (m_text == text)
         return;
-    m_text.assign(m_textBeforeEdit);
+    m_text.assign(text);
     changed(number);
 }
 
@@ -121,6 +120,10 @@ void EditField::userSetText(std::string text) {
         text = utf8Prefix(text, static_cast<std::size_t>(m_maxLength));
     if (m_text == text)
         return;
+    if (m_beforeEditIsText) {
+        m_textBeforeEdit = m_text;
+        m_beforeEditIsText = false;
+    }
     m_text = std::move(text);
     changed(std::nullopt);
 }
@@ -128,7 +131,7 @@ void EditField::userSetText(std::string text) {
 void EditField::exit() {
     if (m_onExit)
         m_onExit();
-    m_textBeforeEdit = m_text;
+    m_beforeEditIsText = true;
 }
 
 void EditField::setReadOnly(bool readOnly) {

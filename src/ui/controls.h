@@ -130,7 +130,9 @@ public:
     void exit();
     // The text the field held before the user's present edit: the last text the program wrote
     // or the focus left the field with. A handler that refuses a typed text puts this one back.
-    const std::string& textBeforeEdit() const { return m_textBeforeEdit; }
+    const std::string& textBeforeEdit() const {
+        return m_beforeEditIsText ? m_text : m_textBeforeEdit;
+    }
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -158,7 +160,9 @@ private:
     void changed(std::optional<double> number);
 
     std::string m_text;
+    // Kept apart only while the user's edit has changed the text: most writes then copy once.
     std::string m_textBeforeEdit;
+    bool m_beforeEditIsText = true;
     mutable std::optional<double> m_numberMemo;
     mutable std::optional<std::int32_t> m_integerMemo;
     bool m_readOnly = false;
