@@ -407,16 +407,22 @@ std::string formatGeneral(double value) {
 }
 
 void setGeneralText(ui::EditField& field, double value) {
+    // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
+    // formed, and refused, every time. A restore writes many factors as they were.
+    if (field.formedFrom() == value) {
+        field.setText(field.text());
+        return;
+    }
     // The quick way's decimal reads back through one IEEE division of the same rational, so it
     // gives the value itself; a zero is left to the text, which reads as +0 even for -0.
     if (value != 0.0) {
         char text[kScaledDecimalRoom];
         if (const char* end = writeShortDecimal(text, value)) {
-            field.setNumberText({text, static_cast<std::size_t>(end - text)}, value);
+            field.setFormedText({text, static_cast<std::size_t>(end - text)}, value, value);
             return;
         }
     }
-    field.setText(formatGeneral(value));
+    field.setFormedText(formatGeneral(value), value, std::nullopt);
 }
 
 std::string formatInteger(std::int64_t value) {

@@ -90,20 +90,25 @@ EditField::EditField(std::string name, std::string text)
     : Control(std::move(name), ControlKind::Edit), m_text(std::move(text)) {}
 
 void EditField::setText(std::string_view text) {
-    write(text, std::nullopt);
+    write(text, std::nullopt, std::nullopt);
 }
 
-void EditField::setNumberText(std::string_view text, double number) {
-    write(text, number);
+void EditField::setFormedText(std::string_view text, double source, std::optional<double> number) {
+    write(text, number, source);
 }
 
-void EditField::write(std::string_view text, std::optional<double> number) {
+void EditField::write(std::string_view text, std::optional<double> number,
+                      std::optional<double> formedFrom) {
     // The text may be this field's own text before the edit, put back: that string is left
     // as it is here.
     m_beforeEditIsText = true;
-    if (m_text == text)
+    if (m_text == text) {
+        if (formedFrom)
+            m_formedFrom = formedFrom;
         return;
+    }
     m_text.assign(text);
+    m_formedFrom = formedFrom;
     changed(number);
 }
 
@@ -125,6 +130,7 @@ void EditField::userSetText(std::string text) {
         m_beforeEditIsText = false;
     }
     m_text = std::move(text);
+    m_formedFrom.reset();
     changed(std::nullopt);
 }
 

@@ -120,9 +120,12 @@ public:
     const std::string& text() const { return m_text; }
     // Stores the text and runs the change handler when it differs from the present text.
     void setText(std::string_view text);
-    // The same for a text its writer knows to read as `number` exactly, which the field keeps
-    // as its number before the change handler runs.
-    void setNumberText(std::string_view text, double number);
+    // The same for a text its writer formed from the number `source`. Where the writer knows
+    // that it reads as `number` exactly, the field keeps that as its number before the change
+    // handler runs; writing the same source again needs no new text.
+    void setFormedText(std::string_view text, double source, std::optional<double> number);
+    // The number the present text was formed from by its writer, if it was.
+    const std::optional<double>& formedFrom() const { return m_formedFrom; }
     // What the user does when replacing the whole text: limited to maxLength characters.
     void userSetText(std::string text);
     // The focus leaves the field: its exit handler runs, and the text it leaves becomes the
@@ -155,7 +158,8 @@ public:
 
 private:
     // The program's write: the text before the edit becomes the text written.
-    void write(std::string_view text, std::optional<double> number);
+    void write(std::string_view text, std::optional<double> number,
+               std::optional<double> formedFrom);
     // The text has changed: the handler runs.
     void changed(std::optional<double> number);
 
@@ -164,6 +168,7 @@ private:
     std::string m_textBeforeEdit;
     bool m_beforeEditIsText = true;
     mutable std::optional<double> m_numberMemo;
+    std::optional<double> m_formedFrom;
     mutable std::optional<std::int32_t> m_integerMemo;
     bool m_readOnly = false;
     int m_maxLength = 0;

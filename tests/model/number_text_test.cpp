@@ -383,6 +383,41 @@ TEST_P(NumberText, FieldKeepsTheNumberItsGeneralTextReadsAs) {
     }
 }
 
+// One field written again and again, as a restore writes a factor: each write leaves the general
+// text of its value, also after a refused value, a typed text that reads as the value and a text
+// written as it is.
+TEST_P(NumberText, FieldWrittenAgainShowsEachValue) {
+    std::mt19937_64 random(29);
+    const double values[] = {
+        1.5,  -0.0, 0.0,       0.1 + 0.2, 0.3,
+        1e-7, 1.05, 2.0 / 3.0, 1e20,      std::numeric_limits<double>::quiet_NaN()};
+    ui::EditField field("Edit1", "0");
+    for (int i = 0; i < 5000; ++i) {
+        switch (random() % 6) {
+            case 0:
+                field.userSetText(random() % 2 == 0 ? "1,50" : "0,3");
+                continue;
+            case 1:
+                field.setText(random() % 2 == 0 ? "1,5" : "0,1");
+                continue;
+            default:
+                break;
+        }
+        const double value = values[random() % std::size(values)];
+        const std::string before = field.text();
+        if (std::isnan(value)) {
+            EXPECT_THROW(setGeneralText(field, value), ui::ConvertError);
+            ASSERT_EQ(field.text(), before);
+            continue;
+        }
+        setGeneralText(field, value);
+        ASSERT_EQ(field.text(), formatGeneral(value)) << "write " << i;
+        ASSERT_EQ(field.textBeforeEdit(), field.text());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
+                  std::bit_cast<std::uint64_t>(parseDecimal(field.text())));
+    }
+}
+
 TEST_P(NumberText, RefusesToWriteWhatIsNoNumber) {
     struct Case {
         double value;
