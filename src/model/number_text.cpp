@@ -1,8 +1,10 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -160,12 +162,65 @@ std::string layOut(const SignificantDigits& d) {
     return std::string(out, n);
 }
 
+// Three decimal places f (1 to 999) as ",fff" without the zeros at its end; 0 has none. Copied
+// whole (four bytes) and cut to length: most figures of a restore and of the matrix are
+// thousandths or millionths.
+struct ThreePlaces {
+    std::array<char, 4> text{};
+    std::uint8_t length = 0;
+};
+constexpr std::array<ThreePlaces, 1000> kThreePlaces = [] {
+    std::array<ThreePlaces, 1000> places{};
+    for (std::size_t f = 1; f < places.size(); ++f) {
+        ThreePlaces& p = places[f];
+        p.text = {',', static_cast<char>('0' + f / 100), static_cast<char>('0' + f / 10 % 10),
+                  static_cast<char>('0' + f % 10)};
+        p.length = 4;
+        while (p.text[p.length - 1] == '0')
+            --p.length;
+    }
+    return places;
+}();
+
+// Writes the three places of f (0 to 999) at `out`; `whole` keeps their zeros at the end.
+char* writeThreePlaces(char* out, std::uint64_t f, bool whole) {
+    const ThreePlaces& p = kThreePlaces[f];
+    std::memcpy(out, p.text.data(), p.text.size());
+    if (whole) {
+        out[0] = ',';
+        out[1] = static_cast<char>('0' + f / 100);
+        out[2] = static_cast<char>('0' + f / 10 % 10);
+        out[3] = static_cast<char>('0' + f % 10);
+        return out + 4;
+    }
+    return out + p.length;
+}
+
 // magnitude / 10^Places with its sign, a decimal comma and no zeros at its end, written at `out`.
 template <int Places>
 char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) {
     std::uint64_t divisor = 1;
     for (int k = 0; k < Places; ++k)
         divisor *= 10;
+    if constexpr (Places == 3 || Places == 6) {
+        char* end = out;
+        if (negative)
+            *end++ = '-';
+        end = std::to_chars(end, out + kScaledDecimalRoom, magnitude / divisor).ptr;
+        const std::uint64_t fraction = magnitude % divisor;
+        if constexpr (Places == 3) {
+            return writeThreePlaces(end, fraction, false);
+        } else {
+            const std::uint64_t low = fraction % 1000;
+            if (low == 0)
+                return writeThreePlaces(end, fraction / 1000, false);
+            // The upper three with their zeros, then the lower three without the comma.
+            end = writeThreePlaces(end, fraction / 1000, true);
+            const ThreePlaces& p = kThreePlaces[low];
+            std::memcpy(end, p.text.data() + 1, 3);
+            return end + p.length - 1;
+        }
+    }
     std::uint64_t fraction = magnitude % divisor;
     int places = Places;
     // The zeros at the end, three at a time first: most figures have a decimal or two.

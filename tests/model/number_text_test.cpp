@@ -330,6 +330,32 @@ TEST_P(NumberText, WritesScaledDecimals) {
     }
 }
 
+// Every digit in its place, against the decimal put together by hand: the digits of the
+// magnitude with the comma set in and the zeros at the end cut, over random mantissas of every
+// size and every number of places.
+TEST_P(NumberText, WritesScaledDecimalsDigitByDigit) {
+    std::mt19937_64 random(31);
+    for (int i = 0; i < 200000; ++i) {
+        const int places = static_cast<int>(random() % 7);
+        const std::uint64_t magnitude = random() >> (1 + random() % 63);
+        const bool negative = random() % 2 == 0;
+        const auto scaled =
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        std::string digits = std::to_string(magnitude);
+        if (digits.size() <= static_cast<std::size_t>(places))
+            digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+        std::string expected = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+        std::string fraction = digits.substr(expected.size());
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        if (!fraction.empty())
+            expected += "," + fraction;
+        if (negative && magnitude != 0)
+            expected.insert(0, "-");
+        ASSERT_EQ(formatScaledDecimal(scaled, places), expected) << scaled << " at " << places;
+    }
+}
+
 // Below 10^15, and from 0,00001 on, a scaled decimal is written as the general format writes the
 // double nearest to it, and as it writes the product by 0,001 that gives thousandths.
 TEST_P(NumberText, WritesScaledDecimalsAsTheGeneralFormatDoes) {
