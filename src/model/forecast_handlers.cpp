@@ -32,7 +32,40 @@ ForecastHandlers::ForecastHandlers(ui::TForm1& form,
                                    std::array<std::int32_t, 3>& correctionConstants)
     : m_form(form), m_correctionConstants(correctionConstants) {}
 
+void ForecastHandlers::factorChanged(std::size_t factor) {
+    if (m_held.holding()) {
+        HeldRecalculations::Recalculation read = recalculationReads();
+        read.factor = factor;
+        try {
+            read.value = parseDecimal(*m_form.factorFields()[factor]);
+        } catch (const ui::ConvertError&) {
+            // Left to the recalculation, which reports it.
+            stopHolding();
+            Edit1Change();
+            return;
+        }
+        if (m_held.noteRecalculation(read))
+            return;
+        stopHolding();
+    }
+    Edit1Change();
+}
+
+HeldRecalculations::Recalculation ForecastHandlers::recalculationReads() const {
+    HeldRecalculations::Recalculation read;
+    read.k9 = m_k9Value;
+    read.price = ticketPrice(m_form.ComboBox4.index());
+    read.ceiling = attendanceCeiling(m_form.ComboBox8.index());
+    read.real = readInteger(m_form.Edit27);
+    return read;
+}
+
 void ForecastHandlers::Edit1Change() {
+    if (m_held.holding()) {
+        if (m_held.noteRecalculation(recalculationReads()))
+            return;
+        stopHolding();
+    }
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
     FactorValues factors;  // each one set below
@@ -73,6 +106,12 @@ void ForecastHandlers::Edit1Change() {
 void ForecastHandlers::Edit27Change() {
     if (m_writingPending)
         return;
+    if (m_held.holding()) {
+        if (m_held.noteRealAttendance(readInteger(m_form.Edit27),
+                                      ticketPrice(m_form.ComboBox4.index())))
+            return;
+        stopHolding();
+    }
     m_form.Button3.setVisible(false);
     // The nested run with "0" does the work once; this run then repeats it unchanged.
     if (m_form.Edit27.text().empty())
@@ -83,10 +122,7 @@ void ForecastHandlers::Edit27Change() {
     const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
     if (m_pending) {
         // The colour and the caption of the last runs are formed when they are written.
-        m_pending->caption = Attendances{real, forecast};
-        if (forecast > 0)
-            m_pending->colour = Attendances{real, forecast};
-        m_pending->realIncome = income;
+        m_pending->realAttendanceRead(real, income);
         return;
     }
     if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
@@ -96,9 +132,7 @@ void ForecastHandlers::Edit27Change() {
 }
 
 std::int32_t ForecastHandlers::shownForecast() const {
-    if (!m_pending)
-        return parseInteger(m_form.Edit22);
-    return m_pending->forecast ? *m_pending->forecast : parseInteger(m_pending->forecastText);
+    return m_pending ? m_pending->shownForecast() : parseInteger(m_form.Edit22);
 }
 
 void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income, int price) {
@@ -125,13 +159,38 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     }
     m_pending.emplace();
     m_pending->forecastText = m_form.Edit22.text();
+    if (m_resultWrites == ResultWrites::Held)
+        startHolding();
     try {
         action();
     } catch (...) {
+        if (m_held.holding())
+            stopHolding();
         writePendingResults();
         throw;
     }
+    if (m_held.holding())
+        stopHolding();
     writePendingResults();
+}
+
+void ForecastHandlers::startHolding() {
+    FactorValues factors;  // each one set below
+    const auto& fields = m_form.factorFields();
+    try {
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            factors[i] = parseDecimal(*fields[i]);
+    } catch (const ui::ConvertError&) {
+        // The first recalculation reports it.
+        return;
+    }
+    m_held.start(factors, m_k9Value, m_pending->forecastText);
+}
+
+void ForecastHandlers::stopHolding() {
+    m_held.replay(*m_pending);
+    if (m_pending->ran)
+        m_form.Button3.setVisible(false);
 }
 
 void ForecastHandlers::writePendingResults() {
