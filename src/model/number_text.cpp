@@ -31,13 +31,15 @@ bool isDigit(char c) {
     throw ui::ConvertError(notIntegerMessage(text));
 }
 
-// The texts the fields hold almost always have at most 15 digits and no exponent. Then the
-// digits form an integer below 2^53 and the divisor a power of ten up to 1e15, both exact in a
-// double, so one IEEE division gives the correctly rounded value, the same as from_chars. A
-// restore parses thousands of these, so this path keeps the season report quick.
+// The texts the fields hold almost always have at most 15 significant digits, at most 22
+// decimals and no exponent. Then the digits form an integer below 2^53 and the divisor a power
+// of ten up to 1e22, both exact in a double, so one IEEE division gives the correctly rounded
+// value, the same as from_chars. A restore parses thousands of these, so this path keeps the
+// season report quick.
 std::optional<double> parseShortDecimal(std::string_view text) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -46,16 +48,18 @@ std::optional<double> parseShortDecimal(std::string_view text) {
     }
     std::uint64_t mantissa = 0;
     int digits = 0;
+    int significant = 0;  // from the first that is not 0
     int fraction = 0;
     bool comma = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            if (++digits > 15)
+            ++digits;
+            if ((mantissa != 0 || c != '0') && ++significant > 15)
                 return std::nullopt;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (comma)
-                ++fraction;
+            if (comma && ++fraction >= static_cast<int>(std::size(kPowersOfTen)))
+                return std::nullopt;
         } else if (c == ',' && !comma) {
             comma = true;
         } else {

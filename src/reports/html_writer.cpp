@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "model/number_text.h"
 #include "ui/cp1251.h"
@@ -60,6 +61,20 @@ bool isAscii(std::string_view text) {
     return (bits & 0x8080808080808080U) == 0;
 }
 
+// The code page byte of the letter А to я whose two bytes start at utf8[i], if one does.
+std::optional<char> cyrillicLetter(std::string_view utf8, std::size_t i) {
+    if (i + 1 >= utf8.size())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const auto next = static_cast<unsigned char>(utf8[i + 1]);
+    if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80)
+        return std::nullopt;
+    const char32_t cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (next & 0x3F);
+    if (cp < 0x0410 || cp > 0x044F)
+        return std::nullopt;
+    return static_cast<char>(0xC0 + (cp - 0x0410));
+}
+
 }  // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
@@ -76,8 +91,15 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
             ++end;
         out.append(utf8.data() + i, end - i);
         i = end;
-        if (i < utf8.size())
-            appendCodePoint(out, ui::nextCodePoint(utf8, i), escape);
+        if (i == utf8.size())
+            break;
+        // А to я, two bytes each, go straight to their byte: names are mostly these.
+        if (const std::optional<char> letter = cyrillicLetter(utf8, i)) {
+            out += *letter;
+            i += 2;
+            continue;
+        }
+        appendCodePoint(out, ui::nextCodePoint(utf8, i), escape);
     }
 }
 

@@ -120,6 +120,31 @@ TEST_P(NumberText, RejectsWhatIsNoDecimal) {
     }
 }
 
+// Decimals with leading zeros and many places, as the price curve writes its factor, read as the
+// library reads them with a dot: every count of zeros and digits around the quick way's limits.
+TEST_P(NumberText, ParsesLongDecimalsAsTheLibraryDoes) {
+    std::mt19937_64 random(37);
+    for (int i = 0; i < 100000; ++i) {
+        const int whole = static_cast<int>(random() % 4);
+        const int zeros = static_cast<int>(random() % 26);
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 == 0 ? "-" : "";
+        for (int k = 0; k < whole; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        text += whole == 0 ? "0," : ",";
+        text += std::string(static_cast<std::size_t>(zeros), '0');
+        for (int k = 0; k < digits; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        std::string dotted = text;
+        dotted[dotted.find(',')] = '.';
+        double expected = 0.0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(text)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
+
 TEST_P(NumberText, ParsesIntegers) {
     struct Case {
         const char* text;
