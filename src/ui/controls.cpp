@@ -162,7 +162,10 @@ ListBox::ListBox(std::string name, std::vector<std::string> items, int index)
 void ListBox::setIndex(int index) {
     if (index < 0 || index >= static_cast<int>(m_items.size()))
         index = -1;
-    // Compared before it is copied: a restore selects most items its list shows already.
+    // A selected item's text is the item's, but just after the items were replaced: a restore
+    // selects most items its list shows already.
+    if (index == m_index && index >= 0 && !m_itemsReplaced)
+        return;
     const std::string_view text = index >= 0
                                       ? std::string_view(m_items[static_cast<std::size_t>(index)])
                                       : std::string_view();
@@ -176,10 +179,12 @@ void ListBox::setIndex(int index) {
 void ListBox::setItems(std::vector<std::string> items, int index) {
     if (items != m_items) {
         m_items = std::move(items);
+        m_itemsReplaced = true;
         notify();
     }
     // Takes the new item's text, also at the index selected before.
     setIndex(index);
+    m_itemsReplaced = false;
 }
 
 void ListBox::userPick(int index) {

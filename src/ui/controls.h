@@ -205,6 +205,7 @@ private:
     std::vector<std::string> m_items;
     int m_index = -1;
     std::string m_text;
+    bool m_itemsReplaced = false;  // m_text may not be the selected item's
     Handler m_onChange;
 };
 
