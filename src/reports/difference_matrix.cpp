@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,33 +39,43 @@ void DifferenceRows::appendRow(HtmlWriter& out, int t) {
         for (std::size_t k = 0; k < m_matches; ++k)
             m_row[k] += slot[k] - rowSlot;
     }
-    // Straight into the file's text: the matrix has thousands of cells.
-    out.composedAscii(m_row.size() * kMatrixCellRoom, [this](char* at) {
-        for (const double d : m_row)
-            at = writeMatrixCell(at, d);
-        return at;
-    });
+    // Written into one buffer kept from row to row and appended at once: the matrix has
+    // thousands of cells.
+    m_text.resize(std::max(m_text.size(), m_row.size() * kMatrixCellRoom));
+    char* end = m_text.data();
+    for (const double d : m_row)
+        end = writeMatrixCell(end, d);
+    out.composedAscii({m_text.data(), static_cast<std::size_t>(end - m_text.data())});
 }
 
 char* writeMatrixCell(char* out, double d) {
-    const std::string_view opening = d > 0.4    ? " <td> <b> <font color='#006400'> "
-                                     : d < -0.4 ? " <td> <b> <font color='#FF0000'> "
-                                                : " <td> <b>";
-    constexpr std::string_view kClosing = " </b> </td>";
+    // Each piece is copied whole at its full length, which the room allows, and the end moved
+    // by its own length: copies of one size are a few moves.
+    static constexpr char kGreen[] = " <td> <b> <font color='#006400'> ";
+    static constexpr char kRed[] = " <td> <b> <font color='#FF0000'> ";
+    constexpr std::size_t kOpeningRoom = sizeof kGreen - 1;
+    static_assert(sizeof kRed - 1 == kOpeningRoom);
+    static constexpr char kPlain[kOpeningRoom + 1] = " <td> <b>";
+    const char* opening = d > 0.4 ? kGreen : d < -0.4 ? kRed : kPlain;
+    const std::size_t openingLength =
+        opening == kPlain ? std::char_traits<char>::length(kPlain) : kOpeningRoom;
+    static constexpr char kClosing[] = " </b> </td>";
     // The thousandths as an integer give the text the general format writes for their product
     // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
     // writes the value, or refuses it.
     const double thousandths = std::floor(d * 1000);
     char* end = out;
     if (std::abs(thousandths) < 1e15) {
-        end = std::copy(opening.begin(), opening.end(), end);
-        end = model::writeScaledDecimal(end, static_cast<std::int64_t>(thousandths), 3);
+        std::memcpy(end, opening, kOpeningRoom);
+        end = model::writeScaledDecimal(end + openingLength, static_cast<std::int64_t>(thousandths),
+                                        3);
     } else {
         const std::string general = model::formatGeneral(floorToThousandths(d));
-        end = std::copy(opening.begin(), opening.end(), end);
-        end = std::copy(general.begin(), general.end(), end);
+        std::memcpy(end, opening, kOpeningRoom);
+        end = std::copy(general.begin(), general.end(), end + openingLength);
     }
-    return std::copy(kClosing.begin(), kClosing.end(), end);
+    std::memcpy(end, kClosing, sizeof kClosing - 1);
+    return end + sizeof kClosing - 1;
 }
 
 void appendMatrixCell(HtmlWriter& out, double d) {

@@ -21,7 +21,7 @@ double vectorDifference(const ComparisonVector& j, const ComparisonVector& t);
 // One cell: bold, green above 0.4, red below -0.4.
 void appendMatrixCell(HtmlWriter& out, double d);
 // The same cell written at `out`, which has room for kMatrixCellRoom characters; returns its end.
-inline constexpr std::size_t kMatrixCellRoom = 96;
+inline constexpr std::size_t kMatrixCellRoom = 80;
 char* writeMatrixCell(char* out, double d);
 
 // Appends the n cells of row t (1-based), column by column.
@@ -40,6 +40,7 @@ private:
     std::size_t m_matches;
     std::vector<double> m_slots;  // slot s of match k at s x matches + k
     std::vector<double> m_row;
+    std::vector<char> m_text;  // the row's cells
 };
 
 // Closes the extended table and writes the n x n matrix, row names from the season's records.

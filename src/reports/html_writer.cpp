@@ -1,5 +1,7 @@
 #include "reports/html_writer.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -75,6 +77,17 @@ std::optional<char> cyrillicLetter(std::string_view utf8, std::size_t i) {
     return static_cast<char>(0xC0 + (cp - 0x0410));
 }
 
+// The bytes that end a run that goes in as it is: every byte from 0x80 on, and when escaping the
+// markup characters too.
+constexpr std::array<std::array<bool, 256>, 2> kRunEnds = [] {
+    std::array<std::array<bool, 256>, 2> ends{};
+    for (std::size_t b = 0x80; b < 256; ++b)
+        ends[0][b] = ends[1][b] = true;
+    for (const char c : {'&', '<', '>', '"', '\''})
+        ends[1][static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
+
 }  // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
@@ -82,12 +95,12 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
         out += utf8;
         return;
     }
+    const std::array<bool, 256>& runEnds = kRunEnds[escape ? 1 : 0];
     std::size_t i = 0;
     while (i < utf8.size()) {
         // The longest run that goes in as it is: ASCII, and no markup character when escaping.
         std::size_t end = i;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80 &&
-               !(escape && entityOf(utf8[end])))
+        while (end < utf8.size() && !runEnds[static_cast<unsigned char>(utf8[end])])
             ++end;
         out.append(utf8.data() + i, end - i);
         i = end;
@@ -136,7 +149,9 @@ HtmlWriter& HtmlWriter::userName(const season::NameBuffer& name) {
 }
 
 HtmlWriter& HtmlWriter::integer(std::int64_t value) {
-    m_bytes += model::formatInteger(value);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    m_bytes.append(digits, static_cast<std::size_t>(end - digits));
     return *this;
 }
 
