@@ -11,20 +11,20 @@ constexpr std::string_view kCellOpen = "<td align='center'> ";
 constexpr std::string_view kCellClose = " </td> ";
 
 void appendTextCell(HtmlWriter& out, std::string_view text) {
-    out.markup(kCellOpen).userText(text).markup(kCellClose);
+    out.composedAscii(kCellOpen).userText(text).composedAscii(kCellClose);
 }
 
 void appendIntegerCell(HtmlWriter& out, std::int64_t value) {
-    out.markup(kCellOpen).integer(value).markup(kCellClose);
+    out.composedAscii(kCellOpen).integer(value).composedAscii(kCellClose);
 }
 
 void appendStrengthCell(HtmlWriter& out, std::string_view text, double d) {
-    out.markup(kCellOpen);
+    out.composedAscii(kCellOpen);
     const bool marked = appendStrengthMark(out, d);
     out.userText(text);
     if (marked)
-        out.markup("</b> ");
-    out.markup(kCellClose);
+        out.composedAscii("</b> ");
+    out.composedAscii(kCellClose);
 }
 
 }  // namespace
@@ -35,32 +35,32 @@ void appendCoefficientContent(HtmlWriter& out, int tournamentIndex, std::string_
     const bool high = coefficient > 1.1;
     const bool low = coefficient < 0.9;
     if (underline)
-        out.markup("<u> ");
+        out.composedAscii("<u> ");
     if (high)
-        out.markup("<b> <font color='#006400'> ");
+        out.composedAscii("<b> <font color='#006400'> ");
     if (low)
-        out.markup("<b> <font color='#FF0000'> ");
+        out.composedAscii("<b> <font color='#FF0000'> ");
     out.userText(caption);
     if (high || low)
-        out.markup("</b> ");
+        out.composedAscii("</b> ");
     if (underline)
-        out.markup("</u> ");
+        out.composedAscii("</u> ");
 }
 
 bool appendStrengthMark(HtmlWriter& out, double d) {
     if (d > 10) {
-        out.markup("<b> <font color='#006400'> ");
+        out.composedAscii("<b> <font color='#006400'> ");
         return true;
     }
     if (d < -10) {
-        out.markup("<b> <font color='#FF0000'> ");
+        out.composedAscii("<b> <font color='#FF0000'> ");
         return true;
     }
     return false;
 }
 
 void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
-    out.markup("<tr> <td> ").integer(k).markup(" </td> ");
+    out.composedAscii("<tr> <td> ").integer(k).composedAscii(" </td> ");
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
 
@@ -74,16 +74,16 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     appendTextCell(out, form.Edit20.text());
 
     appendTextCell(out, tournamentAbbreviation(form.ComboBox5.index()).value_or(""));
-    out.markup("<td align='center'> <b>")
+    out.composedAscii("<td align='center'> <b>")
         .integer(model::ticketPrice(form.ComboBox4.index()))
-        .markup("</b> </td> ");
+        .composedAscii("</b> </td> ");
     appendTextCell(out, form.Edit22.text());
     appendTextCell(out, form.Edit27.text());
 
-    out.markup(kCellOpen);
+    out.composedAscii(kCellOpen);
     appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
                              model::parseDecimal(form.Label39.caption()));
-    out.markup(kCellClose);
+    out.composedAscii(kCellClose);
 
     appendIntegerCell(out, model::stadiumThousands(form.ComboBox8.index()));
     if (const auto cell = resultCell(form.ComboBox1.index()))
@@ -95,7 +95,7 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     appendIntegerCell(out, 8 - form.ComboBox11.index());
     appendIntegerCell(out, 8 - form.ComboBox12.index());
     appendIntegerCell(out, 8 - form.ComboBox121.index());
-    out.markup("</tr> ");
+    out.composedAscii("</tr> ");
 }
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {

@@ -32,8 +32,8 @@ public:
     // General number format, decimal comma.
     HtmlWriter& decimal(double value);
 
-    // ASCII the program has put together at run time from its own markup and figures, which
-    // goes in as it is.
+    // ASCII of the program's own, markup and figures it has put together, which goes in as it
+    // is.
     HtmlWriter& composedAscii(std::string_view ascii) {
         m_bytes += ascii;
         return *this;
