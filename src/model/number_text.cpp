@@ -255,13 +255,41 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
     return end;
 }
 
-// The general format of a value that a decimal of at most six decimals and 15 digits reads as
-// (0,375, 55, 1,05), found without the long conversion and written at `text`; null for any other
-// value, else the end of the text.
-char* writeShortDecimal(char* text, double value) {
-    // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does:
-    // when it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
-    // rounding. Values from 1e-5 on have no exponent in the general format.
+// Whether `value` comes to the decimal m / 10^6 whose double is `decimal` when rounded to 15
+// significant digits: it lies nearer to that decimal than half a unit of the 15th digit, counting
+// the unit in the last place of `decimal`, more than the decimal lies off its double. Values near
+// the end of a decade are left to the long conversion, so that the decade is never misjudged.
+bool comesToDecimal(double value, double decimal) {
+    static constexpr double kDecades[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                                          1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8};
+    // The unit of the 15th significant digit in each decade.
+    static constexpr double kUnits[] = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+                                        1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6};
+    constexpr double kMargin = 1e-9;
+    const double lower = std::min(std::abs(value), std::abs(decimal));
+    const double upper = std::max(std::abs(value), std::abs(decimal));
+    std::size_t k = 0;
+    while (k + 1 < std::size(kDecades) && kDecades[k + 1] <= lower)
+        ++k;
+    const double decadeEnd = k + 1 < std::size(kDecades) ? kDecades[k + 1] : 1e9;
+    if (lower < kDecades[k] * (1 + kMargin) || upper > decadeEnd * (1 - kMargin))
+        return false;
+    const double unitOfDecimal =
+        std::nextafter(std::abs(decimal), 2 * std::abs(decimal)) - std::abs(decimal);
+    // The difference of two doubles this near is exact; 0,45 leaves room for the units' own
+    // rounding.
+    return std::abs(value - decimal) + unitOfDecimal < 0.45 * kUnits[k];
+}
+
+// The general format of a value that comes to a decimal of at most six decimals and 15 digits
+// (0,375, 55, 1,05, and 3,1 for 3.0999999999999996), found without the long conversion and
+// written at `text`, with the number the text reads as in `readsAs`; null for any other value,
+// else the end of the text.
+char* writeShortDecimal(char* text, double value, double& readsAs) {
+    // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does.
+    // When it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
+    // rounding; so it is when the value comes to it. Values from 1e-5 on have no exponent in the
+    // general format.
     constexpr double kScale = 1e6;
     const double magnitude = std::abs(value);
     double mantissa = 0.0;
@@ -269,10 +297,13 @@ char* writeShortDecimal(char* text, double value) {
     if (magnitude >= 1e-5 && magnitude < 1e9) {
         mantissa = std::round(value * kScale);
         decimals = 6;
-        if (mantissa / kScale != value)
+        const double decimal = mantissa / kScale;
+        if (decimal != value && !comesToDecimal(value, decimal))
             return nullptr;
+        readsAs = decimal;
     } else if (magnitude >= 1e9 && magnitude < 1e15 && std::trunc(value) == value) {
         mantissa = value;
+        readsAs = value;
     } else {
         return nullptr;
     }
@@ -434,7 +465,8 @@ std::string formatGeneral(double value) {
     if (value == 0.0)
         return "0";
     char text[kScaledDecimalRoom];
-    if (const char* end = writeShortDecimal(text, value))
+    double readsAs = 0.0;
+    if (const char* end = writeShortDecimal(text, value, readsAs))
         return std::string(text, static_cast<std::size_t>(end - text));
 
     // Round to 15 significant digits once, then lay the digits out. The shortest form that
@@ -473,11 +505,12 @@ void setGeneralText(ui::EditField& field, double value) {
         return;
     }
     // The quick way's decimal reads back through one IEEE division of the same rational, so it
-    // gives the value itself; a zero is left to the text, which reads as +0 even for -0.
+    // gives the number it names; a zero is left to the text, which reads as +0 even for -0.
     if (value != 0.0) {
         char text[kScaledDecimalRoom];
-        if (const char* end = writeShortDecimal(text, value)) {
-            field.setFormedText({text, static_cast<std::size_t>(end - text)}, value, value);
+        double readsAs = 0.0;
+        if (const char* end = writeShortDecimal(text, value, readsAs)) {
+            field.setFormedText({text, static_cast<std::size_t>(end - text)}, value, readsAs);
             return;
         }
     }
