@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/cp1251.h"
+
 namespace zolta::season {
 namespace {
 
@@ -77,6 +79,24 @@ TEST(SeasonData, NameKeepsFortyNineCharactersAndTheBytesAfterItsTerminator) {
     EXPECT_EQ(buffer[48], '\xC6');
     EXPECT_EQ(buffer[49], '\0');
     EXPECT_EQ(nameText(buffer).size(), 49u * 2);  // two UTF-8 bytes each
+}
+
+// Every byte of the code page shows as its own character, one to three bytes of UTF-8, and goes
+// back to the same byte.
+TEST(SeasonData, EveryNameByteShowsAsItsCharacterAndGoesBack) {
+    for (int byte = 1; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const std::string stored = {'a', static_cast<char>(byte), 'z'};
+        NameBuffer buffer{};
+        stored.copy(buffer.data(), stored.size());
+        const std::string shown = nameText(buffer);
+        std::size_t i = 1;
+        const char32_t cp = ui::nextCodePoint(shown, i);
+        EXPECT_EQ(shown.front(), 'a');
+        EXPECT_EQ(shown.substr(i), "z");
+        EXPECT_EQ(ui::cp1251Byte(cp), static_cast<unsigned char>(byte));
+        EXPECT_EQ(ui::toCp1251(shown), stored);
+    }
 }
 
 TEST(SeasonData, NameWithoutTerminatorEndsWithItsBuffer) {
