@@ -17,13 +17,13 @@ std::int32_t PendingResults::shownForecast() const {
     return forecast ? *forecast : parseInteger(forecastText);
 }
 
-void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t income) {
+void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t realIncomeOfIt) {
     ran = true;
     const std::int32_t shown = shownForecast();
     caption = Attendances{real, shown};
     if (shown > 0)
         colour = Attendances{real, shown};
-    realIncome = income;
+    realIncome = realIncomeOfIt;
 }
 
 bool HeldRecalculations::start(const FactorValues& factors, double k9,
@@ -32,7 +32,7 @@ bool HeldRecalculations::start(const FactorValues& factors, double k9,
     m_holding = readInteger(forecastText).has_value();
     if (!m_holding)
         return false;
-    m_start = factors;
+    m_factors = factors;
     for (std::size_t i = 0; i < factors.size(); ++i)
         m_largest[i] = std::abs(factors[i]);
     m_largestK9 = std::abs(k9);
@@ -71,7 +71,12 @@ bool HeldRecalculations::noteRecalculation(const Recalculation& recalculation) {
         !int32Product(recalculation.ceiling, recalculation.price) ||
         !realIncomeFits(recalculation.real, recalculation.price))
         return false;
-    m_notes.push_back(Note{true, recalculation});
+    Note note{true, recalculation};
+    if (recalculation.factor) {
+        note.previous = m_factors[*recalculation.factor];
+        m_factors[*recalculation.factor] = recalculation.value;
+    }
+    m_notes.push_back(note);
     return true;
 }
 
@@ -87,26 +92,71 @@ bool HeldRecalculations::noteRealAttendance(std::optional<std::int32_t> real, st
 
 void HeldRecalculations::replay(PendingResults& results) {
     // As Edit1Change and Edit27Change do with the results deferred, none of their checks
-    // failing: every note was taken only where they pass.
-    FactorValues factors = m_start;
-    for (const Note& note : m_notes) {
-        const Recalculation& read = note.read;
-        const std::int32_t income = *model::realIncome(*read.real, read.price);
-        if (!note.recalculation) {
-            results.realAttendanceRead(*read.real, income);
+    // failing: every note was taken only where they pass. A recalculation runs Edit27Change when
+    // its forecast differs from the one before, which reads that forecast; a change of the real
+    // attendance runs it with the forecast of the last recalculation before it. Going back from
+    // the end, a recalculation's run is known once the one before it is computed, and the runs
+    // are met latest first.
+    std::optional<Run> last;          // the latest run
+    std::optional<Run> lastPositive;  // the latest with a positive forecast
+    const auto offer = [&](const Run& run) {
+        if (!last)
+            last = run;
+        if (run.shown > 0 && !lastPositive)
+            lastPositive = run;
+    };
+    const auto runOf = [](const Recalculation& read, std::int32_t shown) {
+        return Run{*read.real, shown, *model::realIncome(*read.real, read.price)};
+    };
+
+    const std::optional<std::int32_t> forecastBefore = results.forecast;
+    FactorValues factors = m_factors;
+    const Note* later = nullptr;              // the recalculation after the one at hand
+    std::int32_t laterForecast = 0;           // its forecast
+    const Recalculation* realRead = nullptr;  // the latest change of the real attendance since
+    bool lastComputed = false;
+    auto note = m_notes.rbegin();
+    for (; note != m_notes.rend() && !(last && lastPositive); ++note) {
+        const Recalculation& read = note->read;
+        if (!note->recalculation) {
+            if (!realRead)
+                realRead = &read;
             continue;
         }
-        if (read.factor)
-            factors[*read.factor] = read.value;
         const double product = attendanceProduct(factors, read.k9);
         const std::int32_t forecast = *forecastAttendance(product);
-        const bool changed = results.forecast ? *results.forecast != forecast
-                                              : formatInteger(forecast) != results.forecastText;
-        results.forecast = forecast;
-        if (changed)
-            results.realAttendanceRead(*read.real, income);
-        results.income = *forecastIncome(product, forecast, read.ceiling, read.price);
+        if (!lastComputed) {
+            results.forecast = forecast;
+            results.income = *forecastIncome(product, forecast, read.ceiling, read.price);
+            lastComputed = true;
+        }
+        if (later && laterForecast != forecast)
+            offer(runOf(later->read, laterForecast));
+        if (realRead)
+            offer(runOf(*realRead, forecast));
+        realRead = nullptr;
+        later = &*note;
+        laterForecast = forecast;
+        if (read.factor)
+            factors[*read.factor] = note->previous;
     }
+    if (note == m_notes.rend()) {
+        // Back at the first note: the first recalculation against the forecast shown before,
+        // and the changes of the real attendance before it with that forecast.
+        if (later && (forecastBefore ? *forecastBefore != laterForecast
+                                     : formatInteger(laterForecast) != results.forecastText))
+            offer(runOf(later->read, laterForecast));
+        if (realRead)
+            offer(runOf(*realRead,
+                        forecastBefore ? *forecastBefore : parseInteger(results.forecastText)));
+    }
+    if (last) {
+        results.ran = true;
+        results.caption = PendingResults::Attendances{last->real, last->shown};
+        results.realIncome = last->income;
+    }
+    if (lastPositive)
+        results.colour = PendingResults::Attendances{lastPositive->real, lastPositive->shown};
     m_notes.clear();
     m_holding = false;
 }

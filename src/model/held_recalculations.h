@@ -34,7 +34,7 @@ struct PendingResults {
     // The forecast Edit27Change reads: the one noted, or the text Edit22 shows.
     std::int32_t shownForecast() const;
     // Edit27Change's results for the real attendance, whose income fits, at this price.
-    void realAttendanceRead(std::int32_t real, std::int32_t income);
+    void realAttendanceRead(std::int32_t real, std::int32_t realIncomeOfIt);
 };
 
 class HeldRecalculations {
@@ -60,13 +60,22 @@ public:
     // Notes an Edit27Change run on a change of the real attendance; false as above.
     bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price);
 
-    // Replays every note into `results`, as the handlers would have, and stops holding.
+    // Replays every note into `results`, as the handlers would have, and stops holding. Only
+    // the last recalculation and the last runs of Edit27Change leave anything, so the notes are
+    // gone through from the end, and only as far back as those are found.
     void replay(PendingResults& results);
 
 private:
     struct Note {
         bool recalculation = false;  // else a change of the real attendance
         Recalculation read;
+        double previous = 0.0;  // what the factor written held before
+    };
+    // An Edit27Change run as the replay finds it.
+    struct Run {
+        std::int32_t real = 0;
+        std::int32_t shown = 0;  // the forecast it read
+        std::int32_t income = 0;
     };
 
     // Whether every forecast and income from the factors held so far stays in range.
@@ -74,7 +83,7 @@ private:
     static bool realIncomeFits(std::optional<std::int32_t> real, std::int32_t price);
 
     bool m_holding = false;
-    FactorValues m_start{};
+    FactorValues m_factors{};  // as the last note left them
     FactorValues m_largest{};  // the largest magnitude each factor had while holding
     double m_largestK9 = 0.0;
     double m_bound = 0.0;  // the product of the largest magnitudes
