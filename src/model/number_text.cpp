@@ -524,7 +524,14 @@ std::string formatInteger(std::int64_t value) {
 void setIntegerText(ui::EditField& field, std::int64_t value) {
     char text[kScaledDecimalRoom];
     const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    field.setText({text, static_cast<std::size_t>(end - text)});
+    const std::string_view digits(text, static_cast<std::size_t>(end - text));
+    // A 32-bit whole number is what its digits read as, both as an integer and as a decimal.
+    if (value >= std::numeric_limits<std::int32_t>::min() &&
+        value <= std::numeric_limits<std::int32_t>::max()) {
+        field.setIntegerText(digits, static_cast<std::int32_t>(value));
+        return;
+    }
+    field.setText(digits);
 }
 
 std::string formatSignedInteger(std::int64_t value) {

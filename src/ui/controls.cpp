@@ -97,8 +97,12 @@ void EditField::setFormedText(std::string_view text, double source, std::optiona
     write(text, number, source);
 }
 
+void EditField::setIntegerText(std::string_view text, std::int32_t value) {
+    write(text, static_cast<double>(value), std::nullopt, value);
+}
+
 void EditField::write(std::string_view text, std::optional<double> number,
-                      std::optional<double> formedFrom) {
+                      std::optional<double> formedFrom, std::optional<std::int32_t> integer) {
     // The text may be this field's own text before the edit, put back: that string is left
     // as it is here.
     m_beforeEditIsText = true;
@@ -109,12 +113,12 @@ void EditField::write(std::string_view text, std::optional<double> number,
     }
     m_text.assign(text);
     m_formedFrom = formedFrom;
-    changed(number);
+    changed(number, integer);
 }
 
-void EditField::changed(std::optional<double> number) {
+void EditField::changed(std::optional<double> number, std::optional<std::int32_t> integer) {
     m_numberMemo = number;
-    m_integerMemo.reset();
+    m_integerMemo = integer;
     notify();
     if (m_onChange)
         m_onChange();
@@ -131,7 +135,7 @@ void EditField::userSetText(std::string text) {
     }
     m_text = std::move(text);
     m_formedFrom.reset();
-    changed(std::nullopt);
+    changed(std::nullopt, std::nullopt);
 }
 
 void EditField::exit() {
@@ -231,7 +235,7 @@ void SpinButton::setPosition(int position) {
     notify();
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, position).ptr;
-    m_associate.setText({digits, static_cast<std::size_t>(end - digits)});
+    m_associate.setIntegerText({digits, static_cast<std::size_t>(end - digits)}, position);
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)

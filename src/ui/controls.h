@@ -124,6 +124,9 @@ public:
     // that it reads as `number` exactly, the field keeps that as its number before the change
     // handler runs; writing the same source again needs no new text.
     void setFormedText(std::string_view text, double source, std::optional<double> number);
+    // The same for the text of a whole number, which the field keeps as its integer and its
+    // number before the change handler runs.
+    void setIntegerText(std::string_view text, std::int32_t value);
     // The number the present text was formed from by its writer, if it was.
     const std::optional<double>& formedFrom() const { return m_formedFrom; }
     // What the user does when replacing the whole text: limited to maxLength characters.
@@ -159,9 +162,10 @@ public:
 private:
     // The program's write: the text before the edit becomes the text written.
     void write(std::string_view text, std::optional<double> number,
-               std::optional<double> formedFrom);
+               std::optional<double> formedFrom,
+               std::optional<std::int32_t> integer = std::nullopt);
     // The text has changed: the handler runs.
-    void changed(std::optional<double> number);
+    void changed(std::optional<double> number, std::optional<std::int32_t> integer);
 
     std::string m_text;
     // Kept apart only while the user's edit has changed the text: most writes then copy once.

@@ -469,6 +469,31 @@ TEST_P(NumberText, FieldWrittenAgainShowsEachValue) {
     }
 }
 
+// A whole number written into a field reads back from the field as from its text, as an integer
+// and as a decimal, also beyond the 32-bit range.
+TEST_P(NumberText, FieldKeepsTheNumbersItsIntegerTextReadsAs) {
+    std::mt19937_64 random(43);
+    std::vector<std::int64_t> values = {0,
+                                        -1,
+                                        2147483647,
+                                        -2147483648,
+                                        2147483648,
+                                        -2147483649,
+                                        std::numeric_limits<std::int64_t>::min()};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<std::int64_t>(random()) >> (random() % 64));
+    ui::EditField field("Edit27", "x");
+    for (const std::int64_t value : values) {
+        setIntegerText(field, value);
+        const std::string text = formatInteger(value);
+        ASSERT_EQ(field.text(), text);
+        ASSERT_EQ(readInteger(field), readInteger(std::string_view(text))) << value;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
+                  std::bit_cast<std::uint64_t>(parseDecimal(text)))
+            << value;
+    }
+}
+
 TEST_P(NumberText, RefusesToWriteWhatIsNoNumber) {
     struct Case {
         double value;
