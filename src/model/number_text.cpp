@@ -210,7 +210,12 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
         char* end = out;
         if (negative)
             *end++ = '-';
-        end = std::to_chars(end, out + kScaledDecimalRoom, magnitude / divisor).ptr;
+        // Most figures have one whole digit.
+        const std::uint64_t whole = magnitude / divisor;
+        if (whole < 10)
+            *end++ = static_cast<char>('0' + whole);
+        else
+            end = std::to_chars(end, out + kScaledDecimalRoom, whole).ptr;
         const std::uint64_t fraction = magnitude % divisor;
         if constexpr (Places == 3) {
             return writeThreePlaces(end, fraction, false);

@@ -1,6 +1,7 @@
 #include "reports/difference_matrix.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,20 +25,28 @@ double vectorDifference(const ComparisonVector& j, const ComparisonVector& t) {
 
 DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
     : m_matches(vectors.size()), m_slots(std::tuple_size_v<ComparisonVector> * vectors.size()) {
-    for (std::size_t k = 0; k < m_matches; ++k) {
-        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s)
+    for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
+        bool zero = true;
+        for (std::size_t k = 0; k < m_matches; ++k) {
             m_slots[s * m_matches + k] = vectors[k][s];
+            zero = zero && std::bit_cast<std::uint64_t>(vectors[k][s]) == 0;
+        }
+        // A slot that is +0 in every vector adds +0 to every cell, which changes no sum but
+        // the sign of a zero, and a zero cell shows as 0 with either sign.
+        if (!zero)
+            m_usedSlots.push_back(s);
     }
 }
 
 void DifferenceRows::appendRow(HtmlWriter& out, int t) {
     const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
     m_row.assign(m_matches, 0.0);
-    for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
+    double* row = m_row.data();
+    for (const std::size_t s : m_usedSlots) {
         const double* slot = m_slots.data() + s * m_matches;
         const double rowSlot = own[s * m_matches];
         for (std::size_t k = 0; k < m_matches; ++k)
-            m_row[k] += slot[k] - rowSlot;
+            row[k] += slot[k] - rowSlot;
     }
     // Written into one buffer kept from row to row and appended at once: the matrix has
     // thousands of cells.

@@ -38,7 +38,8 @@ public:
 
 private:
     std::size_t m_matches;
-    std::vector<double> m_slots;  // slot s of match k at s x matches + k
+    std::vector<double> m_slots;           // slot s of match k at s x matches + k
+    std::vector<std::size_t> m_usedSlots;  // those not +0 in every vector, in slot order
     std::vector<double> m_row;
     std::vector<char> m_text;  // the row's cells
 };
