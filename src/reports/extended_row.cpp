@@ -64,11 +64,12 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
 
-    const double opponent = model::parseDecimal(form.Edit19.text());
-    const double league = model::parseDecimal(form.Edit20.text());
+    // Each field read as its text reads, the number it keeps for it where it has one.
+    const double opponent = model::parseDecimal(form.Edit19);
+    const double league = model::parseDecimal(form.Edit20);
     appendStrengthCell(out, form.Edit19.text(), opponent - league);
     appendTextCell(out, form.Edit32.text());
-    const double own = model::parseDecimal(form.Edit18.text());
+    const double own = model::parseDecimal(form.Edit18);
     appendStrengthCell(out, form.Edit18.text(), opponent - own);
     appendTextCell(out, form.Edit31.text());
     appendTextCell(out, form.Edit20.text());
@@ -100,19 +101,19 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
     // Read in this order so that the first field that does not parse is the one reported.
-    const double k7 = model::parseDecimal(form.Edit7.text());
-    const double k14 = model::parseDecimal(form.Edit14.text());
-    const double k13 = model::parseDecimal(form.Edit13.text());
-    const double k5 = model::parseDecimal(form.Edit5.text());
-    const double k4 = model::parseDecimal(form.Edit4.text());
-    const double k8 = model::parseDecimal(form.Edit8.text());
-    const double k1 = model::parseDecimal(form.Edit1.text());
-    const double extra = model::parseDecimal(form.Edit39.text());
-    const double k10 = model::parseDecimal(form.Edit10.text());
-    const double k2 = model::parseDecimal(form.Edit2.text());
-    const double k18 = model::parseDecimal(form.Edit33.text());
-    const double k11 = model::parseDecimal(form.Edit11.text());
-    const double k12 = model::parseDecimal(form.Edit12.text());
+    const double k7 = model::parseDecimal(form.Edit7);
+    const double k14 = model::parseDecimal(form.Edit14);
+    const double k13 = model::parseDecimal(form.Edit13);
+    const double k5 = model::parseDecimal(form.Edit5);
+    const double k4 = model::parseDecimal(form.Edit4);
+    const double k8 = model::parseDecimal(form.Edit8);
+    const double k1 = model::parseDecimal(form.Edit1);
+    const double extra = model::parseDecimal(form.Edit39);
+    const double k10 = model::parseDecimal(form.Edit10);
+    const double k2 = model::parseDecimal(form.Edit2);
+    const double k18 = model::parseDecimal(form.Edit33);
+    const double k11 = model::parseDecimal(form.Edit11);
+    const double k12 = model::parseDecimal(form.Edit12);
 
     ComparisonVector v{};
     v[0] = k7;
