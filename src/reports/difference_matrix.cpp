@@ -39,13 +39,14 @@ DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
 }
 
 void DifferenceRows::appendRow(HtmlWriter& out, int t) {
+    const std::size_t n = m_matches;
     const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
-    m_row.assign(m_matches, 0.0);
+    m_row.assign(n, 0.0);
     double* row = m_row.data();
     for (const std::size_t s : m_usedSlots) {
-        const double* slot = m_slots.data() + s * m_matches;
-        const double rowSlot = own[s * m_matches];
-        for (std::size_t k = 0; k < m_matches; ++k)
+        const double* slot = m_slots.data() + s * n;
+        const double rowSlot = own[s * n];
+        for (std::size_t k = 0; k < n; ++k)
             row[k] += slot[k] - rowSlot;
     }
     // Written into one buffer kept from row to row and appended at once: the matrix has
@@ -100,15 +101,15 @@ void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, i
     // The header row has no end tag (browsers close it), as in the reports users already have,
     // so that old and new reports compare alike.
     for (int column = 1; column <= n; ++column)
-        out.markup(" <td>").integer(column).markup(" </td>");
+        out.composedAscii(" <td>").integer(column).composedAscii(" </td>");
     for (int t = 1; t <= n; ++t) {
-        out.markup(" <tr> <td>").integer(t).markup(". </td> <td>");
+        out.composedAscii(" <tr> <td>").integer(t).composedAscii(". </td> <td>");
         out.userName(season.Matches[static_cast<std::size_t>(t - 1)].OpponentName);
-        out.markup(" </td>");
+        out.composedAscii(" </td>");
         rowCells(out, t);
-        out.markup(" </tr>");
+        out.composedAscii(" </tr>");
     }
-    out.markup("</table>");
+    out.composedAscii("</table>");
 }
 
 }  // namespace zolta::reports
