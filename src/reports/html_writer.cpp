@@ -117,11 +117,16 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
 }
 
 void appendEscapedBytes(std::string& out, std::string_view cp1251) {
-    for (char c : cp1251) {
-        if (const char* entity = entityOf(c))
-            out += entity;
-        else
-            out += c;
+    // Runs without a markup character go in at once.
+    std::size_t i = 0;
+    while (i < cp1251.size()) {
+        std::size_t end = i;
+        while (end < cp1251.size() && !entityOf(cp1251[end]))
+            ++end;
+        out.append(cp1251.data() + i, end - i);
+        if (end < cp1251.size())
+            out += entityOf(cp1251[end]);
+        i = end + 1;
     }
 }
 
