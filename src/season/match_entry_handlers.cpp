@@ -122,7 +122,8 @@ void MatchEntryHandlers::Edit23Change() {
 // the order the coefficients depend on one another.
 void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     ui::TForm1& f = m_form;
-    f.Edit24.setText(nameText(r.OpponentName));
+    NameTextRoom name;
+    f.Edit24.setText(nameText(r.OpponentName, name));
     model::setGeneralText(f.Edit18, r.OwnSS14);
     model::setGeneralText(f.Edit19, r.OpponentSS14);
     model::setGeneralText(f.Edit20, r.LeagueSS14);

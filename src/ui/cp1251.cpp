@@ -95,25 +95,27 @@ std::string toCp1251(std::string_view utf8) {
 }
 
 std::string fromCp1251(std::string_view bytes) {
-    // At most three bytes of UTF-8 a byte, put together in one buffer: every restore converts
-    // the opponent's name.
     std::string out(3 * bytes.size(), '\0');
-    std::size_t n = 0;
+    out.resize(static_cast<std::size_t>(writeFromCp1251(out.data(), bytes) - out.data()));
+    return out;
+}
+
+char* writeFromCp1251(char* out, std::string_view bytes) {
+    // At most three bytes of UTF-8 a byte: every restore converts the opponent's name.
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         const char32_t cp = b < 0x80 ? char32_t{b} : kHighHalf[b - 0x80];
         if (cp < 0x80) {
-            out[n++] = static_cast<char>(cp);
+            *out++ = static_cast<char>(cp);
         } else if (cp < 0x800) {
-            out[n++] = static_cast<char>(0xC0 | (cp >> 6));
-            out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            out[n++] = static_cast<char>(0xE0 | (cp >> 12));
-            out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
-    out.resize(n);
     return out;
 }
 

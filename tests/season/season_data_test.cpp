@@ -96,6 +96,8 @@ TEST(SeasonData, EveryNameByteShowsAsItsCharacterAndGoesBack) {
         EXPECT_EQ(shown.substr(i), "z");
         EXPECT_EQ(ui::cp1251Byte(cp), static_cast<unsigned char>(byte));
         EXPECT_EQ(ui::toCp1251(shown), stored);
+        NameTextRoom room;
+        EXPECT_EQ(nameText(buffer, room), shown);
     }
 }
 
@@ -103,6 +105,8 @@ TEST(SeasonData, NameWithoutTerminatorEndsWithItsBuffer) {
     NameBuffer buffer;
     buffer.fill('z');
     EXPECT_EQ(nameText(buffer), std::string(50, 'z'));
+    NameTextRoom room;
+    EXPECT_EQ(nameText(buffer, room), std::string(50, 'z'));
 }
 
 }  // namespace
