@@ -106,10 +106,19 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape) {
         i = end;
         if (i == utf8.size())
             break;
-        // А to я, two bytes each, go straight to their byte: names are mostly these.
-        if (const std::optional<char> letter = cyrillicLetter(utf8, i)) {
-            out += *letter;
-            i += 2;
+        // А to я, two bytes each, go straight to their byte, a run of them at once: names are
+        // mostly these.
+        if (cyrillicLetter(utf8, i)) {
+            char letters[32];
+            std::size_t count = 0;
+            while (count < sizeof letters) {
+                const std::optional<char> letter = cyrillicLetter(utf8, i);
+                if (!letter)
+                    break;
+                letters[count++] = *letter;
+                i += 2;
+            }
+            out.append(letters, count);
             continue;
         }
         appendCodePoint(out, ui::nextCodePoint(utf8, i), escape);

@@ -69,6 +69,16 @@ TEST(HtmlWriter, EveryCharacterComesOutAsItsOwnByteOrReference) {
                                  "&#65533;");
         }
     }
+    // A long run of letters, longer than any piece the writer takes at once.
+    std::string letters;
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) {
+        letters += i % 2 == 0 ? "Ж" : "я";
+        bytes += i % 2 == 0 ? '\xC6' : '\xFF';
+    }
+    std::string written;
+    appendHtmlText(written, letters + "&" + letters, true);
+    EXPECT_EQ(written, bytes + "&amp;" + bytes);
 }
 
 TEST(HtmlWriter, MarkupKeepsItsTagsAndStillEncodes) {
