@@ -43,8 +43,11 @@ void PriceCurveHandlers::ComboBox4Change() {
     // Without a shape there is no K4 to show; Edit4 keeps what it had.
     const auto k4 =
         priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
-    if (k4)
-        m_form.Edit4.setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
+    if (k4) {
+        const PriceCoefficientTexts::Written& k4Text =
+            m_k4Texts.text(*k4, m_form.ComboBox4.index());
+        m_form.Edit4.setNumberText(k4Text.text, k4Text.number);
+    }
 }
 
 void PriceCurveHandlers::ComboBox20Change() {

@@ -97,6 +97,10 @@ void EditField::setFormedText(std::string_view text, double source, std::optiona
     write(text, number, source);
 }
 
+void EditField::setNumberText(std::string_view text, std::optional<double> number) {
+    write(text, number, std::nullopt);
+}
+
 void EditField::setIntegerText(std::string_view text, std::int32_t value) {
     write(text, static_cast<double>(value), std::nullopt, value);
 }

@@ -124,6 +124,9 @@ public:
     // that it reads as `number` exactly, the field keeps that as its number before the change
     // handler runs; writing the same source again needs no new text.
     void setFormedText(std::string_view text, double source, std::optional<double> number);
+    // The same for a text its writer knows to read as `number` (none where it does not know),
+    // which the field keeps as its number before the change handler runs.
+    void setNumberText(std::string_view text, std::optional<double> number);
     // The same for the text of a whole number, which the field keeps as its integer and its
     // number before the change handler runs.
     void setIntegerText(std::string_view text, std::int32_t value);
