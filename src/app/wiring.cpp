@@ -24,8 +24,8 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
     f.ComboBox8.onChange([&selection] { selection.ComboBox8Change(); });
     // The factor fields (Edit1 to Edit17 but Edit9, Edit33, Edit36, Edit39) and Edit9, which
     // shows the constant: the recalculation.
-    for (ui::EditField* factor : f.factorFields())
-        factor->onChange([&forecast] { forecast.Edit1Change(); });
+    for (std::size_t i = 0; i < f.factorFields().size(); ++i)
+        f.factorFields()[i]->onChange([&forecast, i] { forecast.factorChanged(i); });
     f.Edit9.onChange([&forecast] { forecast.Edit1Change(); });
     f.Edit18.onExit([&strength] { strength.Edit18Exit(); });
     f.Edit19.onExit([&strength] { strength.Edit19Exit(); });

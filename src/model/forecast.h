@@ -95,5 +95,14 @@ inline std::optional<double> matchCoefficient(std::int32_t realAttendance, std::
     const double ratio = static_cast<double>(realAttendance) / static_cast<double>(forecast);
     return std::floor(ratio * 1000.0) * 0.001;
 }
+// The same coefficient as whole thousandths, a whole number of at most 13 digits: the
+// coefficient is their product by 0.001.
+inline std::optional<std::int64_t> matchCoefficientThousandths(std::int32_t realAttendance,
+                                                               std::int32_t forecast) {
+    if (forecast <= 0)
+        return std::nullopt;
+    const double ratio = static_cast<double>(realAttendance) / static_cast<double>(forecast);
+    return static_cast<std::int64_t>(std::floor(ratio * 1000.0));
+}
 
 }  // namespace zolta::model

@@ -12,12 +12,60 @@
 #include "ui/convert_error.h"
 
 namespace zolta::model {
+namespace {
+
+// Label39's caption: the match coefficient, or "0" without one. The thousandths' text is the
+// general format of the coefficient, their product by 0.001.
+std::string coefficientCaption(std::int32_t real, std::int32_t forecast) {
+    const std::optional<std::int64_t> thousandths = matchCoefficientThousandths(real, forecast);
+    return thousandths ? formatScaledDecimal(*thousandths, 3) : "0";
+}
+
+// Exactly 1 is red: only a match that beat its forecast counts as favourable.
+ui::Colour coefficientColour(double coefficient) {
+    return coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red;
+}
+
+}  // namespace
 
 ForecastHandlers::ForecastHandlers(ui::TForm1& form,
                                    std::array<std::int32_t, 3>& correctionConstants)
     : m_form(form), m_correctionConstants(correctionConstants) {}
 
+void ForecastHandlers::factorChanged(std::size_t factor) {
+    if (m_held.holding()) {
+        HeldRecalculations::Recalculation read = recalculationReads();
+        read.factor = factor;
+        try {
+            read.value = parseDecimal(*m_form.factorFields()[factor]);
+        } catch (const ui::ConvertError&) {
+            // Left to the recalculation, which reports it.
+            stopHolding();
+            Edit1Change();
+            return;
+        }
+        if (m_held.noteRecalculation(read))
+            return;
+        stopHolding();
+    }
+    Edit1Change();
+}
+
+HeldRecalculations::Recalculation ForecastHandlers::recalculationReads() const {
+    HeldRecalculations::Recalculation read;
+    read.k9 = m_k9Value;
+    read.price = ticketPrice(m_form.ComboBox4.index());
+    read.ceiling = attendanceCeiling(m_form.ComboBox8.index());
+    read.real = readInteger(m_form.Edit27);
+    return read;
+}
+
 void ForecastHandlers::Edit1Change() {
+    if (m_held.holding()) {
+        if (m_held.noteRecalculation(recalculationReads()))
+            return;
+        stopHolding();
+    }
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
     FactorValues factors;  // each one set below
@@ -52,12 +100,18 @@ void ForecastHandlers::Edit1Change() {
     }
 
     m_form.Edit22.setText(forecastText);
-    m_form.Edit21.setText(formatInteger(*income));
+    setIntegerText(m_form.Edit21, *income);
 }
 
 void ForecastHandlers::Edit27Change() {
     if (m_writingPending)
         return;
+    if (m_held.holding()) {
+        if (m_held.noteRealAttendance(readInteger(m_form.Edit27),
+                                      ticketPrice(m_form.ComboBox4.index())))
+            return;
+        stopHolding();
+    }
     m_form.Button3.setVisible(false);
     // The nested run with "0" does the work once; this run then repeats it unchanged.
     if (m_form.Edit27.text().empty())
@@ -66,25 +120,19 @@ void ForecastHandlers::Edit27Change() {
     const std::int32_t forecast = shownForecast();
     const std::int32_t real = parseInteger(m_form.Edit27);
     const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
-    const std::optional<double> coefficient = matchCoefficient(real, forecast);
-    if (coefficient) {
-        // Exactly 1 is red: only a match that beat its forecast counts as favourable.
-        m_form.Label39.setColour(*coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red);
-    }
     if (m_pending) {
-        // A ratio of two 32-bit integers is finite, so its text, written later, never throws.
-        m_pending->coefficient = coefficient;
-        m_pending->realIncome = income;
+        // The colour and the caption of the last runs are formed when they are written.
+        m_pending->realAttendanceRead(real, income);
         return;
     }
-    m_form.Label39.setCaption(coefficient ? formatGeneral(*coefficient) : "0");
-    m_form.Edit28.setText(formatInteger(income));
+    if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
+        m_form.Label39.setColour(coefficientColour(*coefficient));
+    m_form.Label39.setCaption(coefficientCaption(real, forecast));
+    setIntegerText(m_form.Edit28, income);
 }
 
 std::int32_t ForecastHandlers::shownForecast() const {
-    if (!m_pending)
-        return parseInteger(m_form.Edit22);
-    return m_pending->forecast ? *m_pending->forecast : parseInteger(m_pending->forecastText);
+    return m_pending ? m_pending->shownForecast() : parseInteger(m_form.Edit22);
 }
 
 void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income, int price) {
@@ -111,30 +159,58 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     }
     m_pending.emplace();
     m_pending->forecastText = m_form.Edit22.text();
+    if (m_resultWrites == ResultWrites::Held)
+        startHolding();
     try {
         action();
     } catch (...) {
+        if (m_held.holding())
+            stopHolding();
         writePendingResults();
         throw;
     }
+    if (m_held.holding())
+        stopHolding();
     writePendingResults();
+}
+
+void ForecastHandlers::startHolding() {
+    FactorValues factors;  // each one set below
+    const auto& fields = m_form.factorFields();
+    try {
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            factors[i] = parseDecimal(*fields[i]);
+    } catch (const ui::ConvertError&) {
+        // The first recalculation reports it.
+        return;
+    }
+    m_held.start(factors, m_k9Value, m_pending->forecastText);
+}
+
+void ForecastHandlers::stopHolding() {
+    m_held.replay(*m_pending);
+    if (m_pending->ran)
+        m_form.Button3.setVisible(false);
 }
 
 void ForecastHandlers::writePendingResults() {
     const PendingResults pending = std::move(*m_pending);
     m_pending.reset();
-    if (pending.coefficient)
-        m_form.Label39.setCaption(*pending.coefficient ? formatGeneral(**pending.coefficient)
-                                                       : "0");
+    if (pending.colour)
+        m_form.Label39.setColour(
+            coefficientColour(*matchCoefficient(pending.colour->real, pending.colour->forecast)));
+    if (pending.caption)
+        m_form.Label39.setCaption(
+            coefficientCaption(pending.caption->real, pending.caption->forecast));
     if (pending.realIncome)
-        m_form.Edit28.setText(formatInteger(*pending.realIncome));
+        setIntegerText(m_form.Edit28, *pending.realIncome);
     if (pending.forecast) {
         m_writingPending = true;
-        m_form.Edit22.setText(formatInteger(*pending.forecast));
+        setIntegerText(m_form.Edit22, *pending.forecast);
         m_writingPending = false;
     }
     if (pending.income)
-        m_form.Edit21.setText(formatInteger(*pending.income));
+        setIntegerText(m_form.Edit21, *pending.income);
 }
 
 void ForecastHandlers::Edit25Change() {

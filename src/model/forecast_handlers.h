@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/held_recalculations.h"
 #include "ui/form1_controls.h"
 
 namespace zolta::model {
@@ -16,7 +17,10 @@ class ForecastHandlers {
 public:
     ForecastHandlers(ui::TForm1& form, std::array<std::int32_t, 3>& correctionConstants);
 
-    void Edit1Change();   // any factor field changed: forecast attendance and income
+    void Edit1Change();  // the constant or a factor changed: forecast attendance and income
+    // The factor field with this index among the form's factor fields changed: Edit1Change,
+    // or while a restore holds the recalculations, a note of it.
+    void factorChanged(std::size_t factor);
     void Edit27Change();  // forecast or real attendance changed: match coefficient, real income
     void Edit25Change();  // correction constant typed or restored
     // The user chose a price: both incomes at the new price, also when its K4 text is the old
@@ -27,29 +31,28 @@ public:
     // and written once at its end, or where it stops with an error: the handlers run in the
     // same order with the same checks, and the fields end with the same texts, without the
     // formatting of the many results that are overwritten on the way.
+    // Where no recalculation in the action can be refused, they are noted instead of run and
+    // replayed at its end (or where it stops), with the same results.
     void deferResultsDuring(const std::function<void()>& action);
-    // Immediate writes make deferResultsDuring just run the action, for comparing the two.
-    enum class ResultWrites { Deferred, Immediate };
+    // Deferred writes run every recalculation where it falls, and immediate ones make
+    // deferResultsDuring just run the action, for comparing the three.
+    enum class ResultWrites { Held, Deferred, Immediate };
     void setResultWrites(ResultWrites writes) { m_resultWrites = writes; }
 
     double k9Value() const { return m_k9Value; }
 
 private:
-    // What the result fields would show while their writes are deferred; a field not written
-    // yet keeps its own text.
-    struct PendingResults {
-        std::string forecastText;                // Edit22 before the first write
-        std::optional<std::int32_t> forecast;    // Edit22
-        std::optional<std::int32_t> income;      // Edit21
-        std::optional<std::int32_t> realIncome;  // Edit28
-        // Label39's caption: the coefficient, or none for "0".
-        std::optional<std::optional<double>> coefficient;
-    };
-
     // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.
     void deferForecast(std::int32_t forecast, std::int32_t income, int price);
     std::int32_t shownForecast() const;
     void writePendingResults();
+    // Holds the recalculations from the factors on screen, where they all read.
+    void startHolding();
+    // Replays the held recalculations into the pending results: what the window holds from
+    // here on is what running them would have left.
+    void stopHolding();
+    // The recalculation's reads while holding.
+    HeldRecalculations::Recalculation recalculationReads() const;
 
     // The real income, or the refusal the user reads when it would leave the 32-bit range.
     std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;
@@ -57,7 +60,8 @@ private:
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;
-    ResultWrites m_resultWrites = ResultWrites::Deferred;
+    ResultWrites m_resultWrites = ResultWrites::Held;
+    HeldRecalculations m_held;
     std::optional<PendingResults> m_pending;
     // Edit22 is being written from the pending results, whose Edit27Change runs are done.
     bool m_writingPending = false;

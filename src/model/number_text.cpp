@@ -1,8 +1,10 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -29,13 +31,15 @@ bool isDigit(char c) {
     throw ui::ConvertError(notIntegerMessage(text));
 }
 
-// The texts the fields hold almost always have at most 15 digits and no exponent. Then the
-// digits form an integer below 2^53 and the divisor a power of ten up to 1e15, both exact in a
-// double, so one IEEE division gives the correctly rounded value, the same as from_chars. A
-// restore parses thousands of these, so this path keeps the season report quick.
+// The texts the fields hold almost always have at most 15 significant digits, at most 22
+// decimals and no exponent. Then the digits form an integer below 2^53 and the divisor a power
+// of ten up to 1e22, both exact in a double, so one IEEE division gives the correctly rounded
+// value, the same as from_chars. A restore parses thousands of these, so this path keeps the
+// season report quick.
 std::optional<double> parseShortDecimal(std::string_view text) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -44,16 +48,18 @@ std::optional<double> parseShortDecimal(std::string_view text) {
     }
     std::uint64_t mantissa = 0;
     int digits = 0;
+    int significant = 0;  // from the first that is not 0
     int fraction = 0;
     bool comma = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            if (++digits > 15)
+            ++digits;
+            if ((mantissa != 0 || c != '0') && ++significant > 15)
                 return std::nullopt;
             mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (comma)
-                ++fraction;
+            if (comma && ++fraction >= static_cast<int>(std::size(kPowersOfTen)))
+                return std::nullopt;
         } else if (c == ',' && !comma) {
             comma = true;
         } else {
@@ -160,12 +166,70 @@ std::string layOut(const SignificantDigits& d) {
     return std::string(out, n);
 }
 
+// Three decimal places f (1 to 999) as ",fff" without the zeros at its end; 0 has none. Copied
+// whole (four bytes) and cut to length: most figures of a restore and of the matrix are
+// thousandths or millionths.
+struct ThreePlaces {
+    std::array<char, 4> text{};
+    std::uint8_t length = 0;
+};
+constexpr std::array<ThreePlaces, 1000> kThreePlaces = [] {
+    std::array<ThreePlaces, 1000> places{};
+    for (std::size_t f = 1; f < places.size(); ++f) {
+        ThreePlaces& p = places[f];
+        p.text = {',', static_cast<char>('0' + f / 100), static_cast<char>('0' + f / 10 % 10),
+                  static_cast<char>('0' + f % 10)};
+        p.length = 4;
+        while (p.text[p.length - 1] == '0')
+            --p.length;
+    }
+    return places;
+}();
+
+// Writes the three places of f (0 to 999) at `out`; `whole` keeps their zeros at the end.
+char* writeThreePlaces(char* out, std::uint64_t f, bool whole) {
+    const ThreePlaces& p = kThreePlaces[f];
+    std::memcpy(out, p.text.data(), p.text.size());
+    if (whole) {
+        out[0] = ',';
+        out[1] = static_cast<char>('0' + f / 100);
+        out[2] = static_cast<char>('0' + f / 10 % 10);
+        out[3] = static_cast<char>('0' + f % 10);
+        return out + 4;
+    }
+    return out + p.length;
+}
+
 // magnitude / 10^Places with its sign, a decimal comma and no zeros at its end, written at `out`.
 template <int Places>
 char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) {
     std::uint64_t divisor = 1;
     for (int k = 0; k < Places; ++k)
         divisor *= 10;
+    if constexpr (Places == 3 || Places == 6) {
+        char* end = out;
+        if (negative)
+            *end++ = '-';
+        // Most figures have one whole digit.
+        const std::uint64_t whole = magnitude / divisor;
+        if (whole < 10)
+            *end++ = static_cast<char>('0' + whole);
+        else
+            end = std::to_chars(end, out + kScaledDecimalRoom, whole).ptr;
+        const std::uint64_t fraction = magnitude % divisor;
+        if constexpr (Places == 3) {
+            return writeThreePlaces(end, fraction, false);
+        } else {
+            const std::uint64_t low = fraction % 1000;
+            if (low == 0)
+                return writeThreePlaces(end, fraction / 1000, false);
+            // The upper three with their zeros, then the lower three without the comma.
+            end = writeThreePlaces(end, fraction / 1000, true);
+            const ThreePlaces& p = kThreePlaces[low];
+            std::memcpy(end, p.text.data() + 1, 3);
+            return end + p.length - 1;
+        }
+    }
     std::uint64_t fraction = magnitude % divisor;
     int places = Places;
     // The zeros at the end, three at a time first: most figures have a decimal or two.
@@ -196,12 +260,41 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
     return end;
 }
 
-// The general format of a value that a decimal of at most six decimals and 15 digits reads as
-// (0,375, 55, 1,05), found without the long conversion; none for any other value.
-std::optional<std::string> formatShortDecimal(double value) {
-    // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does:
-    // when it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
-    // rounding. Values from 1e-5 on have no exponent in the general format.
+// Whether `value` comes to the decimal m / 10^6 whose double is `decimal` when rounded to 15
+// significant digits: it lies nearer to that decimal than half a unit of the 15th digit, counting
+// the unit in the last place of `decimal`, more than the decimal lies off its double. Values near
+// the end of a decade are left to the long conversion, so that the decade is never misjudged.
+bool comesToDecimal(double value, double decimal) {
+    static constexpr double kDecades[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                                          1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8};
+    // The unit of the 15th significant digit in each decade.
+    static constexpr double kUnits[] = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+                                        1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6};
+    constexpr double kMargin = 1e-9;
+    const double lower = std::min(std::abs(value), std::abs(decimal));
+    const double upper = std::max(std::abs(value), std::abs(decimal));
+    std::size_t k = 0;
+    while (k + 1 < std::size(kDecades) && kDecades[k + 1] <= lower)
+        ++k;
+    const double decadeEnd = k + 1 < std::size(kDecades) ? kDecades[k + 1] : 1e9;
+    if (lower < kDecades[k] * (1 + kMargin) || upper > decadeEnd * (1 - kMargin))
+        return false;
+    const double unitOfDecimal =
+        std::nextafter(std::abs(decimal), 2 * std::abs(decimal)) - std::abs(decimal);
+    // The difference of two doubles this near is exact; 0,45 leaves room for the units' own
+    // rounding.
+    return std::abs(value - decimal) + unitOfDecimal < 0.45 * kUnits[k];
+}
+
+// The general format of a value that comes to a decimal of at most six decimals and 15 digits
+// (0,375, 55, 1,05, and 3,1 for 3.0999999999999996), found without the long conversion and
+// written at `text`, with the number the text reads as in `readsAs`; null for any other value,
+// else the end of the text.
+char* writeShortDecimal(char* text, double value, double& readsAs) {
+    // m / 10^6 is the one IEEE division of two exact doubles, as the reading of its text does.
+    // When it gives the value back, that decimal, of at most 15 digits, is the value's 15-digit
+    // rounding; so it is when the value comes to it. Values from 1e-5 on have no exponent in the
+    // general format.
     constexpr double kScale = 1e6;
     const double magnitude = std::abs(value);
     double mantissa = 0.0;
@@ -209,17 +302,17 @@ std::optional<std::string> formatShortDecimal(double value) {
     if (magnitude >= 1e-5 && magnitude < 1e9) {
         mantissa = std::round(value * kScale);
         decimals = 6;
-        if (mantissa / kScale != value)
-            return std::nullopt;
+        const double decimal = mantissa / kScale;
+        if (decimal != value && !comesToDecimal(value, decimal))
+            return nullptr;
+        readsAs = decimal;
     } else if (magnitude >= 1e9 && magnitude < 1e15 && std::trunc(value) == value) {
         mantissa = value;
+        readsAs = value;
     } else {
-        return std::nullopt;
+        return nullptr;
     }
-
-    char text[kScaledDecimalRoom];
-    const char* end = writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
-    return std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(end - text));
+    return writeScaledDecimal(text, static_cast<std::int64_t>(mantissa), decimals);
 }
 
 }  // namespace
@@ -376,8 +469,10 @@ std::string formatGeneral(double value) {
         failDecimal(value < 0 ? "-INF" : "INF");
     if (value == 0.0)
         return "0";
-    if (std::optional<std::string> text = formatShortDecimal(value))
-        return std::move(*text);
+    char text[kScaledDecimalRoom];
+    double readsAs = 0.0;
+    if (const char* end = writeShortDecimal(text, value, readsAs))
+        return std::string(text, static_cast<std::size_t>(end - text));
 
     // Round to 15 significant digits once, then lay the digits out. The shortest form that
     // reads back as the same double is tried first: when it has at most 15 digits it is exactly
@@ -408,19 +503,40 @@ std::string formatGeneral(double value) {
 }
 
 void setGeneralText(ui::EditField& field, double value) {
+    // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
+    // formed, and refused, every time. A restore writes many factors as they were.
+    if (field.formedFrom() == value) {
+        field.setText(field.text());
+        return;
+    }
     // The quick way's decimal reads back through one IEEE division of the same rational, so it
-    // gives the value itself; a zero is left to the text, which reads as +0 even for -0.
+    // gives the number it names; a zero is left to the text, which reads as +0 even for -0.
     if (value != 0.0) {
-        if (std::optional<std::string> text = formatShortDecimal(value)) {
-            field.setNumberText(std::move(*text), value);
+        char text[kScaledDecimalRoom];
+        double readsAs = 0.0;
+        if (const char* end = writeShortDecimal(text, value, readsAs)) {
+            field.setFormedText({text, static_cast<std::size_t>(end - text)}, value, readsAs);
             return;
         }
     }
-    field.setText(formatGeneral(value));
+    field.setFormedText(formatGeneral(value), value, std::nullopt);
 }
 
 std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
+}
+
+void setIntegerText(ui::EditField& field, std::int64_t value) {
+    char text[kScaledDecimalRoom];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    const std::string_view digits(text, static_cast<std::size_t>(end - text));
+    // A 32-bit whole number is what its digits read as, both as an integer and as a decimal.
+    if (value >= std::numeric_limits<std::int32_t>::min() &&
+        value <= std::numeric_limits<std::int32_t>::max()) {
+        field.setIntegerText(digits, static_cast<std::int32_t>(value));
+        return;
+    }
+    field.setText(digits);
 }
 
 std::string formatSignedInteger(std::int64_t value) {

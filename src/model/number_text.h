@@ -50,6 +50,8 @@ void setGeneralText(ui::EditField& field, double value);
 
 // Plain decimal digits with a leading minus when negative.
 std::string formatInteger(std::int64_t value);
+// Writes formatInteger(value) into the field, without a string of its own.
+void setIntegerText(ui::EditField& field, std::int64_t value);
 // A change as a whole number with its sign: "+5", "0", "-5".
 std::string formatSignedInteger(std::int64_t value);
 

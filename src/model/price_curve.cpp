@@ -9,6 +9,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "ui/convert_error.h"
 
 namespace zolta::model {
 namespace {
@@ -185,16 +186,23 @@ std::string priceCoefficientText(long double value) {
     return formatGeneral(shown);
 }
 
-const std::string& PriceCoefficientTexts::text(long double value, int priceIndex) {
+const PriceCoefficientTexts::Written& PriceCoefficientTexts::text(long double value,
+                                                                  int priceIndex) {
     // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
     // written, and refused, every time.
     Entry& entry = m_entries[static_cast<std::size_t>(priceIndex) % m_entries.size()];
     if (!entry.known || !(entry.value == value)) {
-        entry.text = priceCoefficientText(value);
+        entry.written.text = priceCoefficientText(value);
+        try {
+            entry.written.number = parseDecimal(entry.written.text);
+        } catch (const ui::ConvertError&) {
+            // Left to the recalculation, which reports it.
+            entry.written.number.reset();
+        }
         entry.value = value;
         entry.known = true;
     }
-    return entry.text;
+    return entry.written;
 }
 
 }  // namespace zolta::model

@@ -76,17 +76,22 @@ std::optional<long double> curveValueForChart(int shape, int price,
 // number format.
 std::string priceCoefficientText(long double value);
 
-// priceCoefficientText remembered for the last value of each price: a restore writes the same
-// few prices again and again, and the digits of an extended value are slow to get.
+// priceCoefficientText remembered for the last value of each price, with the number it reads as
+// (none where it does not read): a restore writes the same few prices again and again, and the
+// digits of an extended value are slow to get.
 class PriceCoefficientTexts {
 public:
-    const std::string& text(long double value, int priceIndex);
+    struct Written {
+        std::string text;
+        std::optional<double> number;
+    };
+    const Written& text(long double value, int priceIndex);
 
 private:
     struct Entry {
         bool known = false;
         long double value = 0;
-        std::string text;
+        Written written;
     };
     std::array<Entry, 64> m_entries{};
 };

@@ -43,8 +43,11 @@ void PriceCurveHandlers::ComboBox4Change() {
     // Without a shape there is no K4 to show; Edit4 keeps what it had.
     const auto k4 =
         priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
-    if (k4)
-        m_form.Edit4.setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
+    if (k4) {
+        const PriceCoefficientTexts::Written& k4Text =
+            m_k4Texts.text(*k4, m_form.ComboBox4.index());
+        m_form.Edit4.setNumberText(k4Text.text, k4Text.number);
+    }
 }
 
 void PriceCurveHandlers::ComboBox20Change() {
@@ -69,8 +72,8 @@ void PriceCurveHandlers::ComboBox20Change() {
     m_form.Edit30.setEnabled(movable);
     // Edit25Change runs nested here and stores the constant, K9 and the forecast before the
     // anchor fields are written.
-    m_form.Edit25.setText(formatInteger(m_correctionConstants[*slot]));
-    m_form.Edit29.setText(formatInteger(anchor.price));
+    setIntegerText(m_form.Edit25, m_correctionConstants[*slot]);
+    setIntegerText(m_form.Edit29, anchor.price);
     m_form.Edit30.setText(formatGeneral(anchor.coefficient));
     Edit29Exit();
 }
@@ -96,7 +99,7 @@ void PriceCurveHandlers::Edit29Exit() {
         // the refusal.
         m_anchors[1] = previous;
         const PricePoint& kept = m_shapeAnchors[*slot];
-        m_form.Edit29.setText(formatInteger(kept.price));
+        setIntegerText(m_form.Edit29, kept.price);
         m_form.Edit30.setText(formatGeneral(kept.coefficient));
         refuseAnchor(shape, anchor);
     }

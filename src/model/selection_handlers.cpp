@@ -16,11 +16,11 @@ void SelectionHandlers::ComboBox1Change() {
         return;
     }
     if (factors->extraFirst) {
-        m_form.Edit39.setText(std::string(factors->extra));
-        m_form.Edit1.setText(std::string(factors->k1));
+        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
+        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
     } else {
-        m_form.Edit1.setText(std::string(factors->k1));
-        m_form.Edit39.setText(std::string(factors->extra));
+        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
+        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
     }
 }
 
@@ -50,12 +50,12 @@ void SelectionHandlers::ComboBox8Change() {
     const int stadium = m_form.ComboBox8.index();
     setGeneralText(m_form.Edit8, stadiumK8(stadium));
     // A new stadium starts the real attendance at a full house.
-    m_form.Edit27.setText(formatInteger(attendanceCeiling(stadium)));
+    setIntegerText(m_form.Edit27, attendanceCeiling(stadium));
 }
 
 void SelectionHandlers::ComboBox10Change() {
     if (const std::optional<std::string_view> k10 = tacticK10(m_form.ComboBox10.index()))
-        m_form.Edit10.setText(std::string(*k10));
+        m_form.Edit10.setText(*k10);
 }
 
 void SelectionHandlers::ComboBox11Change() {

@@ -52,7 +52,7 @@ void StandingHandlers::ComboBox6Change() {
 
 void StandingHandlers::ComboBox17Change() {
     if (const std::optional<std::string_view> k17 = statusK17(m_form.ComboBox17.index()))
-        m_form.Edit17.setText(std::string(*k17));
+        m_form.Edit17.setText(*k17);
     CalcK19(parseInteger(m_form.Edit31));
 }
 

@@ -1,8 +1,10 @@
 #include "reports/difference_matrix.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,57 +25,75 @@ double vectorDifference(const ComparisonVector& j, const ComparisonVector& t) {
 
 DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
     : m_matches(vectors.size()), m_slots(std::tuple_size_v<ComparisonVector> * vectors.size()) {
-    for (std::size_t k = 0; k < m_matches; ++k) {
-        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s)
+    for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
+        bool zero = true;
+        for (std::size_t k = 0; k < m_matches; ++k) {
             m_slots[s * m_matches + k] = vectors[k][s];
-    }
-}
-
-double DifferenceRows::cell(int t, int j) {
-    if (t != m_rowNumber) {
-        const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
-        m_row.assign(m_matches, 0.0);
-        for (std::size_t s = 0; s < std::tuple_size_v<ComparisonVector>; ++s) {
-            const double* slot = m_slots.data() + s * m_matches;
-            const double rowSlot = own[s * m_matches];
-            for (std::size_t k = 0; k < m_matches; ++k)
-                m_row[k] += slot[k] - rowSlot;
+            zero = zero && std::bit_cast<std::uint64_t>(vectors[k][s]) == 0;
         }
-        m_rowNumber = t;
+        // A slot that is +0 in every vector adds +0 to every cell, which changes no sum but
+        // the sign of a zero, and a zero cell shows as 0 with either sign.
+        if (!zero)
+            m_usedSlots.push_back(s);
     }
-    return m_row[static_cast<std::size_t>(j - 1)];
 }
 
-void appendMatrixCell(HtmlWriter& out, double d) {
+void DifferenceRows::appendRow(HtmlWriter& out, int t) {
+    const std::size_t n = m_matches;
+    const double* own = m_slots.data() + static_cast<std::size_t>(t - 1);
+    m_row.assign(n, 0.0);
+    double* row = m_row.data();
+    for (const std::size_t s : m_usedSlots) {
+        const double* slot = m_slots.data() + s * n;
+        const double rowSlot = own[s * n];
+        for (std::size_t k = 0; k < n; ++k)
+            row[k] += slot[k] - rowSlot;
+    }
+    // Written into one buffer kept from row to row and appended at once: the matrix has
+    // thousands of cells.
+    m_text.resize(std::max(m_text.size(), m_row.size() * kMatrixCellRoom));
+    char* end = m_text.data();
+    for (const double d : m_row)
+        end = writeMatrixCell(end, d);
+    out.composedAscii({m_text.data(), static_cast<std::size_t>(end - m_text.data())});
+}
+
+char* writeMatrixCell(char* out, double d) {
+    // Each piece is copied whole at its full length, which the room allows, and the end moved
+    // by its own length: copies of one size are a few moves.
+    static constexpr char kGreen[] = " <td> <b> <font color='#006400'> ";
+    static constexpr char kRed[] = " <td> <b> <font color='#FF0000'> ";
+    constexpr std::size_t kOpeningRoom = sizeof kGreen - 1;
+    static_assert(sizeof kRed - 1 == kOpeningRoom);
+    static constexpr char kPlain[kOpeningRoom + 1] = " <td> <b>";
+    const char* opening = d > 0.4 ? kGreen : d < -0.4 ? kRed : kPlain;
+    const std::size_t openingLength =
+        opening == kPlain ? std::char_traits<char>::length(kPlain) : kOpeningRoom;
+    static constexpr char kClosing[] = " </b> </td>";
     // The thousandths as an integer give the text the general format writes for their product
     // by 0.001 (floorToThousandths); beyond 10^15 of them, or for no number, the general format
     // writes the value, or refuses it.
-    char scaled[model::kScaledDecimalRoom];
-    std::string general;
-    std::string_view figure;
     const double thousandths = std::floor(d * 1000);
+    char* end = out;
     if (std::abs(thousandths) < 1e15) {
-        const char* end =
-            model::writeScaledDecimal(scaled, static_cast<std::int64_t>(thousandths), 3);
-        figure = {scaled, static_cast<std::size_t>(end - scaled)};
+        std::memcpy(end, opening, kOpeningRoom);
+        end = model::writeScaledDecimal(end + openingLength, static_cast<std::int64_t>(thousandths),
+                                        3);
     } else {
-        general = model::formatGeneral(floorToThousandths(d));
-        figure = general;
+        const std::string general = model::formatGeneral(floorToThousandths(d));
+        std::memcpy(end, opening, kOpeningRoom);
+        end = std::copy(general.begin(), general.end(), end + openingLength);
     }
-    const std::string_view opening = d > 0.4    ? " <td> <b> <font color='#006400'> "
-                                     : d < -0.4 ? " <td> <b> <font color='#FF0000'> "
-                                                : " <td> <b>";
-    constexpr std::string_view kClosing = " </b> </td>";
-    // Put together on the stack and appended at once: the matrix has thousands of cells.
-    char cell[128];
-    char* end = std::copy(opening.begin(), opening.end(), cell);
-    end = std::copy(figure.begin(), figure.end(), end);
-    end = std::copy(kClosing.begin(), kClosing.end(), end);
-    out.composedAscii({cell, static_cast<std::size_t>(end - cell)});
+    std::memcpy(end, kClosing, sizeof kClosing - 1);
+    return end + sizeof kClosing - 1;
+}
+
+void appendMatrixCell(HtmlWriter& out, double d) {
+    out.composedAscii(kMatrixCellRoom, [d](char* at) { return writeMatrixCell(at, d); });
 }
 
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,
-                            const MatrixCellValue& cellValue) {
+                            const MatrixRowCells& rowCells) {
     out.markup("</table>");
     out.markup(
         " <br> <table border=1 bordercolor='#000000'> <tr bgcolor='#C0C0C0'> <td>№</td> "
@@ -81,16 +101,15 @@ void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, i
     // The header row has no end tag (browsers close it), as in the reports users already have,
     // so that old and new reports compare alike.
     for (int column = 1; column <= n; ++column)
-        out.markup(" <td>").integer(column).markup(" </td>");
+        out.composedAscii(" <td>").integer(column).composedAscii(" </td>");
     for (int t = 1; t <= n; ++t) {
-        out.markup(" <tr> <td>").integer(t).markup(". </td> <td>");
+        out.composedAscii(" <tr> <td>").integer(t).composedAscii(". </td> <td>");
         out.userName(season.Matches[static_cast<std::size_t>(t - 1)].OpponentName);
-        out.markup(" </td>");
-        for (int j = 1; j <= n; ++j)
-            appendMatrixCell(out, cellValue(t, j));
-        out.markup(" </tr>");
+        out.composedAscii(" </td>");
+        rowCells(out, t);
+        out.composedAscii(" </tr>");
     }
-    out.markup("</table>");
+    out.composedAscii("</table>");
 }
 
 }  // namespace zolta::reports

@@ -20,9 +20,12 @@ double vectorDifference(const ComparisonVector& j, const ComparisonVector& t);
 
 // One cell: bold, green above 0.4, red below -0.4.
 void appendMatrixCell(HtmlWriter& out, double d);
+// The same cell written at `out`, which has room for kMatrixCellRoom characters; returns its end.
+inline constexpr std::size_t kMatrixCellRoom = 80;
+char* writeMatrixCell(char* out, double d);
 
-// The value of the cell in row t and column j (both 1-based).
-using MatrixCellValue = std::function<double(int t, int j)>;
+// Appends the n cells of row t (1-based), column by column.
+using MatrixRowCells = std::function<void(HtmlWriter& out, int t)>;
 
 // The cells of the matrix from every match's comparison vector, each the vectorDifference of its
 // column's vector and its row's. The vectors are kept slot by slot, and a row's cells are summed
@@ -30,17 +33,19 @@ using MatrixCellValue = std::function<double(int t, int j)>;
 class DifferenceRows {
 public:
     explicit DifferenceRows(const std::vector<ComparisonVector>& vectors);
-    double cell(int t, int j);
+    // Appends the cells of row t (1-based), written in place.
+    void appendRow(HtmlWriter& out, int t);
 
 private:
     std::size_t m_matches;
-    std::vector<double> m_slots;  // slot s of match k at s x matches + k
-    std::vector<double> m_row;    // the cells of row m_rowNumber
-    int m_rowNumber = 0;
+    std::vector<double> m_slots;           // slot s of match k at s x matches + k
+    std::vector<std::size_t> m_usedSlots;  // those not +0 in every vector, in slot order
+    std::vector<double> m_row;
+    std::vector<char> m_text;  // the row's cells
 };
 
 // Closes the extended table and writes the n x n matrix, row names from the season's records.
 void appendDifferenceMatrix(HtmlWriter& out, const season::SeasonData& season, int n,
-                            const MatrixCellValue& cellValue);
+                            const MatrixRowCells& rowCells);
 
 }  // namespace zolta::reports

@@ -11,20 +11,20 @@ constexpr std::string_view kCellOpen = "<td align='center'> ";
 constexpr std::string_view kCellClose = " </td> ";
 
 void appendTextCell(HtmlWriter& out, std::string_view text) {
-    out.markup(kCellOpen).userText(text).markup(kCellClose);
+    out.composedAscii(kCellOpen).userText(text).composedAscii(kCellClose);
 }
 
 void appendIntegerCell(HtmlWriter& out, std::int64_t value) {
-    out.markup(kCellOpen).integer(value).markup(kCellClose);
+    out.composedAscii(kCellOpen).integer(value).composedAscii(kCellClose);
 }
 
 void appendStrengthCell(HtmlWriter& out, std::string_view text, double d) {
-    out.markup(kCellOpen);
+    out.composedAscii(kCellOpen);
     const bool marked = appendStrengthMark(out, d);
     out.userText(text);
     if (marked)
-        out.markup("</b> ");
-    out.markup(kCellClose);
+        out.composedAscii("</b> ");
+    out.composedAscii(kCellClose);
 }
 
 }  // namespace
@@ -35,55 +35,56 @@ void appendCoefficientContent(HtmlWriter& out, int tournamentIndex, std::string_
     const bool high = coefficient > 1.1;
     const bool low = coefficient < 0.9;
     if (underline)
-        out.markup("<u> ");
+        out.composedAscii("<u> ");
     if (high)
-        out.markup("<b> <font color='#006400'> ");
+        out.composedAscii("<b> <font color='#006400'> ");
     if (low)
-        out.markup("<b> <font color='#FF0000'> ");
+        out.composedAscii("<b> <font color='#FF0000'> ");
     out.userText(caption);
     if (high || low)
-        out.markup("</b> ");
+        out.composedAscii("</b> ");
     if (underline)
-        out.markup("</u> ");
+        out.composedAscii("</u> ");
 }
 
 bool appendStrengthMark(HtmlWriter& out, double d) {
     if (d > 10) {
-        out.markup("<b> <font color='#006400'> ");
+        out.composedAscii("<b> <font color='#006400'> ");
         return true;
     }
     if (d < -10) {
-        out.markup("<b> <font color='#FF0000'> ");
+        out.composedAscii("<b> <font color='#FF0000'> ");
         return true;
     }
     return false;
 }
 
 void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
-    out.markup("<tr> <td> ").integer(k).markup(" </td> ");
+    out.composedAscii("<tr> <td> ").integer(k).composedAscii(" </td> ");
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
 
-    const double opponent = model::parseDecimal(form.Edit19.text());
-    const double league = model::parseDecimal(form.Edit20.text());
+    // Each field read as its text reads, the number it keeps for it where it has one.
+    const double opponent = model::parseDecimal(form.Edit19);
+    const double league = model::parseDecimal(form.Edit20);
     appendStrengthCell(out, form.Edit19.text(), opponent - league);
     appendTextCell(out, form.Edit32.text());
-    const double own = model::parseDecimal(form.Edit18.text());
+    const double own = model::parseDecimal(form.Edit18);
     appendStrengthCell(out, form.Edit18.text(), opponent - own);
     appendTextCell(out, form.Edit31.text());
     appendTextCell(out, form.Edit20.text());
 
     appendTextCell(out, tournamentAbbreviation(form.ComboBox5.index()).value_or(""));
-    out.markup("<td align='center'> <b>")
+    out.composedAscii("<td align='center'> <b>")
         .integer(model::ticketPrice(form.ComboBox4.index()))
-        .markup("</b> </td> ");
+        .composedAscii("</b> </td> ");
     appendTextCell(out, form.Edit22.text());
     appendTextCell(out, form.Edit27.text());
 
-    out.markup(kCellOpen);
+    out.composedAscii(kCellOpen);
     appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
                              model::parseDecimal(form.Label39.caption()));
-    out.markup(kCellClose);
+    out.composedAscii(kCellClose);
 
     appendIntegerCell(out, model::stadiumThousands(form.ComboBox8.index()));
     if (const auto cell = resultCell(form.ComboBox1.index()))
@@ -95,24 +96,24 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     appendIntegerCell(out, 8 - form.ComboBox11.index());
     appendIntegerCell(out, 8 - form.ComboBox12.index());
     appendIntegerCell(out, 8 - form.ComboBox121.index());
-    out.markup("</tr> ");
+    out.composedAscii("</tr> ");
 }
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
     // Read in this order so that the first field that does not parse is the one reported.
-    const double k7 = model::parseDecimal(form.Edit7.text());
-    const double k14 = model::parseDecimal(form.Edit14.text());
-    const double k13 = model::parseDecimal(form.Edit13.text());
-    const double k5 = model::parseDecimal(form.Edit5.text());
-    const double k4 = model::parseDecimal(form.Edit4.text());
-    const double k8 = model::parseDecimal(form.Edit8.text());
-    const double k1 = model::parseDecimal(form.Edit1.text());
-    const double extra = model::parseDecimal(form.Edit39.text());
-    const double k10 = model::parseDecimal(form.Edit10.text());
-    const double k2 = model::parseDecimal(form.Edit2.text());
-    const double k18 = model::parseDecimal(form.Edit33.text());
-    const double k11 = model::parseDecimal(form.Edit11.text());
-    const double k12 = model::parseDecimal(form.Edit12.text());
+    const double k7 = model::parseDecimal(form.Edit7);
+    const double k14 = model::parseDecimal(form.Edit14);
+    const double k13 = model::parseDecimal(form.Edit13);
+    const double k5 = model::parseDecimal(form.Edit5);
+    const double k4 = model::parseDecimal(form.Edit4);
+    const double k8 = model::parseDecimal(form.Edit8);
+    const double k1 = model::parseDecimal(form.Edit1);
+    const double extra = model::parseDecimal(form.Edit39);
+    const double k10 = model::parseDecimal(form.Edit10);
+    const double k2 = model::parseDecimal(form.Edit2);
+    const double k18 = model::parseDecimal(form.Edit33);
+    const double k11 = model::parseDecimal(form.Edit11);
+    const double k12 = model::parseDecimal(form.Edit12);
 
     ComparisonVector v{};
     v[0] = k7;

@@ -32,10 +32,24 @@ public:
     // General number format, decimal comma.
     HtmlWriter& decimal(double value);
 
-    // ASCII the program has put together at run time from its own markup and figures, which
-    // goes in as it is.
+    // ASCII of the program's own, markup and figures it has put together, which goes in as it
+    // is.
     HtmlWriter& composedAscii(std::string_view ascii) {
         m_bytes += ascii;
+        return *this;
+    }
+    // The same, written in place: `write` gets room for `room` characters and returns the end
+    // of what it wrote. Where it throws, nothing is added.
+    template <typename Write>
+    HtmlWriter& composedAscii(std::size_t room, const Write& write) {
+        const std::size_t size = m_bytes.size();
+        m_bytes.resize(size + room);
+        try {
+            m_bytes.resize(static_cast<std::size_t>(write(m_bytes.data() + size) - m_bytes.data()));
+        } catch (...) {
+            m_bytes.resize(size);
+            throw;
+        }
         return *this;
     }
 

@@ -212,18 +212,20 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n, const WalkedMatches& w
             // of the cell-by-cell walk.
             DifferenceRows rows(*vectors);
             appendDifferenceMatrix(out, m_season, n,
-                                   [&rows](int t, int j) { return rows.cell(t, j); });
+                                   [&rows](HtmlWriter& row, int t) { rows.appendRow(row, t); });
             return;
         }
     }
     // Cell by cell, restoring both matches each time: a coefficient carried over from the
     // match shown before depends on the order of the restores, and this order is the report's.
-    appendDifferenceMatrix(out, m_season, n, [this](int t, int j) {
-        moveTo(t);
-        const ComparisonVector rowVector = readComparisonVector(m_form);
-        moveTo(j);
-        const ComparisonVector columnVector = readComparisonVector(m_form);
-        return vectorDifference(columnVector, rowVector);
+    appendDifferenceMatrix(out, m_season, n, [this, n](HtmlWriter& row, int t) {
+        for (int j = 1; j <= n; ++j) {
+            moveTo(t);
+            const ComparisonVector rowVector = readComparisonVector(m_form);
+            moveTo(j);
+            const ComparisonVector columnVector = readComparisonVector(m_form);
+            appendMatrixCell(row, vectorDifference(columnVector, rowVector));
+        }
     });
 }
 

@@ -44,20 +44,23 @@ void appendExtendedColumns(HtmlWriter& out) {
 }
 
 void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k) {
-    out.markup("<tr> ");
-    out.markup(kCellOpen).integer(k).markup(kCellClose);
-    out.markup(kCellOpen).userText(form.Edit24.text()).markup(kCellClose);
-    out.markup(kCellOpen)
+    // The cells' own markup is ASCII and goes in as it is.
+    out.composedAscii("<tr> ");
+    out.composedAscii(kCellOpen).integer(k).composedAscii(kCellClose);
+    out.composedAscii(kCellOpen).userText(form.Edit24.text()).composedAscii(kCellClose);
+    out.composedAscii(kCellOpen)
         .markup(tournamentAbbreviation(form.ComboBox5.index()).value_or(""))
-        .markup(kCellClose);
-    out.markup(kCellOpen).integer(model::ticketPrice(form.ComboBox4.index())).markup(kCellClose);
-    out.markup(kCellOpen).userText(form.Edit22.text()).markup(kCellClose);
-    out.markup(kCellOpen).userText(form.Edit27.text()).markup(kCellClose);
-    out.markup(kCellOpen);
+        .composedAscii(kCellClose);
+    out.composedAscii(kCellOpen)
+        .integer(model::ticketPrice(form.ComboBox4.index()))
+        .composedAscii(kCellClose);
+    out.composedAscii(kCellOpen).userText(form.Edit22.text()).composedAscii(kCellClose);
+    out.composedAscii(kCellOpen).userText(form.Edit27.text()).composedAscii(kCellClose);
+    out.composedAscii(kCellOpen);
     appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
                              model::parseDecimal(form.Label39.caption()));
-    out.markup(kCellClose);
-    out.markup("</tr> ");
+    out.composedAscii(kCellClose);
+    out.composedAscii("</tr> ");
 }
 
 bool isCountedMatch(std::int32_t realAttendance, std::int32_t ceiling, bool withoutFullHouses) {

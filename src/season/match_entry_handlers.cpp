@@ -122,7 +122,8 @@ void MatchEntryHandlers::Edit23Change() {
 // the order the coefficients depend on one another.
 void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     ui::TForm1& f = m_form;
-    f.Edit24.setText(nameText(r.OpponentName));
+    NameTextRoom name;
+    f.Edit24.setText(nameText(r.OpponentName, name));
     model::setGeneralText(f.Edit18, r.OwnSS14);
     model::setGeneralText(f.Edit19, r.OpponentSS14);
     model::setGeneralText(f.Edit20, r.LeagueSS14);
@@ -160,7 +161,7 @@ void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
     m_selection.ComboBox12Change();
     f.ComboBox17.setIndex(r.Status);
     m_standing.ComboBox17Change();
-    f.Edit27.setText(model::formatInteger(r.RealAttendance));
+    model::setIntegerText(f.Edit27, r.RealAttendance);
     model::setGeneralText(
         f.Edit33, model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
                                   model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19)));
@@ -206,7 +207,7 @@ void MatchEntryHandlers::restoreNewMatch() {
     f.ComboBox17.setIndex(last ? last->Status : 1);  // "Неизменился"
     m_standing.ComboBox17Change();
     // Full house: 120% of the stadium's seats.
-    f.Edit27.setText(model::formatInteger(model::attendanceCeiling(f.ComboBox8.index())));
+    model::setIntegerText(f.Edit27, model::attendanceCeiling(f.ComboBox8.index()));
 }
 
 // The constant of the shape the list shows; a shape list left without a valid selection falls
@@ -218,7 +219,7 @@ void MatchEntryHandlers::restoreCorrectionConstant() {
     if (!constant)
         constant = model::shapeConstant(constants, m_season.CurveShape);
     if (constant)
-        m_form.Edit25.setText(model::formatInteger(*constant));
+        model::setIntegerText(m_form.Edit25, *constant);
 }
 
 }  // namespace zolta::season

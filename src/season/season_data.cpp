@@ -14,10 +14,23 @@ bool SeasonData::RecordIsFilled(int index) const {
     return record.OwnSS14 != 0.0 && record.OpponentSS14 != 0.0 && record.LeagueSS14 != 0.0;
 }
 
-std::string nameText(const NameBuffer& buffer) {
-    // A file may carry a buffer without a terminator; the name then ends with the buffer.
+namespace {
+
+// A file may carry a buffer without a terminator; the name then ends with the buffer.
+std::string_view nameBytes(const NameBuffer& buffer) {
     const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    return ui::fromCp1251(std::string_view(buffer.data(), end - buffer.begin()));
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.begin())};
+}
+
+}  // namespace
+
+std::string nameText(const NameBuffer& buffer) {
+    return ui::fromCp1251(nameBytes(buffer));
+}
+
+std::string_view nameText(const NameBuffer& buffer, NameTextRoom& room) {
+    const char* end = ui::writeFromCp1251(room.data(), nameBytes(buffer));
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
 void setNameText(NameBuffer& buffer, std::string_view utf8) {

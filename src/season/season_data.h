@@ -75,6 +75,9 @@ struct SeasonData {
 
 // The zero-terminated name in a buffer, as UTF-8.
 std::string nameText(const NameBuffer& buffer);
+// The same written into `room`, without a string of its own.
+using NameTextRoom = std::array<char, 3 * kNameBytes>;
+std::string_view nameText(const NameBuffer& buffer, NameTextRoom& room);
 // Writes the text (at most 49 characters, converted to the code page) and its terminator;
 // bytes after the terminator keep what they held.
 void setNameText(NameBuffer& buffer, std::string_view utf8);

@@ -88,7 +88,7 @@ SeasonFileHandlers::ReadOutcome SeasonFileHandlers::readSeasonFile(const std::st
     // and the chart window stay as they are.
     m_form.ComboBox20.setIndex(m_season.CurveShape);
     const model::PricePoint& anchor = m_season.Anchors[1];
-    m_form.Edit29.setText(model::formatInteger(anchor.price));
+    model::setIntegerText(m_form.Edit29, anchor.price);
     m_form.Edit30.setText(model::formatGeneral(anchor.coefficient));
     return ReadOutcome::Loaded;
 }

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "ui/utf8.h"
 
@@ -86,34 +87,42 @@ void Label::setColour(Colour colour) {
 }
 
 EditField::EditField(std::string name, std::string text)
-    : Control(std::move(name), ControlKind::Edit),
-      m_text(std::move(text)),
-      m_textBeforeEdit(m_text) {}
+    : Control(std::move(name), ControlKind::Edit), m_text(std::move(text)) {}
 
-void EditField::setText(std::string text) {
-    write(std::move(text), std::nullopt);
+void EditField::setText(std::string_view text) {
+    write(text, std::nullopt, std::nullopt);
 }
 
-void EditField::setNumberText(std::string text, double number) {
-    write(std::move(text), number);
+void EditField::setFormedText(std::string_view text, double source, std::optional<double> number) {
+    write(text, number, source);
 }
 
-void EditField::write(std::string&& text, std::optional<double> number) {
-    // The same text changes nothing but the text before the edit, which then needs no copy.
+void EditField::setNumberText(std::string_view text, std::optional<double> number) {
+    write(text, number, std::nullopt);
+}
+
+void EditField::setIntegerText(std::string_view text, std::int32_t value) {
+    write(text, static_cast<double>(value), std::nullopt, value);
+}
+
+void EditField::write(std::string_view text, std::optional<double> number,
+                      std::optional<double> formedFrom, std::optional<std::int32_t> integer) {
+    // The text may be this field's own text before the edit, put back: that string is left
+    // as it is here.
+    m_beforeEditIsText = true;
     if (m_text == text) {
-        m_textBeforeEdit = std::move(text);
+        if (formedFrom)
+            m_formedFrom = formedFrom;
         return;
     }
-    m_textBeforeEdit = text;
-    store(std::move(text), number);
+    m_text.assign(text);
+    m_formedFrom = formedFrom;
+    changed(number, integer);
 }
 
-void EditField::store(std::string&& text, std::optional<double> number) {
-    if (m_text == text)
-        return;
-    m_text = std::move(text);
+void EditField::changed(std::optional<double> number, std::optional<std::int32_t> integer) {
     m_numberMemo = number;
-    m_integerMemo.reset();
+    m_integerMemo = integer;
     notify();
     if (m_onChange)
         m_onChange();
@@ -122,13 +131,21 @@ void EditField::store(std::string&& text, std::optional<double> number) {
 void EditField::userSetText(std::string text) {
     if (m_maxLength > 0)
         text = utf8Prefix(text, static_cast<std::size_t>(m_maxLength));
-    store(std::move(text));
+    if (m_text == text)
+        return;
+    if (m_beforeEditIsText) {
+        m_textBeforeEdit = m_text;
+        m_beforeEditIsText = false;
+    }
+    m_text = std::move(text);
+    m_formedFrom.reset();
+    changed(std::nullopt, std::nullopt);
 }
 
 void EditField::exit() {
     if (m_onExit)
         m_onExit();
-    m_textBeforeEdit = m_text;
+    m_beforeEditIsText = true;
 }
 
 void EditField::setReadOnly(bool readOnly) {
@@ -153,7 +170,10 @@ ListBox::ListBox(std::string name, std::vector<std::string> items, int index)
 void ListBox::setIndex(int index) {
     if (index < 0 || index >= static_cast<int>(m_items.size()))
         index = -1;
-    // Compared before it is copied: a restore selects most items its list shows already.
+    // A selected item's text is the item's, but just after the items were replaced: a restore
+    // selects most items its list shows already.
+    if (index == m_index && index >= 0 && !m_itemsReplaced)
+        return;
     const std::string_view text = index >= 0
                                       ? std::string_view(m_items[static_cast<std::size_t>(index)])
                                       : std::string_view();
@@ -167,10 +187,12 @@ void ListBox::setIndex(int index) {
 void ListBox::setItems(std::vector<std::string> items, int index) {
     if (items != m_items) {
         m_items = std::move(items);
+        m_itemsReplaced = true;
         notify();
     }
     // Takes the new item's text, also at the index selected before.
     setIndex(index);
+    m_itemsReplaced = false;
 }
 
 void ListBox::userPick(int index) {
@@ -215,7 +237,9 @@ void SpinButton::setPosition(int position) {
         return;
     m_position = position;
     notify();
-    m_associate.setText(std::to_string(position));
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, position).ptr;
+    m_associate.setIntegerText({digits, static_cast<std::size_t>(end - digits)}, position);
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)

@@ -119,10 +119,19 @@ public:
 
     const std::string& text() const { return m_text; }
     // Stores the text and runs the change handler when it differs from the present text.
-    void setText(std::string text);
-    // The same for a text its writer knows to read as `number` exactly, which the field keeps
-    // as its number before the change handler runs.
-    void setNumberText(std::string text, double number);
+    void setText(std::string_view text);
+    // The same for a text its writer formed from the number `source`. Where the writer knows
+    // that it reads as `number` exactly, the field keeps that as its number before the change
+    // handler runs; writing the same source again needs no new text.
+    void setFormedText(std::string_view text, double source, std::optional<double> number);
+    // The same for a text its writer knows to read as `number` (none where it does not know),
+    // which the field keeps as its number before the change handler runs.
+    void setNumberText(std::string_view text, std::optional<double> number);
+    // The same for the text of a whole number, which the field keeps as its integer and its
+    // number before the change handler runs.
+    void setIntegerText(std::string_view text, std::int32_t value);
+    // The number the present text was formed from by its writer, if it was.
+    const std::optional<double>& formedFrom() const { return m_formedFrom; }
     // What the user does when replacing the whole text: limited to maxLength characters.
     void userSetText(std::string text);
     // The focus leaves the field: its exit handler runs, and the text it leaves becomes the
@@ -130,7 +139,9 @@ public:
     void exit();
     // The text the field held before the user's present edit: the last text the program wrote
     // or the focus left the field with. A handler that refuses a typed text puts this one back.
-    const std::string& textBeforeEdit() const { return m_textBeforeEdit; }
+    const std::string& textBeforeEdit() const {
+        return m_beforeEditIsText ? m_text : m_textBeforeEdit;
+    }
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -153,12 +164,18 @@ public:
 
 private:
     // The program's write: the text before the edit becomes the text written.
-    void write(std::string&& text, std::optional<double> number);
-    void store(std::string&& text, std::optional<double> number = std::nullopt);
+    void write(std::string_view text, std::optional<double> number,
+               std::optional<double> formedFrom,
+               std::optional<std::int32_t> integer = std::nullopt);
+    // The text has changed: the handler runs.
+    void changed(std::optional<double> number, std::optional<std::int32_t> integer);
 
     std::string m_text;
+    // Kept apart only while the user's edit has changed the text: most writes then copy once.
     std::string m_textBeforeEdit;
+    bool m_beforeEditIsText = true;
     mutable std::optional<double> m_numberMemo;
+    std::optional<double> m_formedFrom;
     mutable std::optional<std::int32_t> m_integerMemo;
     bool m_readOnly = false;
     int m_maxLength = 0;
@@ -195,6 +212,7 @@ private:
     std::vector<std::string> m_items;
     int m_index = -1;
     std::string m_text;
+    bool m_itemsReplaced = false;  // m_text may not be the selected item's
     Handler m_onChange;
 };
 

@@ -60,24 +60,6 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::optional<unsigned char> cp1251Byte(char32_t codePoint) {
@@ -113,10 +95,26 @@ std::string toCp1251(std::string_view utf8) {
 }
 
 std::string fromCp1251(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) {
+    std::string out(3 * bytes.size(), '\0');
+    out.resize(static_cast<std::size_t>(writeFromCp1251(out.data(), bytes) - out.data()));
+    return out;
+}
+
+char* writeFromCp1251(char* out, std::string_view bytes) {
+    // At most three bytes of UTF-8 a byte: every restore converts the opponent's name.
+    for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        appendUtf8(out, b < 0x80 ? char32_t{b} : kHighHalf[b - 0x80]);
+        const char32_t cp = b < 0x80 ? char32_t{b} : kHighHalf[b - 0x80];
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
     }
     return out;
 }

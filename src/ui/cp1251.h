@@ -23,5 +23,7 @@ std::string toCp1251(std::string_view utf8);
 
 // Code page bytes to UTF-8.
 std::string fromCp1251(std::string_view bytes);
+// The same written at `out`, which has room for three bytes a byte; returns its end.
+char* writeFromCp1251(char* out, std::string_view bytes);
 
 }  // namespace zolta::ui

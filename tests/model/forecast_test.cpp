@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "model/forecast.h"
+#include "model/number_text.h"
 #include "model_window.h"
 
 namespace zolta::model {
@@ -249,6 +252,25 @@ TEST(MatchCoefficient, IsTruncatedToThreeDecimals) {
             EXPECT_NEAR(*coefficient, *c.coefficient, 1e-12);
         }
     }
+}
+
+// The caption is written from the whole thousandths; it must be the general format of the
+// coefficient they make, over the whole range of attendances and forecasts.
+TEST(MatchCoefficient, ThousandthsGiveTheGeneralFormatOfTheCoefficient) {
+    std::mt19937_64 random(41);
+    std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max());
+    std::uniform_int_distribution<std::int32_t> small(-200000, 200000);
+    for (int i = 0; i < 200000; ++i) {
+        const std::int32_t real = i % 2 == 0 ? small(random) : any(random);
+        const std::int32_t forecast = std::max(1, i % 3 == 0 ? any(random) : small(random));
+        const std::optional<std::int64_t> thousandths = matchCoefficientThousandths(real, forecast);
+        ASSERT_TRUE(thousandths);
+        ASSERT_EQ(formatScaledDecimal(*thousandths, 3),
+                  formatGeneral(*matchCoefficient(real, forecast)))
+            << real << " / " << forecast;
+    }
+    EXPECT_FALSE(matchCoefficientThousandths(5, 0));
 }
 
 TEST(MatchCoefficient, CaptionAndColourFollowTheRealAttendance) {

@@ -120,6 +120,31 @@ TEST_P(NumberText, RejectsWhatIsNoDecimal) {
     }
 }
 
+// Decimals with leading zeros and many places, as the price curve writes its factor, read as the
+// library reads them with a dot: every count of zeros and digits around the quick way's limits.
+TEST_P(NumberText, ParsesLongDecimalsAsTheLibraryDoes) {
+    std::mt19937_64 random(37);
+    for (int i = 0; i < 100000; ++i) {
+        const int whole = static_cast<int>(random() % 4);
+        const int zeros = static_cast<int>(random() % 26);
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 2 == 0 ? "-" : "";
+        for (int k = 0; k < whole; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        text += whole == 0 ? "0," : ",";
+        text += std::string(static_cast<std::size_t>(zeros), '0');
+        for (int k = 0; k < digits; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        std::string dotted = text;
+        dotted[dotted.find(',')] = '.';
+        double expected = 0.0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(text)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << text;
+    }
+}
+
 TEST_P(NumberText, ParsesIntegers) {
     struct Case {
         const char* text;
@@ -330,6 +355,32 @@ TEST_P(NumberText, WritesScaledDecimals) {
     }
 }
 
+// Every digit in its place, against the decimal put together by hand: the digits of the
+// magnitude with the comma set in and the zeros at the end cut, over random mantissas of every
+// size and every number of places.
+TEST_P(NumberText, WritesScaledDecimalsDigitByDigit) {
+    std::mt19937_64 random(31);
+    for (int i = 0; i < 200000; ++i) {
+        const int places = static_cast<int>(random() % 7);
+        const std::uint64_t magnitude = random() >> (1 + random() % 63);
+        const bool negative = random() % 2 == 0;
+        const auto scaled =
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        std::string digits = std::to_string(magnitude);
+        if (digits.size() <= static_cast<std::size_t>(places))
+            digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+        std::string expected = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+        std::string fraction = digits.substr(expected.size());
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        if (!fraction.empty())
+            expected += "," + fraction;
+        if (negative && magnitude != 0)
+            expected.insert(0, "-");
+        ASSERT_EQ(formatScaledDecimal(scaled, places), expected) << scaled << " at " << places;
+    }
+}
+
 // Below 10^15, and from 0,00001 on, a scaled decimal is written as the general format writes the
 // double nearest to it, and as it writes the product by 0,001 that gives thousandths.
 TEST_P(NumberText, WritesScaledDecimalsAsTheGeneralFormatDoes) {
@@ -380,6 +431,66 @@ TEST_P(NumberText, FieldKeepsTheNumberItsGeneralTextReadsAs) {
         }
         ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
                   std::bit_cast<std::uint64_t>(read));
+    }
+}
+
+// One field written again and again, as a restore writes a factor: each write leaves the general
+// text of its value, also after a refused value, a typed text that reads as the value and a text
+// written as it is.
+TEST_P(NumberText, FieldWrittenAgainShowsEachValue) {
+    std::mt19937_64 random(29);
+    const double values[] = {
+        1.5,  -0.0, 0.0,       0.1 + 0.2, 0.3,
+        1e-7, 1.05, 2.0 / 3.0, 1e20,      std::numeric_limits<double>::quiet_NaN()};
+    ui::EditField field("Edit1", "0");
+    for (int i = 0; i < 5000; ++i) {
+        switch (random() % 6) {
+            case 0:
+                field.userSetText(random() % 2 == 0 ? "1,50" : "0,3");
+                continue;
+            case 1:
+                field.setText(random() % 2 == 0 ? "1,5" : "0,1");
+                continue;
+            default:
+                break;
+        }
+        const double value = values[random() % std::size(values)];
+        const std::string before = field.text();
+        if (std::isnan(value)) {
+            EXPECT_THROW(setGeneralText(field, value), ui::ConvertError);
+            ASSERT_EQ(field.text(), before);
+            continue;
+        }
+        setGeneralText(field, value);
+        ASSERT_EQ(field.text(), formatGeneral(value)) << "write " << i;
+        ASSERT_EQ(field.textBeforeEdit(), field.text());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
+                  std::bit_cast<std::uint64_t>(parseDecimal(field.text())));
+    }
+}
+
+// A whole number written into a field reads back from the field as from its text, as an integer
+// and as a decimal, also beyond the 32-bit range.
+TEST_P(NumberText, FieldKeepsTheNumbersItsIntegerTextReadsAs) {
+    std::mt19937_64 random(43);
+    std::vector<std::int64_t> values = {0,
+                                        -1,
+                                        2147483647,
+                                        -2147483648,
+                                        2147483648,
+                                        -2147483649,
+                                        std::numeric_limits<std::int64_t>::min()};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<std::int64_t>(random()) >> (random() % 64));
+    ui::EditField field("Edit27", "x");
+    for (const std::int64_t value : values) {
+        setIntegerText(field, value);
+        const std::string text = formatInteger(value);
+        ASSERT_EQ(field.text(), text);
+        ASSERT_EQ(readInteger(field), readInteger(std::string_view(text))) << value;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
+                  std::bit_cast<std::uint64_t>(parseDecimal(text)))
+            << value;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "model/number_text.h"
 #include "model/price_curve.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
@@ -53,6 +54,25 @@ TEST(PriceCurve, LinearShapeFallsByFixedStepsDownToItsFloorAt40) {
     }
     // A typed price that is no item selects none: 61$, above 40$.
     EXPECT_EQ(priceCoefficientText(*priceCoefficient(kLinear, -1, unused)), "0,375");
+}
+
+// The remembered texts are the texts of the values asked for, with the number each reads as, as
+// the curve and the price change under them.
+TEST(PriceCurve, RememberedK4TextsFollowTheCurveAndReadAsTheirNumbers) {
+    PriceCoefficientTexts texts;
+    for (const std::int32_t anchor : {35, 25, 35, 31}) {
+        const auto fit = fitParabola(anchorsWith(anchor, 0.588 + anchor * 0.01));
+        ASSERT_TRUE(fit);
+        for (int index = -1; index <= 55; ++index) {
+            SCOPED_TRACE(index);
+            const auto k4 = priceCoefficient(kParabola, index, *fit);
+            ASSERT_TRUE(k4);
+            const PriceCoefficientTexts::Written& written = texts.text(*k4, index);
+            ASSERT_EQ(written.text, priceCoefficientText(*k4));
+            ASSERT_TRUE(written.number);
+            EXPECT_EQ(*written.number, parseDecimal(written.text));
+        }
+    }
 }
 
 TEST(PriceCurve, ParabolaThroughDefaultAnchorShowsItsValues) {

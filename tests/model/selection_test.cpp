@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/number_text.h"
+#include "model/selection_coefficients.h"
 #include "model_window.h"
 
 namespace zolta::model {
@@ -43,6 +48,20 @@ std::vector<std::pair<std::string, std::string>> recalculationsOf(ModelWindow& w
     w.form.Edit39.onChange(log);
     w.pick(w.form.ComboBox1, index);
     return seen;
+}
+
+// The numbers the table gives with its texts are the ones the texts read as.
+TEST(LastHomeResult, TableNumbersAreWhatItsTextsReadAs) {
+    for (int index = 0; index < 9; ++index) {
+        SCOPED_TRACE(index);
+        const std::optional<LastHomeFactors> factors = lastHomeFactors(index);
+        ASSERT_TRUE(factors);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->k1Value),
+                  std::bit_cast<std::uint64_t>(parseDecimal(factors->k1)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->extraValue),
+                  std::bit_cast<std::uint64_t>(parseDecimal(factors->extra)));
+    }
+    EXPECT_FALSE(lastHomeFactors(9));
 }
 
 TEST(LastHomeResult, WritesInTheOrderOfTheResult) {

@@ -1,7 +1,8 @@
 // A restore keeps the results of its recalculations as numbers and writes the result fields once
-// at its end. Writing them at every recalculation, in the handlers' nested order, must leave the
-// same window, season, chart, boxes and report files after every step of a seeded random user:
-// moves between matches, refused texts and constants, applied matches and reports.
+// at its end, and where none can be refused it notes the recalculations and replays them there.
+// Writing the results at every recalculation, in the handlers' nested order, must leave the same
+// window, season, chart, boxes and report files after every step of a seeded random user, for
+// both: moves between matches, refused texts and constants, applied matches and reports.
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,8 @@ private:
 };
 
 // In two seasons of three, one record as only a file can carry it: an attendance whose income
-// leaves the 32-bit range at most prices, or a strength that takes the forecast beyond it.
+// leaves the 32-bit range at most prices, or a strength that takes the forecast beyond it; in
+// some, one more with such stars.
 void withExtremeRecord(season::SeasonData& season, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     const int n = season.MatchCount;
@@ -111,6 +113,10 @@ void withExtremeRecord(season::SeasonData& season, std::uint64_t seed) {
         default:
             r.OwnSS14 = 1e300;
     }
+    // In one season of four another record whose stars take the forecast beyond the range when
+    // the restore writes them, after every other factor.
+    if (rng() % 4 == 0)
+        season.Matches[rng() % static_cast<std::uint64_t>(n)].OpponentSZ17 = 1e12;
 }
 
 // The window and the report files the step wrote.
@@ -137,7 +143,8 @@ TEST_P(RestoreResults, WrittenOnceLeaveWhatEveryWriteLeaves) {
         SCOPED_TRACE("seed " + model::formatInteger(seed));
         Program reference(ResultWrites::Immediate);
         Program deferred(ResultWrites::Deferred);
-        for (Program* program : {&reference, &deferred}) {
+        Program held(ResultWrites::Held);
+        for (Program* program : {&reference, &deferred, &held}) {
             prepareRandomly(program->app, program->platform, static_cast<std::uint64_t>(seed));
             withExtremeRecord(program->app.Season, static_cast<std::uint64_t>(seed));
         }
@@ -145,9 +152,12 @@ TEST_P(RestoreResults, WrittenOnceLeaveWhatEveryWriteLeaves) {
         for (int i = 0; i < 25; ++i) {
             const auto step = steps.next(reference.app.Season.MatchCount);
             const std::string expected = stateAfter(reference, step);
-            const std::string state = stateAfter(deferred, step);
-            ASSERT_TRUE(state == expected) << "step " << i << "\n"
-                                           << differingLines(expected, state);
+            for (Program* program : {&deferred, &held}) {
+                const std::string state = stateAfter(*program, step);
+                ASSERT_TRUE(state == expected)
+                    << (program == &held ? "held" : "deferred") << ", step " << i << "\n"
+                    << differingLines(expected, state);
+            }
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/cp1251.h"
+
 namespace zolta::season {
 namespace {
 
@@ -79,10 +81,32 @@ TEST(SeasonData, NameKeepsFortyNineCharactersAndTheBytesAfterItsTerminator) {
     EXPECT_EQ(nameText(buffer).size(), 49u * 2);  // two UTF-8 bytes each
 }
 
+// Every byte of the code page shows as its own character, one to three bytes of UTF-8, and goes
+// back to the same byte.
+TEST(SeasonData, EveryNameByteShowsAsItsCharacterAndGoesBack) {
+    for (int byte = 1; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const std::string stored = {'a', static_cast<char>(byte), 'z'};
+        NameBuffer buffer{};
+        stored.copy(buffer.data(), stored.size());
+        const std::string shown = nameText(buffer);
+        std::size_t i = 1;
+        const char32_t cp = ui::nextCodePoint(shown, i);
+        EXPECT_EQ(shown.front(), 'a');
+        EXPECT_EQ(shown.substr(i), "z");
+        EXPECT_EQ(ui::cp1251Byte(cp), static_cast<unsigned char>(byte));
+        EXPECT_EQ(ui::toCp1251(shown), stored);
+        NameTextRoom room;
+        EXPECT_EQ(nameText(buffer, room), shown);
+    }
+}
+
 TEST(SeasonData, NameWithoutTerminatorEndsWithItsBuffer) {
     NameBuffer buffer;
     buffer.fill('z');
     EXPECT_EQ(nameText(buffer), std::string(50, 'z'));
+    NameTextRoom room;
+    EXPECT_EQ(nameText(buffer, room), std::string(50, 'z'));
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "model/held_recalculations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace zolta::model {
+namespace {
+
+// Half the 32-bit range, far above any rounding of the doubles on the way.
+constexpr double kSafeBound = 1073741824.0;
+
+}  // namespace
+
+std::int32_t PendingResults::shownForecast() const {
+    return forecast ? *forecast : parseInteger(forecastText);
+}
+
+void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t realIncomeOfIt) {
+    ran = true;
+    const std::int32_t shown = shownForecast();
+    caption = Attendances{real, shown};
+    if (shown > 0)
+        colour = Attendances{real, shown};
+    realIncome = realIncomeOfIt;
+}
+
+bool HeldRecalculations::start(const FactorValues& factors, double k9,
+                               std::string_view forecastText) {
+    m_notes.clear();
+    m_holding = readInteger(forecastText).has_value();
+    if (!m_holding)
+        return false;
+    m_factors = factors;
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        m_largest[i] = std::abs(factors[i]);
+    m_largestK9 = std::abs(k9);
+    // In the order of the forecast's own product, so that where this one stays finite each
+    // step of that one does too, and no larger.
+    m_bound = attendanceProduct(m_largest, m_largestK9);
+    return true;
+}
+
+bool HeldRecalculations::realIncomeFits(std::optional<std::int32_t> real, std::int32_t price) {
+    return real && model::realIncome(*real, price).has_value();
+}
+
+bool HeldRecalculations::boundHolds(std::int32_t price) const {
+    // Written so that a bound that is no number fails too.
+    return m_bound * std::max(std::abs(static_cast<double>(price)), 1.0) < kSafeBound;
+}
+
+bool HeldRecalculations::noteRecalculation(const Recalculation& recalculation) {
+    bool grown = false;
+    if (recalculation.factor) {
+        const double magnitude = std::abs(recalculation.value);
+        double& largest = m_largest[*recalculation.factor];
+        grown = magnitude > largest;
+        largest = std::max(largest, magnitude);
+    }
+    if (std::abs(recalculation.k9) > m_largestK9) {
+        m_largestK9 = std::abs(recalculation.k9);
+        grown = true;
+    }
+    if (grown)
+        m_bound = attendanceProduct(m_largest, m_largestK9);
+    // The forecast, both incomes and the look ahead at the real income stay in range, and the
+    // Edit27Change the recalculation may run reads its attendance.
+    if (!boundHolds(recalculation.price) ||
+        !int32Product(recalculation.ceiling, recalculation.price) ||
+        !realIncomeFits(recalculation.real, recalculation.price))
+        return false;
+    Note note{true, recalculation};
+    if (recalculation.factor) {
+        note.previous = m_factors[*recalculation.factor];
+        m_factors[*recalculation.factor] = recalculation.value;
+    }
+    m_notes.push_back(note);
+    return true;
+}
+
+bool HeldRecalculations::noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {
+    if (!realIncomeFits(real, price))
+        return false;
+    Recalculation read;
+    read.real = real;
+    read.price = price;
+    m_notes.push_back(Note{false, read});
+    return true;
+}
+
+void HeldRecalculations::replay(PendingResults& results) {
+    // As Edit1Change and Edit27Change do with the results deferred, none of their checks
+    // failing: every note was taken only where they pass. A recalculation runs Edit27Change when
+    // its forecast differs from the one before, which reads that forecast; a change of the real
+    // attendance runs it with the forecast of the last recalculation before it. Going back from
+    // the end, a recalculation's run is known once the one before it is computed, and the runs
+    // are met latest first.
+    std::optional<Run> last;          // the latest run
+    std::optional<Run> lastPositive;  // the latest with a positive forecast
+    const auto offer = [&](const Run& run) {
+        if (!last)
+            last = run;
+        if (run.shown > 0 && !lastPositive)
+            lastPositive = run;
+    };
+    const auto runOf = [](const Recalculation& read, std::int32_t shown) {
+        return Run{*read.real, shown, *model::realIncome(*read.real, read.price)};
+    };
+
+    const std::optional<std::int32_t> forecastBefore = results.forecast;
+    FactorValues factors = m_factors;
+    const Note* later = nullptr;              // the recalculation after the one at hand
+    std::int32_t laterForecast = 0;           // its forecast
+    const Recalculation* realRead = nullptr;  // the latest change of the real attendance since
+    bool lastComputed = false;
+    auto note = m_notes.rbegin();
+    for (; note != m_notes.rend() && !(last && lastPositive); ++note) {
+        const Recalculation& read = note->read;
+        if (!note->recalculation) {
+            if (!realRead)
+                realRead = &read;
+            continue;
+        }
+        const double product = attendanceProduct(factors, read.k9);
+        const std::int32_t forecast = *forecastAttendance(product);
+        if (!lastComputed) {
+            results.forecast = forecast;
+            results.income = *forecastIncome(product, forecast, read.ceiling, read.price);
+            lastComputed = true;
+        }
+        if (later && laterForecast != forecast)
+            offer(runOf(later->read, laterForecast));
+        if (realRead)
+            offer(runOf(*realRead, forecast));
+        realRead = nullptr;
+        later = &*note;
+        laterForecast = forecast;
+        if (read.factor)
+            factors[*read.factor] = note->previous;
+    }
+    if (note == m_notes.rend()) {
+        // Back at the first note: the first recalculation against the forecast shown before,
+        // and the changes of the real attendance before it with that forecast.
+        if (later && (forecastBefore ? *forecastBefore != laterForecast
+                                     : formatInteger(laterForecast) != results.forecastText))
+            offer(runOf(later->read, laterForecast));
+        if (realRead)
+            offer(runOf(*realRead,
+                        forecastBefore ? *forecastBefore : parseInteger(results.forecastText)));
+    }
+    if (last) {
+        results.ran = true;
+        results.caption = PendingResults::Attendances{last->real, last->shown};
+        results.realIncome = last->income;
+    }
+    if (lastPositive)
+        results.colour = PendingResults::Attendances{lastPositive->real, lastPositive->shown};
+    m_notes.clear();
+    m_holding = false;
+}
+
+}  // namespace zolta::model
