@@ -59,7 +59,7 @@ bool appendStrengthMark(HtmlWriter& out, double d) {
     return false;
 }
 
-void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
+void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double coefficient) {
     out.composedAscii("<tr> <td> ").integer(k).composedAscii(" </td> ");
     appendTextCell(out, form.Edit24.text());
     appendTextCell(out, opponentSuccessLabel(form.ComboBox7.index()).value_or(""));
@@ -82,8 +82,7 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     appendTextCell(out, form.Edit27.text());
 
     out.composedAscii(kCellOpen);
-    appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
-                             model::parseDecimal(form.Label39.caption()));
+    appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(), coefficient);
     out.composedAscii(kCellClose);
 
     appendIntegerCell(out, model::stadiumThousands(form.ComboBox8.index()));

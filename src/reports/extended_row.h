@@ -23,7 +23,8 @@ void appendCoefficientContent(HtmlWriter& out, int tournamentIndex, std::string_
 bool appendStrengthMark(HtmlWriter& out, double d);
 
 // The 21-cell row of match number k (the result and tactic cells drop out without a selection).
-void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k);
+// `coefficient` is the number Label39 reads as, which the caller has read already.
+void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double coefficient);
 
 ComparisonVector readComparisonVector(const ui::TForm1& form);
 

@@ -91,9 +91,10 @@ void ReportHandlers::Button4Click() {
             moveTo(k);
         if (m_form.CheckBox3.checked())
             continue;
-        appendPlainRow(report, m_form, k);
-
+        // Read once for the row, the average and the chart.
         const double coefficient = model::parseDecimal(m_form.Label39.caption());
+        appendPlainRow(report, m_form, k, coefficient);
+
         const std::int32_t ceiling = model::attendanceCeiling(m_form.ComboBox8.index());
         const std::int32_t real = m_season.Matches[static_cast<std::size_t>(k - 1)].RealAttendance;
         if (isCountedMatch(real, ceiling, m_form.CheckBox2.checked())) {
@@ -101,7 +102,7 @@ void ReportHandlers::Button4Click() {
             ++count;
         }
         if (extended)
-            appendExtendedRow(extendedReport, m_form, k);
+            appendExtendedRow(extendedReport, m_form, k, coefficient);
 
         const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
         const bool fullHouse = model::parseInteger(m_form.Edit27) == ceiling;
@@ -286,9 +287,9 @@ void ReportHandlers::Button6Click() {
     out.markup(kMetaTags).markup(kHeaderTableOpen);
     appendExtendedColumns(out);
     moveTo(a);
-    appendExtendedRow(out, m_form, a);
+    appendExtendedRow(out, m_form, a, model::parseDecimal(m_form.Label39.caption()));
     moveTo(b);
-    appendExtendedRow(out, m_form, b);
+    appendExtendedRow(out, m_form, b, model::parseDecimal(m_form.Label39.caption()));
 
     moveTo(a);
     const ComparisonVector first = readComparisonVector(m_form);

@@ -43,7 +43,7 @@ void appendExtendedColumns(HtmlWriter& out) {
         "</tr> ");
 }
 
-void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k) {
+void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k, double coefficient) {
     // The cells' own markup is ASCII and goes in as it is.
     out.composedAscii("<tr> ");
     out.composedAscii(kCellOpen).integer(k).composedAscii(kCellClose);
@@ -57,8 +57,7 @@ void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k) {
     out.composedAscii(kCellOpen).userText(form.Edit22.text()).composedAscii(kCellClose);
     out.composedAscii(kCellOpen).userText(form.Edit27.text()).composedAscii(kCellClose);
     out.composedAscii(kCellOpen);
-    appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(),
-                             model::parseDecimal(form.Label39.caption()));
+    appendCoefficientContent(out, form.ComboBox5.index(), form.Label39.caption(), coefficient);
     out.composedAscii(kCellClose);
     out.composedAscii("</tr> ");
 }

@@ -30,8 +30,8 @@ void appendExtendedColumns(HtmlWriter& out);
 inline constexpr std::string_view kHeaderTableOpen =
     "<table border=1 bordercolor='#000000'> <tr bgcolor='#C0C0C0'> ";
 
-// The row of match k as the controls show it.
-void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k);
+// The row of match k as the controls show it; `coefficient` is the number Label39 reads as.
+void appendPlainRow(HtmlWriter& out, const ui::TForm1& form, int k, double coefficient);
 
 // Whether a listed match enters the average: it has a real attendance and, while "без 120%" is
 // checked, that attendance stays below the ceiling of the stadium the window shows for it.

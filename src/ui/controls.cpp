@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 #include "ui/utf8.h"
 
 namespace zolta::ui {
+namespace {
+
+// Clearing and appending stays in the string's room without assign's general replace, a tenth
+// of a restore. A view into the string itself takes the general way.
+void replaceText(std::string& target, std::string_view text) {
+    const std::less<const char*> before;
+    const char* own = target.data();
+    if (!before(text.data(), own) && !before(own + target.size(), text.data())) {
+        target.assign(text);
+        return;
+    }
+    target.clear();
+    target.append(text);
+}
+
+}  // namespace
 
 std::string_view colourName(Colour colour) {
     switch (colour) {
@@ -115,7 +132,7 @@ void EditField::write(std::string_view text, std::optional<double> number,
             m_formedFrom = formedFrom;
         return;
     }
-    m_text.assign(text);
+    replaceText(m_text, text);
     m_formedFrom = formedFrom;
     changed(number, integer);
 }

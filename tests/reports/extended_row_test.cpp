@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "model/number_text.h"
 #include "ui/convert_error.h"
 #include "ui/cp1251.h"
 #include "ui/form1_controls.h"
@@ -51,7 +52,7 @@ protected:
     }
     std::string row(int k) {
         HtmlWriter out;
-        appendExtendedRow(out, form, k);
+        appendExtendedRow(out, form, k, model::parseDecimal(form.Label39.caption()));
         return out.bytes();
     }
     ui::TForm1 form;
