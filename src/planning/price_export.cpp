@@ -24,6 +24,8 @@ constexpr std::string_view kUnsafeCharacters = "/\\:*?\"<>|";
 // The opponent field holds at most 49 characters; the name stays far below 255 bytes.
 constexpr std::size_t kMaxOpponentCharacters = 49;
 constexpr std::size_t kMaxMemoryBytes = 4096;
+constexpr std::string_view kDialogTitleRussian = "Сохранить таблицу цен";
+constexpr std::string_view kDialogTitleLatin = "Sohranit' tablicu cen";
 
 bool hasExtension(std::string_view fileName, std::string_view extension) {
     const std::string found = fs::path(fileName).extension().string();
@@ -100,6 +102,7 @@ void PriceExport::prepare(ui::FileDialog& dialog, std::string_view opponent, boo
     std::error_code ec;
     const bool lastExists =
         fs::path(*m_lastFolder).is_absolute() && fs::is_directory(*m_lastFolder, ec);
+    dialog.setTitle(std::string(latin ? kDialogTitleLatin : kDialogTitleRussian));
     dialog.setInitialDir(lastExists ? *m_lastFolder : ui::documentsFolder());
     dialog.setFileName(suggestedExportName(opponent, ui::today(), dialog.defaultExt(), latin));
     dialog.setFilterIndex(1);

@@ -43,8 +43,8 @@ public:
     // directory later does not move it.
     void setWorkingFolder(const std::string& folder);
 
-    // The dialog's folder (the last export's while it exists, else the user's documents folder),
-    // its suggested name and its first type.
+    // The dialog's title, its folder (the last export's while it exists, else the user's
+    // documents folder), its suggested name and its first type.
     void prepare(ui::FileDialog& dialog, std::string_view opponent, bool latin);
 
     // Writes the table where the confirmed dialog points, through a temporary file that replaces
