@@ -48,11 +48,23 @@ constexpr ui::Message kSplitOutOfRange{
 constexpr ui::Message kZeroCoefficient{"коэффициент матча {} равен 0",
                                        "koefficient matcha {} raven 0"};
 
+constexpr ui::Message kNotPositiveK4{"нет прогноза: K4 ≤ 0", "net prognoza: K4 <= 0"};
+constexpr ui::Message kRisingK4{"нет прогноза: K4 растёт с ценой",
+                                "net prognoza: K4 rastiot s cenoi"};
+constexpr ui::Message kNoSoundPrice{
+    "Совета по цене нет: при каждой цене K4 не больше 0 или растёт с ценой. Поправьте точку "
+    "кривой цены (цена и коэффициент) или выберите другую форму кривой",
+    "Soveta po cene net: pri kazhdoi cene K4 ne bol'she 0 ili rastiot s cenoi. Popravte tochku "
+    "krivoi ceny (cena i koefficient) ili vyberite druguiu formu krivoi"};
+constexpr ui::Message kFaultyPrices{"Цены {} не в счёт: K4 там не больше 0 или растёт с ценой",
+                                    "Ceny {} ne v schiot: K4 tam ne bol'she 0 ili rastiot s cenoi"};
+
 constexpr std::array kMessages = {
-    kFewSpreadMatches, kFewFitMatches,  kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
-    kRealBelowZero,    kZeroFactor,     kNoForecast,      kOutlier,           kDuplicate,
-    kExtraFactor,      kNoComparison,   kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
-    kSplitOutOfRange,  kZeroCoefficient};
+    kFewSpreadMatches, kFewFitMatches,   kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
+    kRealBelowZero,    kZeroFactor,      kNoForecast,      kOutlier,           kDuplicate,
+    kExtraFactor,      kNoComparison,    kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
+    kSplitOutOfRange,  kZeroCoefficient, kNotPositiveK4,   kRisingK4,          kNoSoundPrice,
+    kFaultyPrices};
 
 }  // namespace
 
@@ -128,6 +140,22 @@ std::string splitOutOfRangeReason(bool latin) {
 
 std::string zeroCoefficientReason(std::string_view match, bool latin) {
     return ui::fillIn(kZeroCoefficient.in(latin), {match});
+}
+
+std::string_view notPositiveK4Reason(bool latin) {
+    return kNotPositiveK4.in(latin);
+}
+
+std::string_view risingK4Reason(bool latin) {
+    return kRisingK4.in(latin);
+}
+
+std::string noSoundPriceReason(bool latin) {
+    return std::string(kNoSoundPrice.in(latin));
+}
+
+std::string faultyPricesNote(std::string_view prices, bool latin) {
+    return ui::fillIn(kFaultyPrices.in(latin), {prices});
 }
 
 std::span<const ui::Message> messageTable() {

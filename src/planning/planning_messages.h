@@ -43,6 +43,13 @@ std::string cancellingLogsReason(bool latin);
 std::string splitOutOfRangeReason(bool latin);
 std::string zeroCoefficientReason(std::string_view match, bool latin);
 
+// The price planner: a row whose K4 is 0 or less, or rises with the price, in place of its
+// figures; why no price is left; which prices are left out ("44–60$, 5$").
+std::string_view notPositiveK4Reason(bool latin);
+std::string_view risingK4Reason(bool latin);
+std::string noSoundPriceReason(bool latin);
+std::string faultyPricesNote(std::string_view prices, bool latin);
+
 // This layer's messages.
 std::span<const ui::Message> messageTable();
 
