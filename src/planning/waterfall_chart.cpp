@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "planning/chart_parts.h"
 #include "ui/messages.h"
+#include "ui/shown_figures.h"
 
 namespace zolta::planning {
 namespace {
@@ -74,7 +75,7 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
     std::vector<Column> columns;
     const auto forecast = [&](std::int32_t value, std::string_view label, std::string_view letter,
                               std::string_view match) {
-        const std::string whole = model::formatInteger(value);
+        const std::string whole = ui::groupedThousands(model::formatInteger(value));
         columns.push_back({0.0, static_cast<double>(value), kForecast, std::string(label), whole,
                            ui::fillIn(t.forecastHint, {letter, match, whole})});
     };
@@ -90,11 +91,11 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
         hint +=
             '\n' + ui::fillIn(t.valuesHint, {model::formatGeneral(f.a), model::formatGeneral(f.b)});
         hint += '\n' + ui::fillIn(t.logHint, {model::formatGeneral(*f.logShare)});
-        hint += '\n' + ui::fillIn(t.spectatorsHint, {model::formatSignedInteger(spectators)});
+        const std::string change = ui::groupedFiguresIn(model::formatSignedInteger(spectators));
+        hint += '\n' + ui::fillIn(t.spectatorsHint, {change});
         const double next = level + static_cast<double>(spectators);
         const ui::Rgb colour = spectators > 0 ? kUp : spectators < 0 ? kDown : kNoChange;
-        columns.push_back(
-            {level, next, colour, name, model::formatSignedInteger(spectators), std::move(hint)});
+        columns.push_back({level, next, colour, name, change, std::move(hint)});
         level = next;
     }
     forecast(waterfall.forecastB, t.forecastB, "B", labels.matchB);
@@ -154,7 +155,7 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
             canvas.lineTo(plot.right, plot.y(value));
         }
         canvas.setSolidBrush(kChartWhite);
-        canvas.textOut(4, plot.y(value) - 6, model::formatGeneral(value));
+        canvas.textOut(4, plot.y(value) - 6, axisLabel(value));
     }
     drawLegend(canvas, plot.left, 2, t);
 

@@ -37,7 +37,10 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     layout->addLayout(rangeRow);
     layout->addWidget(chart, 1);
 
-    binder.bindGrid(form.priceTable, table);
+    using enum ui::FigureStyle;
+    // Price, K4, forecast, expected, % of the seats, income, low and high income, marks.
+    binder.bindGrid(form.priceTable, table,
+                    {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped, Grouped, AsIs});
     binder.bindLabel(form.rangeLabel, range);
     binder.bindButton(form.exportButton, exportButton);
     binder.bindImage(form.chart, form, chart);
