@@ -49,8 +49,7 @@ constexpr ui::Message kZeroCoefficient{"коэффициент матча {} р�
                                        "koefficient matcha {} raven 0"};
 
 constexpr ui::Message kNotPositiveK4{"нет прогноза: K4 ≤ 0", "net prognoza: K4 <= 0"};
-constexpr ui::Message kRisingK4{"нет прогноза: K4 растёт с ценой",
-                                "net prognoza: K4 rastiot s cenoi"};
+constexpr ui::Message kRisingK4{"нет прогноза: K4 растёт", "net prognoza: K4 rastiot"};
 constexpr ui::Message kNoSoundPrice{
     "Совета по цене нет: при каждой цене K4 не больше 0 или растёт с ценой. Поправьте точку "
     "кривой цены (цена и коэффициент) или выберите другую форму кривой",

@@ -70,9 +70,8 @@ TEST_F(PlanCurve, LeavesOutWhereTheCurveReachesZeroOrTurnsUp) {
             if (out) {
                 EXPECT_FALSE(row.range);
                 EXPECT_EQ(markLetters(row.marks), row.marks.current ? "C" : "");
-                EXPECT_EQ(fields[2], c.fault == CurveFault::Rising
-                                         ? "нет прогноза: K4 растёт с ценой"
-                                         : "нет прогноза: K4 ≤ 0");
+                EXPECT_EQ(fields[2], c.fault == CurveFault::Rising ? "нет прогноза: K4 растёт"
+                                                                   : "нет прогноза: K4 ≤ 0");
                 EXPECT_TRUE(std::all_of(fields.begin() + 3, fields.end() - 1,
                                         [](const std::string& f) { return f.empty(); }));
                 continue;
