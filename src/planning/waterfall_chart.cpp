@@ -6,7 +6,6 @@
 #include "model/number_text.h"
 #include "planning/chart_parts.h"
 #include "ui/messages.h"
-#include "ui/shown_figures.h"
 
 namespace zolta::planning {
 namespace {
@@ -75,7 +74,7 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
     std::vector<Column> columns;
     const auto forecast = [&](std::int32_t value, std::string_view label, std::string_view letter,
                               std::string_view match) {
-        const std::string whole = ui::groupedThousands(model::formatInteger(value));
+        const std::string whole = model::formatInteger(value);
         columns.push_back({0.0, static_cast<double>(value), kForecast, std::string(label), whole,
                            ui::fillIn(t.forecastHint, {letter, match, whole})});
     };
@@ -91,7 +90,8 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
         hint +=
             '\n' + ui::fillIn(t.valuesHint, {model::formatGeneral(f.a), model::formatGeneral(f.b)});
         hint += '\n' + ui::fillIn(t.logHint, {model::formatGeneral(*f.logShare)});
-        const std::string change = ui::groupedFiguresIn(model::formatSignedInteger(spectators));
+        // Ungrouped, so that the figure fits over its narrow bar.
+        const std::string change = model::formatSignedInteger(spectators);
         hint += '\n' + ui::fillIn(t.spectatorsHint, {change});
         const double next = level + static_cast<double>(spectators);
         const ui::Rgb colour = spectators > 0 ? kUp : spectators < 0 ? kDown : kNoChange;
