@@ -53,7 +53,7 @@ constexpr ui::Message kRisingK4{"нет прогноза: K4 растёт", "net
 constexpr ui::Message kNoSoundPrice{
     "Совета по цене нет: при каждой цене K4 не больше 0 или растёт с ценой. Поправьте точку "
     "кривой цены (цена и коэффициент) или выберите другую форму кривой",
-    "Soveta po cene net: pri kazhdoi cene K4 ne bol'she 0 ili rastiot s cenoi. Popravte tochku "
+    "Soveta po cene net: pri kazhdoi cene K4 ne bol'she 0 ili rastiot s cenoi. Poprav'te tochku "
     "krivoi ceny (cena i koefficient) ili vyberite druguiu formu krivoi"};
 constexpr ui::Message kFaultyPrices{"Цены {} не в счёт: K4 там не больше 0 или растёт с ценой",
                                     "Ceny {} ne v schiot: K4 tam ne bol'she 0 ili rastiot s cenoi"};
