@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/number_text.h"
+#include "ui/shown_figures.h"
 #include "ui/utf8.h"
 
 namespace zolta::planning {
@@ -16,6 +17,10 @@ int px(double value) {
 
 int textWidth(std::string_view text) {
     return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
+}
+
+std::string axisLabel(double value) {
+    return ui::groupedThousands(model::formatGeneral(value));
 }
 
 double niceStep(double range, double parts) {
@@ -57,7 +62,7 @@ void drawPlotFrame(ui::Canvas& canvas, const PlotBox& plot, const std::vector<in
         canvas.lineTo(plot.right, plot.y(value));
     }
     for (double value = 0.0; value < plot.maxValue; value += step)
-        canvas.textOut(labelLeft, plot.y(value) - 6, model::formatGeneral(value));
+        canvas.textOut(labelLeft, plot.y(value) - 6, axisLabel(value));
 }
 
 void drawMark(ui::Canvas& canvas, int x, int y, ui::Rgb colour) {

@@ -2,6 +2,7 @@
 // What the planning charts draw alike: the colours of the paper and the frame, a value axis from
 // 0 with grid steps a reader takes in at a glance, the framed plot, round marks and a legend.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline constexpr double kHeadroom = 1.1;
 int px(double value);
 // The rough width of a text in pixels.
 int textWidth(std::string_view text);
+
+// A value of the axis as its label shows it, in groups of three digits: "2 000 000".
+std::string axisLabel(double value);
 
 // A step of 1, 2 or 5 times a power of ten that splits the range into about `parts` parts.
 double niceStep(double range, double parts = 4.0);

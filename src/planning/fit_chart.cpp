@@ -5,7 +5,9 @@
 
 #include "model/number_text.h"
 #include "planning/chart_parts.h"
+#include "planning/coefficient_spread.h"
 #include "ui/messages.h"
+#include "ui/shown_figures.h"
 #include "ui/utf8.h"
 
 namespace zolta::planning {
@@ -14,6 +16,36 @@ namespace {
 constexpr ui::Rgb kEqual{220, 0, 0};
 constexpr ui::Rgb kMatch{0, 70, 200};
 constexpr ui::Rgb kSoldOut{255, 150, 0};
+
+// Fewer points than this say too little about their bulk: every point sets the scale.
+constexpr std::size_t kMinPointsForBulk = 4;
+
+// The larger of a point's two figures, which the one scale must hold.
+double reach(const FitPoint& point) {
+    return std::max({0.0, static_cast<double>(point.forecast), static_cast<double>(point.real)});
+}
+
+// The highest figure the bulk of the points reaches. A point beyond the upper quartile by three
+// times the distance between the quartiles, and beyond twice that quartile, lies far out; it
+// is drawn at the edge, so that one sold-out match forecast far above the rest does not squeeze
+// the others into a corner.
+double bulkReach(const std::vector<FitPoint>& points) {
+    std::vector<double> reaches;
+    reaches.reserve(points.size());
+    for (const FitPoint& point : points)
+        reaches.push_back(reach(point));
+    const double highest = reaches.empty() ? 0.0 : *std::ranges::max_element(reaches);
+    if (reaches.size() < kMinPointsForBulk)
+        return highest;
+    const double lower = percentile(reaches, 25).value_or(0.0);
+    const double upper = percentile(reaches, 75).value_or(0.0);
+    const double fence = std::max(upper + 3.0 * (upper - lower), 2.0 * upper);
+    double bulk = 0.0;
+    for (const double r : reaches)
+        if (r <= fence)
+            bulk = std::max(bulk, r);
+    return bulk;
+}
 
 // Half the side of the box around a point that shows its hint and takes its click.
 constexpr int kSpotRadius = 6;
@@ -32,6 +64,8 @@ struct Texts {
     std::string_view hintReal;
     std::string_view hintSoldOut;
     std::string_view hintClick;
+    std::string_view offScale;      // the note in the plot's corner
+    std::string_view hintOffScale;  // the hint's line of a point at the edge
 };
 
 constexpr Texts kRussian{"Константа {}",
@@ -44,7 +78,9 @@ constexpr Texts kRussian{"Константа {}",
                          "прогноз: {}",
                          "реальная: {}",
                          "аншлаг: спрос был не меньше",
-                         "щелчок — перейти к матчу"};
+                         "щелчок — перейти к матчу",
+                         "→ ↑ за краем шкалы",
+                         "за краем шкалы: нарисован у края"};
 constexpr Texts kLatin{"Konstanta {}",
                        "match",
                        "anshlag (spros ne men'she)",
@@ -55,7 +91,9 @@ constexpr Texts kLatin{"Konstanta {}",
                        "prognoz: {}",
                        "real'naia: {}",
                        "anshlag: spros byl ne men'she",
-                       "schelchok — pereiti k matchu"};
+                       "schelchok — pereiti k matchu",
+                       "→ ↑ za kraem shkaly",
+                       "za kraem shkaly: narisovan u kraia"};
 
 const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
@@ -64,7 +102,20 @@ const Texts& textsIn(bool latin) {
 // The one scale both ways, from 0 up, so that equal figures lie on the diagonal.
 struct Plot : PlotBox {
     int x(double value) const { return across(value); }
+    bool beyond(double value) const { return value > maxValue; }
 };
+
+// Beside a point drawn at the edge, an arrow the way its figure lies: right for the forecast,
+// up for the real attendance.
+void drawOffScale(ui::Canvas& canvas, const Plot& plot, const FitPoint& point, int x, int y) {
+    const bool right = plot.beyond(point.forecast);
+    const bool up = plot.beyond(point.real);
+    canvas.setSolidBrush(kChartWhite);
+    if (right)
+        canvas.textOut(x - kMarkRadius - 14, y - 7, "→");
+    if (up)
+        canvas.textOut(x - 4, y + kMarkRadius + 2, "↑");
+}
 
 void drawFrame(ui::Canvas& canvas, const Plot& plot) {
     plot.drawBox(canvas);
@@ -77,7 +128,7 @@ void drawFrame(ui::Canvas& canvas, const Plot& plot) {
         canvas.lineTo(plot.right, plot.y(value));
     }
     for (double value = 0.0; value < plot.maxValue; value += step) {
-        const std::string label = model::formatGeneral(value);
+        const std::string label = axisLabel(value);
         canvas.textOut(4, plot.y(value) - 6, label);
         const int width = textWidth(label);
         canvas.textOut(plot.x(value) - width / 2, plot.bottom + 4, label);
@@ -143,13 +194,19 @@ private:
 
 }  // namespace
 
-std::string fitPointHint(const FitPoint& point, const std::string& label, bool latin) {
+std::string fitPointHint(const FitPoint& point, const std::string& label, bool offScale,
+                         bool latin) {
     const Texts& t = textsIn(latin);
+    const auto figure = [](std::int32_t value) {
+        return ui::groupedThousands(model::formatInteger(value));
+    };
     std::string hint = ui::fillIn(t.hintMatch, {label}) + '\n' +
-                       ui::fillIn(t.hintForecast, {model::formatInteger(point.forecast)}) + '\n' +
-                       ui::fillIn(t.hintReal, {model::formatInteger(point.real)});
+                       ui::fillIn(t.hintForecast, {figure(point.forecast)}) + '\n' +
+                       ui::fillIn(t.hintReal, {figure(point.real)});
     if (point.soldOut)
         hint += '\n' + std::string(t.hintSoldOut);
+    if (offScale)
+        hint += '\n' + std::string(t.hintOffScale);
     return hint + '\n' + std::string(t.hintClick);
 }
 
@@ -160,10 +217,7 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
     const Texts& t = textsIn(latin);
     constexpr int kLegendHeight = 18;
     constexpr int kAxisLabels = 20;
-    double highest = 0.0;
-    for (const FitPoint& point : points)
-        highest = std::max(
-            {highest, static_cast<double>(point.forecast), static_cast<double>(point.real)});
+    const double highest = bulkReach(points);
     const Plot plot{58, std::max(78, width - 14), kLegendHeight + 4,
                     std::max(kLegendHeight + 24, height - kAxisLabels),
                     highest > 0.0 ? highest * kHeadroom : 1.0};
@@ -179,6 +233,7 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
 
     std::vector<ui::HotSpot> spots;
     spots.reserve(points.size());
+    bool anyOffScale = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const FitPoint& point = points[i];
         const int x = plot.x(point.forecast);
@@ -187,9 +242,13 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
             drawTriangle(canvas, x, y);
         else
             drawCircle(canvas, x, y);
+        const bool offScale = plot.beyond(reach(point));
+        if (offScale)
+            drawOffScale(canvas, plot, point, x, y);
+        anyOffScale = anyOffScale || offScale;
         const std::string& label = i < labels.size() ? labels[i] : std::string();
         spots.push_back({x - kSpotRadius, y - kSpotRadius, x + kSpotRadius + 1, y + kSpotRadius + 1,
-                         fitPointHint(point, label, latin)});
+                         fitPointHint(point, label, offScale, latin)});
     }
 
     FitLegend legend(canvas, plot.left, 2);
@@ -200,6 +259,9 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
     canvas.setSolidBrush(kChartWhite);
     canvas.textOut(plot.right - 70, plot.bottom - 18, std::string(t.forecastAxis));
     canvas.textOut(plot.left + 6, plot.top + 4, std::string(t.realAxis));
+    if (anyOffScale)
+        canvas.textOut(plot.right - textWidth(t.offScale) - 6, plot.top + 4,
+                       std::string(t.offScale));
     return spots;
 }
 

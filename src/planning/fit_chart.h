@@ -20,7 +20,9 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
                                       const std::vector<std::string>& labels, std::int32_t constant,
                                       bool latin);
 
-// The figures of one point, a line each, and what a click on it does: the chart's hint.
-std::string fitPointHint(const FitPoint& point, const std::string& label, bool latin);
+// The figures of one point, a line each, and what a click on it does: the chart's hint. A point
+// drawn at the edge of the scale (`offScale`) says so.
+std::string fitPointHint(const FitPoint& point, const std::string& label, bool offScale,
+                         bool latin);
 
 }  // namespace zolta::planning

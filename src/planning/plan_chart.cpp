@@ -24,6 +24,7 @@ constexpr ui::Rgb kCurrent{200, 0, 200};
 constexpr ui::Rgb kBestIncome{0, 200, 80};
 constexpr ui::Rgb kSellOut{0, 170, 190};
 constexpr ui::Rgb kAdvised{255, 190, 0};
+constexpr ui::Rgb kNoCurve{212, 212, 212};
 
 constexpr int kLowestPrice = model::ticketPrice(kPriceCount - 1);
 constexpr int kHighestPrice = model::ticketPrice(0);
@@ -39,11 +40,12 @@ struct Texts {
     std::string_view sellOut;
     std::string_view advised;
     std::string_view current;
+    std::string_view noCurve;
 };
 
 constexpr Texts kRussian{
-    "Посещаемость (ожидаемая)", "Доход",  "разброс 10–90%", "стадион",     "потолок 120%",
-    "наибольший доход",         "аншлаг", "105–108%",       "текущая цена"};
+    "Посещаемость (ожидаемая)", "Доход",  "разброс 10–90%", "стадион",      "потолок 120%",
+    "наибольший доход",         "аншлаг", "105–108%",       "текущая цена", "K4 без смысла"};
 constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
                        "Dohod",
                        "razbros 10–90%",
@@ -52,7 +54,8 @@ constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
                        "naibol'shii dohod",
                        "anshlag",
                        "105–108%",
-                       "tekuschaia cena"};
+                       "tekuschaia cena",
+                       "K4 bez smysla"};
 
 const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
@@ -70,6 +73,10 @@ struct Plot : PlotBox {
 };
 
 using RowValue = std::function<double(const PriceRow&)>;
+
+bool isSound(const PriceRow& row) {
+    return row.curveFault == CurveFault::None;
+}
 
 // The value between two neighbouring prices, on the straight line between theirs.
 double valueAt(const PriceTable& table, double price, const RowValue& value) {
@@ -98,25 +105,53 @@ void drawBand(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui:
         const double price = kLowestPrice + static_cast<double>(x - plot.left) *
                                                 (kHighestPrice - kLowestPrice) /
                                                 (plot.right - plot.left);
+        const int below =
+            std::clamp(static_cast<int>(std::floor(price)), kLowestPrice, kHighestPrice);
+        if (!isSound(rowAt(table, below)) ||
+            !isSound(rowAt(table, std::min(below + 1, kHighestPrice))))
+            continue;
         const int top = plot.y(valueAt(table, price, high));
         const int bottom = plot.y(valueAt(table, price, low));
         canvas.rectangle(x, std::min(top, bottom), x + 1, std::max(top, bottom) + 1);
     }
 }
 
-// Two pixels thick: the line and the one just above it.
+// Two pixels thick: the line and the one just above it. It breaks off where the curve means
+// nothing.
 void drawCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui::Rgb colour,
                const RowValue& value) {
     canvas.setPen(colour);
     for (const int lift : {0, 1}) {
+        bool drawing = false;
         for (int price = kLowestPrice; price <= kHighestPrice; ++price) {
+            const PriceRow& row = rowAt(table, price);
+            if (!isSound(row)) {
+                drawing = false;
+                continue;
+            }
             const int x = px(plot.x(price));
-            const int y = plot.y(value(rowAt(table, price))) - lift;
-            if (price == kLowestPrice)
-                canvas.moveTo(x, y);
-            else
+            const int y = plot.y(value(row)) - lift;
+            if (drawing)
                 canvas.lineTo(x, y);
+            else
+                canvas.moveTo(x, y);
+            drawing = true;
         }
+    }
+}
+
+// A grey column over each price whose curve means nothing, as wide as its hot spot.
+void drawNoCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table) {
+    if (std::ranges::all_of(table.rows, isSound))
+        return;
+    canvas.setPen(kNoCurve);
+    canvas.setSolidBrush(kNoCurve);
+    for (const PriceRow& row : table.rows) {
+        if (isSound(row))
+            continue;
+        const int left = std::max(plot.left + 1, px(plot.x(row.price - 0.5)));
+        const int right = std::min(plot.right, px(plot.x(row.price + 0.5)));
+        canvas.rectangle(left, plot.top + 1, right, plot.bottom);
     }
 }
 
@@ -157,7 +192,7 @@ std::string markWords(const PriceMarks& marks, bool latin) {
 
 std::string priceRowHint(const PriceRow& row, bool latin) {
     const auto& headings = priceTableHeadings(latin);
-    PriceRowFields fields = priceRowFields(row);
+    PriceRowFields fields = priceRowFields(row, latin);
     fields.back() = markWords(row.marks, latin);
     std::string hint;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -209,6 +244,8 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
 
     drawFrame(canvas, people, kLabelLeft);
     drawFrame(canvas, money, kLabelLeft);
+    drawNoCurve(canvas, people, table);
+    drawNoCurve(canvas, money, table);
     if (table.spread) {
         drawBand(canvas, people, table, kAttendanceBand, lowAttendance, highAttendance);
         drawBand(canvas, money, table, kIncomeBand, lowIncome, highIncome);
@@ -248,6 +285,8 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
         bottom.band(kIncomeBand, t.range);
     bottom.mark(kBestIncome, t.bestIncome);
     bottom.line(kCurrent, t.current);
+    if (!std::ranges::all_of(table.rows, isSound))
+        bottom.band(kNoCurve, t.noCurve);
 
     canvas.setSolidBrush(kWhite);
     for (int price = kLowestPrice; price <= kHighestPrice; price += kLabelStep)

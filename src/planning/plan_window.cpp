@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "model/number_text.h"
 #include "planning/coefficient_spread.h"
 #include "planning/plan_chart.h"
 #include "planning/plan_inputs.h"
+#include "planning/planning_messages.h"
 #include "planning/price_export.h"
 #include "planning/price_table_csv.h"
 #include "ui/convert_error.h"
@@ -61,19 +63,46 @@ std::string coefficientText(double value) {
     return model::formatGeneral(std::round(value * 1000.0) / 1000.0);
 }
 
-std::string rangeLine(const PriceTable& table, bool latin) {
-    if (!table.spread)
-        return fewMatchesReason(table.countedMatches, latin);
-    return ui::fillIn(textsIn(latin).spread,
-                      {coefficientText(table.spread->low), coefficientText(table.spread->high),
-                       model::formatInteger(table.countedMatches)});
+// The prices left out, as runs of neighbouring prices from the lowest up: "5$, 44–60$".
+std::string faultyPrices(const PriceTable& table) {
+    std::string text;
+    const auto dollars = [](int price) { return model::formatInteger(price) + "$"; };
+    for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
+        if (row->curveFault == CurveFault::None)
+            continue;
+        auto last = row;
+        while (std::next(last) != table.rows.rend() &&
+               std::next(last)->curveFault != CurveFault::None)
+            ++last;
+        if (!text.empty())
+            text += ", ";
+        text += dollars(row->price);
+        if (last != row)
+            text += "–" + dollars(last->price);
+        row = last;
+    }
+    return text;
 }
 
-std::vector<ui::StringGrid::Row> gridRows(const PriceTable& table) {
+std::string rangeLine(const PriceTable& table, bool latin) {
+    if (!hasSoundPrice(table))
+        return noSoundPriceReason(latin);
+    std::string line =
+        table.spread
+            ? ui::fillIn(textsIn(latin).spread,
+                         {coefficientText(table.spread->low), coefficientText(table.spread->high),
+                          model::formatInteger(table.countedMatches)})
+            : fewMatchesReason(table.countedMatches, latin);
+    if (const std::string faulty = faultyPrices(table); !faulty.empty())
+        line += ". " + faultyPricesNote(faulty, latin);
+    return line;
+}
+
+std::vector<ui::StringGrid::Row> gridRows(const PriceTable& table, bool latin) {
     std::vector<ui::StringGrid::Row> rows;
     rows.reserve(table.rows.size());
     for (const PriceRow& row : table.rows) {
-        const PriceRowFields fields = priceRowFields(row);
+        const PriceRowFields fields = priceRowFields(row, latin);
         const PriceMarks& m = row.marks;
         rows.push_back({{fields.begin(), fields.end()}, m.bestIncome || m.sellOut || m.advised});
     }
@@ -130,7 +159,7 @@ void PlanWindow::show(std::optional<PriceTable> table, const std::string& reason
     m_window.rangeLabel.setCaption(m_table ? rangeLine(*m_table, m_form.latinCaptions) : reason);
     m_window.exportButton.setEnabled(m_table.has_value());
     if (!sameTable || !sameSize) {
-        m_window.priceTable.setRows(m_table ? gridRows(*m_table)
+        m_window.priceTable.setRows(m_table ? gridRows(*m_table, m_form.latinCaptions)
                                             : std::vector<ui::StringGrid::Row>{});
         drawChart();
     }

@@ -54,11 +54,22 @@ constexpr ui::Message kExportFailed{
     "Tablica ne sohranena: ne udalos' zapisat' {} ({}). Fail, chto tam byl, ne tronut. "
     "Vyberite druguiu papku ili drugoe imia i sohranite snova."};
 
+constexpr ui::Message kNotPositiveK4{"нет прогноза: K4 ≤ 0", "net prognoza: K4 <= 0"};
+constexpr ui::Message kRisingK4{"нет прогноза: K4 растёт", "net prognoza: K4 rastiot"};
+constexpr ui::Message kNoSoundPrice{
+    "Совета по цене нет: при каждой цене K4 не больше 0 или растёт с ценой. Поправьте точку "
+    "кривой цены (цена и коэффициент) или выберите другую форму кривой",
+    "Soveta po cene net: pri kazhdoi cene K4 ne bol'she 0 ili rastiot s cenoi. Poprav'te tochku "
+    "krivoi ceny (cena i koefficient) ili vyberite druguiu formu krivoi"};
+constexpr ui::Message kFaultyPrices{"Цены {} не в счёт: K4 там не больше 0 или растёт с ценой",
+                                    "Ceny {} ne v schiot: K4 tam ne bol'she 0 ili rastiot s cenoi"};
+
 constexpr std::array kMessages = {
     kFewSpreadMatches, kFewFitMatches,   kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
     kRealBelowZero,    kZeroFactor,      kNoForecast,      kOutlier,           kDuplicate,
     kExtraFactor,      kNoComparison,    kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
-    kSplitOutOfRange,  kZeroCoefficient, kExportWritten,   kExportFailed};
+    kSplitOutOfRange,  kZeroCoefficient, kExportWritten,   kExportFailed,      kNotPositiveK4,
+    kRisingK4,         kNoSoundPrice,    kFaultyPrices};
 
 }  // namespace
 
@@ -142,6 +153,22 @@ std::string exportWrittenLine(std::string_view path, bool latin) {
 
 std::string exportFailedLine(std::string_view path, std::string_view reason, bool latin) {
     return ui::fillIn(kExportFailed.in(latin), {path, reason});
+}
+
+std::string_view notPositiveK4Reason(bool latin) {
+    return kNotPositiveK4.in(latin);
+}
+
+std::string_view risingK4Reason(bool latin) {
+    return kRisingK4.in(latin);
+}
+
+std::string noSoundPriceReason(bool latin) {
+    return std::string(kNoSoundPrice.in(latin));
+}
+
+std::string faultyPricesNote(std::string_view prices, bool latin) {
+    return ui::fillIn(kFaultyPrices.in(latin), {prices});
 }
 
 std::span<const ui::Message> messageTable() {

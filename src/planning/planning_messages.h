@@ -47,6 +47,13 @@ std::string zeroCoefficientReason(std::string_view match, bool latin);
 std::string exportWrittenLine(std::string_view path, bool latin);
 std::string exportFailedLine(std::string_view path, std::string_view reason, bool latin);
 
+// The price planner: a row whose K4 is 0 or less, or rises with the price, in place of its
+// figures; why no price is left; which prices are left out ("44–60$, 5$").
+std::string_view notPositiveK4Reason(bool latin);
+std::string_view risingK4Reason(bool latin);
+std::string noSoundPriceReason(bool latin);
+std::string faultyPricesNote(std::string_view prices, bool latin);
+
 // This layer's messages.
 std::span<const ui::Message> messageTable();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "model/model_messages.h"
 #include "model/number_text.h"
@@ -10,17 +11,35 @@
 namespace zolta::planning {
 namespace {
 
+// K4 as Edit4 would show it at each price, and the value it reads back as, which is what the
+// recalculation multiplies.
+struct PriceK4 {
+    std::string text;
+    double value = 0.0;
+};
+
+PriceK4 priceK4(const PlanInputs& in, int priceIndex) {
+    const auto k4 = model::priceCoefficient(in.curveShape, priceIndex, in.curve);
+    PriceK4 result{k4 ? model::priceCoefficientText(*k4) : in.shownK4Text};
+    result.value = model::parseDecimal(result.text);
+    return result;
+}
+
+// `lower` is K4 at the next lower price; none at the lowest price.
+CurveFault curveFault(double k4, std::optional<double> lower) {
+    if (!(k4 > 0.0))
+        return CurveFault::NotPositive;
+    if (lower && k4 > *lower)
+        return CurveFault::Rising;
+    return CurveFault::None;
+}
+
 // The recalculation at one price: K4 enters the product as Edit4's text reads back, and the
 // income goes with the forecast as Edit22 shows it.
-PriceRow priceRow(const PlanInputs& in, int priceIndex, std::int32_t ceiling, int capacity) {
-    PriceRow row;
-    row.priceIndex = priceIndex;
-    row.price = model::ticketPrice(priceIndex);
-    const auto k4 = model::priceCoefficient(in.curveShape, priceIndex, in.curve);
-    row.k4Text = k4 ? model::priceCoefficientText(*k4) : in.shownK4Text;
-
+void fillForecast(PriceRow& row, const PlanInputs& in, double k4, std::int32_t ceiling,
+                  int capacity) {
     model::FactorValues factors = in.factors;
-    factors[kPriceFactorSlot] = model::parseDecimal(row.k4Text);
+    factors[kPriceFactorSlot] = k4;
     const double product = model::attendanceProduct(factors, in.k9);
     // A price whose forecast the main window would refuse leaves no table to show, with the
     // same message.
@@ -33,7 +52,6 @@ PriceRow priceRow(const PlanInputs& in, int priceIndex, std::int32_t ceiling, in
     row.income = *income;
     row.expected = std::min(row.forecast, ceiling);
     row.percentTenths = stadiumPercentTenths(row.expected, capacity);
-    return row;
 }
 
 std::int32_t scaledAttendance(std::int32_t forecast, double coefficient, std::int32_t ceiling) {
@@ -43,8 +61,10 @@ std::int32_t scaledAttendance(std::int32_t forecast, double coefficient, std::in
 AttendanceRange attendanceRange(const PriceRow& row, const CoefficientSpread& spread,
                                 std::int32_t ceiling) {
     AttendanceRange range;
-    range.lowAttendance = scaledAttendance(row.forecast, spread.low, ceiling);
-    range.highAttendance = scaledAttendance(row.forecast, spread.high, ceiling);
+    // A forecast below 0 (a factor typed below 0) would turn the ends round.
+    std::tie(range.lowAttendance, range.highAttendance) =
+        std::minmax(scaledAttendance(row.forecast, spread.low, ceiling),
+                    scaledAttendance(row.forecast, spread.high, ceiling));
     // Capped at the ceiling, so the income always fits.
     range.lowIncome = model::int32Product(range.lowAttendance, row.price).value_or(0);
     range.highIncome = model::int32Product(range.highAttendance, row.price).value_or(0);
@@ -60,12 +80,15 @@ bool staysWithinShare(std::int32_t forecast, int capacity, int percent) {
 }
 
 // Rows run from the highest price down, so the first row found is the highest price.
+// Rows without a sound curve take no mark but the current one.
 void markRows(std::array<PriceRow, kPriceCount>& rows, int currentPriceIndex, int capacity) {
-    PriceRow* best = &rows.front();
+    PriceRow* best = nullptr;
     PriceRow* sellOut = nullptr;
     for (PriceRow& row : rows) {
         row.marks.current = row.priceIndex == currentPriceIndex;
-        if (row.income > best->income)
+        if (row.curveFault != CurveFault::None)
+            continue;
+        if (!best || row.income > best->income)
             best = &row;
         if (capacity <= 0)
             continue;
@@ -74,7 +97,8 @@ void markRows(std::array<PriceRow, kPriceCount>& rows, int currentPriceIndex, in
         row.marks.advised = reachesShare(row.forecast, capacity, 105) &&
                             staysWithinShare(row.forecast, capacity, 108);
     }
-    best->marks.bestIncome = true;
+    if (best)
+        best->marks.bestIncome = true;
     if (sellOut)
         sellOut->marks.sellOut = true;
 }
@@ -87,14 +111,31 @@ PriceTable planPrices(const PlanInputs& inputs) {
     table.ceiling = model::attendanceCeiling(inputs.stadiumIndex);
     table.countedMatches = static_cast<int>(inputs.matchCoefficients.size());
     table.spread = coefficientSpread(inputs.matchCoefficients);
+    std::array<PriceK4, kPriceCount> k4s;
+    for (int i = 0; i < kPriceCount; ++i)
+        k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
     for (int i = 0; i < kPriceCount; ++i) {
-        PriceRow& row = table.rows[static_cast<std::size_t>(i)];
-        row = priceRow(inputs, i, table.ceiling, table.capacity);
+        const auto at = static_cast<std::size_t>(i);
+        PriceRow& row = table.rows[at];
+        row.priceIndex = i;
+        row.price = model::ticketPrice(i);
+        row.k4Text = k4s[at].text;
+        const std::optional<double> lower =
+            i + 1 < kPriceCount ? std::optional(k4s[at + 1].value) : std::nullopt;
+        row.curveFault = curveFault(k4s[at].value, lower);
+        if (row.curveFault != CurveFault::None)
+            continue;
+        fillForecast(row, inputs, k4s[at].value, table.ceiling, table.capacity);
         if (table.spread)
             row.range = attendanceRange(row, *table.spread, table.ceiling);
     }
     markRows(table.rows, inputs.currentPriceIndex, table.capacity);
     return table;
+}
+
+bool hasSoundPrice(const PriceTable& table) {
+    return std::ranges::any_of(
+        table.rows, [](const PriceRow& row) { return row.curveFault == CurveFault::None; });
 }
 
 int stadiumPercentTenths(std::int32_t attendance, int capacity) {

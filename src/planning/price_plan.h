@@ -53,10 +53,16 @@ struct PriceMarks {
     friend bool operator==(const PriceMarks&, const PriceMarks&) = default;
 };
 
+// Why a price's K4 cannot stand for the demand there: the curve has reached 0, or it turns up
+// with the price (K4 above that at the next lower price), where no real demand goes.
+enum class CurveFault { None, NotPositive, Rising };
+
 struct PriceRow {
     int priceIndex = 0;
-    int price = 0;              // dollars
-    std::string k4Text;         // what Edit4 shows at this price
+    int price = 0;       // dollars
+    std::string k4Text;  // what Edit4 shows at this price
+    // A row with a fault has no figures, no range and no mark but the current price's.
+    CurveFault curveFault = CurveFault::None;
     std::int32_t forecast = 0;  // Edit22 at this price
     std::int32_t expected = 0;  // the forecast capped at the ceiling
     int percentTenths = 0;      // expected attendance in tenths of a per cent of the seats
@@ -74,6 +80,9 @@ struct PriceTable {
     std::optional<CoefficientSpread> spread;  // none with fewer than kMinSpreadMatches matches
     friend bool operator==(const PriceTable&, const PriceTable&) = default;
 };
+
+// Whether at least one price has a curve that means something.
+bool hasSoundPrice(const PriceTable& table);
 
 // The whole table. Throws ui::ConvertError when a K4 text does not parse, which only a K4 typed
 // into Edit4 by hand can do, with no curve shape selected.

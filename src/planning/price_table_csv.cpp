@@ -1,6 +1,7 @@
 #include "planning/price_table_csv.h"
 
 #include "model/number_text.h"
+#include "planning/planning_messages.h"
 
 namespace zolta::planning {
 namespace {
@@ -35,8 +36,15 @@ void appendLine(std::string& out, const Fields& fields) {
 
 }  // namespace
 
-PriceRowFields priceRowFields(const PriceRow& row) {
+PriceRowFields priceRowFields(const PriceRow& row, bool latin) {
     const auto whole = [](std::int32_t value) { return model::formatInteger(value); };
+    if (row.curveFault != CurveFault::None) {
+        const std::string_view reason = row.curveFault == CurveFault::Rising
+                                            ? risingK4Reason(latin)
+                                            : notPositiveK4Reason(latin);
+        return {whole(row.price),      row.k4Text, std::string(reason), {}, {}, {}, {}, {},
+                markLetters(row.marks)};
+    }
     return {whole(row.price),
             row.k4Text,
             whole(row.forecast),
@@ -56,7 +64,7 @@ std::string priceTableCsv(const PriceTable& table, bool latin) {
     std::string out(kByteOrderMark);
     appendLine(out, priceTableHeadings(latin));
     for (const PriceRow& row : table.rows)
-        appendLine(out, priceRowFields(row));
+        appendLine(out, priceRowFields(row, latin));
     return out;
 }
 

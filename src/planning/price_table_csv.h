@@ -15,7 +15,9 @@ using PriceRowFields = std::array<std::string, kPriceColumnCount>;
 
 // Price in dollars, K4 as Edit4 shows it, forecast, expected attendance, per cent of the seats
 // with one decimal, income, low and high income (both empty without a range), the mark letters.
-PriceRowFields priceRowFields(const PriceRow& row);
+// A row whose curve means nothing keeps its price, its K4 and its marks, and says why in place
+// of the forecast, in the window's language; its other figures are empty.
+PriceRowFields priceRowFields(const PriceRow& row, bool latin);
 
 const std::array<std::string_view, kPriceColumnCount>& priceTableHeadings(bool latin);
 

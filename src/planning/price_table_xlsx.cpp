@@ -197,6 +197,9 @@ std::array<std::optional<double>, kPriceColumnCount - 1> rowFigures(const PriceR
     } catch (const ui::ConvertError&) {
         // A K4 text that reads as no number is written as the text it is.
     }
+    // A price whose curve means nothing has no figures: its reason goes into the forecast column.
+    if (row.curveFault != CurveFault::None)
+        return {row.price, k4, {}, {}, {}, {}, {}, {}};
     const auto low = row.range ? std::optional<double>(row.range->lowIncome) : std::nullopt;
     const auto high = row.range ? std::optional<double>(row.range->highIncome) : std::nullopt;
     return {row.price,
@@ -224,13 +227,14 @@ void writeTable(lxw_worksheet* sheet, SheetFormats& formats, const PriceTable& t
         const Fill fill = rowFill(row.marks);
         const bool bold = row.marks.current;
         const auto figures = rowFigures(row);
+        const PriceRowFields texts = priceRowFields(row, latin);
         for (std::size_t column = 0; column < figures.size(); ++column) {
             const auto col = static_cast<lxw_col_t>(column);
             lxw_format* format = formats.cell(kColumnFigures[column], fill, bold);
             if (figures[column])
                 worksheet_write_number(sheet, line, col, *figures[column], format);
-            else if (column == 1)
-                worksheet_write_string(sheet, line, col, row.k4Text.c_str(), format);
+            else if (!texts[column].empty())
+                worksheet_write_string(sheet, line, col, texts[column].c_str(), format);
             else
                 worksheet_write_blank(sheet, line, col, format);
         }

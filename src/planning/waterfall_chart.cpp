@@ -90,11 +90,12 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
         hint +=
             '\n' + ui::fillIn(t.valuesHint, {model::formatGeneral(f.a), model::formatGeneral(f.b)});
         hint += '\n' + ui::fillIn(t.logHint, {model::formatGeneral(*f.logShare)});
-        hint += '\n' + ui::fillIn(t.spectatorsHint, {model::formatSignedInteger(spectators)});
+        // Ungrouped, so that the figure fits over its narrow bar.
+        const std::string change = model::formatSignedInteger(spectators);
+        hint += '\n' + ui::fillIn(t.spectatorsHint, {change});
         const double next = level + static_cast<double>(spectators);
         const ui::Rgb colour = spectators > 0 ? kUp : spectators < 0 ? kDown : kNoChange;
-        columns.push_back(
-            {level, next, colour, name, model::formatSignedInteger(spectators), std::move(hint)});
+        columns.push_back({level, next, colour, name, change, std::move(hint)});
         level = next;
     }
     forecast(waterfall.forecastB, t.forecastB, "B", labels.matchB);
@@ -154,7 +155,7 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
             canvas.lineTo(plot.right, plot.y(value));
         }
         canvas.setSolidBrush(kChartWhite);
-        canvas.textOut(4, plot.y(value) - 6, model::formatGeneral(value));
+        canvas.textOut(4, plot.y(value) - 6, axisLabel(value));
     }
     drawLegend(canvas, plot.left, 2, t);
 

@@ -90,7 +90,9 @@ std::unique_ptr<QWidget> buildFitWindow(ui::TFormFit& form, WidgetBinder& binder
     binder.bindList(form.chartConstant, chartConstant);
     binder.bindImage(form.chart, form, chart);
     binder.bindLabel(form.checkLabel, checkLabel);
-    binder.bindGrid(form.checkList, checkList);
+    // The check's lines name attendances and ceilings; the constant lines stay as typed.
+    binder.bindGrid(form.checkList, checkList,
+                    {ui::FigureStyle::AsIs, ui::FigureStyle::FiguresInText});
     binder.bindForm(form, window.get(), false);
 
     QWidget::setTabOrder(applyPlain, applyCensored);

@@ -12,8 +12,9 @@
 namespace zolta::qt {
 namespace {
 
-// K4's column, whose texts run to 18 characters, is as wide as its longest text.
-constexpr int kK4Column = 1;
+// The forecast's column, which says why where a price is left out, is as wide as its longest
+// text.
+constexpr int kForecastColumn = 2;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     std::unique_ptr<QWidget> window = windowWidget(form);
 
     auto* table = namedWidget<QTableWidget>(form.priceTable);
-    shapeTable(*table, kK4Column);
+    shapeTable(*table, kForecastColumn);
     auto* range = namedWidget<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
     auto* exportButton = namedWidget<QPushButton>(form.exportButton);
@@ -41,7 +42,10 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     layout->addWidget(status);
     layout->addWidget(chart, 1);
 
-    binder.bindGrid(form.priceTable, table);
+    using enum ui::FigureStyle;
+    // Price, K4, forecast, expected, % of the seats, income, low and high income, marks.
+    binder.bindGrid(form.priceTable, table,
+                    {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped, Grouped, AsIs});
     binder.bindLabel(form.rangeLabel, range);
     binder.bindButton(form.exportButton, exportButton);
     binder.bindLabel(form.statusLabel, status);

@@ -102,7 +102,8 @@ QTableWidgetItem* gridItem(QTableWidget* widget, int row, int column) {
 }
 
 // Writes what differs only, so that the user's scrolling and current column stay.
-void writeGrid(const ui::StringGrid& grid, QTableWidget* widget) {
+void writeGrid(const ui::StringGrid& grid, QTableWidget* widget,
+               const std::vector<ui::FigureStyle>& figures) {
     const auto& headings = grid.headings();
     const auto& hints = grid.headingHints();
     widget->setColumnCount(static_cast<int>(headings.size()));
@@ -122,11 +123,17 @@ void writeGrid(const ui::StringGrid& grid, QTableWidget* widget) {
         for (int c = 0; c < widget->columnCount(); ++c) {
             QTableWidgetItem* item = gridItem(widget, static_cast<int>(r), c);
             const auto& cells = rows[r].cells;
-            const QString text = static_cast<std::size_t>(c) < cells.size()
-                                     ? toQString(cells[static_cast<std::size_t>(c)])
-                                     : QString();
+            const auto column = static_cast<std::size_t>(c);
+            const std::string& cell = column < cells.size() ? cells[column] : std::string();
+            const ui::FigureStyle style =
+                column < figures.size() ? figures[column] : ui::FigureStyle::AsIs;
+            const std::string shown = ui::shownFigure(cell, style);
+            const QString text = toQString(shown);
             if (item->text() != text)
                 item->setText(text);
+            const QString tip = shown == cell ? QString() : toQString(cell);
+            if (item->toolTip() != tip)
+                item->setToolTip(tip);
             if (item->background() != background)
                 item->setBackground(background);
         }
@@ -208,11 +215,11 @@ void WidgetBinder::performLater(std::function<void()> action) {
     });
 }
 
-void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
+void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget, ui::FigureStyle figures) {
     widget->setTextFormat(Qt::PlainText);
-    add(label, widget, [&label, widget] {
+    add(label, widget, [&label, widget, figures] {
         applyCommon(label, widget);
-        widget->setText(toQString(label.caption()));
+        widget->setText(toQString(ui::shownFigure(label.caption(), figures)));
         setTextColour(widget, textColour(label.colour(), {}, widget, QPalette::WindowText));
     });
 }
@@ -363,14 +370,15 @@ void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widg
     });
 }
 
-void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget) {
+void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget,
+                            std::vector<ui::FigureStyle> figures) {
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->verticalHeader()->hide();
-    add(grid, widget, [&grid, widget] {
+    add(grid, widget, [&grid, widget, figures = std::move(figures)] {
         applyCommon(grid, widget);
-        writeGrid(grid, widget);
+        writeGrid(grid, widget, figures);
     });
     // The current cell moves by the arrow keys and by a click; refresh moves it with signals
     // blocked, so only the user's own moves arrive here.

@@ -13,6 +13,7 @@
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/shown_figures.h"
 #include "ui/string_grid.h"
 
 class QAbstractButton;
@@ -48,7 +49,9 @@ public:
     explicit WidgetBinder(app::Application& app, QObject* parent = nullptr);
     ~WidgetBinder() override;
 
-    void bindLabel(ui::Label& label, QLabel* widget);
+    // `figures`: how the caption shows on screen.
+    void bindLabel(ui::Label& label, QLabel* widget,
+                   ui::FigureStyle figures = ui::FigureStyle::AsIs);
     void bindEdit(ui::EditField& edit, QLineEdit* widget, EditLook look = {});
     // `defaultColour`: as in EditLook.
     void bindList(ui::ListBox& list, QComboBox* widget, QColor defaultColour = {});
@@ -59,7 +62,10 @@ public:
     void bindHtmlView(ui::HtmlView& view, QTextBrowser* widget);
     void bindImage(ui::Image& image, ui::Form& window, ChartView* widget);
     // Read-only, whole rows selected; moving to a row or pressing Enter on it chooses it.
-    void bindGrid(ui::StringGrid& grid, QTableWidget* widget);
+    // `figures`: how each column's cells show (as they are when not given); a cell shown shorter
+    // carries its whole text as its tooltip.
+    void bindGrid(ui::StringGrid& grid, QTableWidget* widget,
+                  std::vector<ui::FigureStyle> figures = {});
     // `mainWindow`: closing it ends the program; closing any other window only hides it.
     void bindForm(ui::Form& form, QWidget* window, bool mainWindow);
     // A window that start-up does not need: `build` creates and binds its widgets the first time

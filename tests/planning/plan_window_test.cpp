@@ -71,6 +71,9 @@ TEST_F(PlanWindow, EveryPriceShowsWhatTheWindowShowsAfterPickingIt) {
         for (const PriceRow& row : table.rows) {
             SCOPED_TRACE(row.price);
             EXPECT_EQ(row.marks.current, row.priceIndex == shownPrice);
+            // Where the curve turns up or reaches 0 the planner shows no figures to compare.
+            if (row.curveFault != CurveFault::None)
+                continue;
             // Come from a price with another K4, so that the window really recalculates.
             pick(app.Form1.ComboBox4, row.priceIndex == 55 ? 0 : 55);
             pick(app.Form1.ComboBox4, row.priceIndex);

@@ -67,7 +67,7 @@ protected:
     std::vector<std::vector<std::string>> expectedCells() {
         std::vector<std::vector<std::string>> cells;
         for (const PriceRow& row : planPrices(inputs()).rows) {
-            const PriceRowFields fields = priceRowFields(row);
+            const PriceRowFields fields = priceRowFields(row, app.Form1.latinCaptions);
             cells.emplace_back(fields.begin(), fields.end());
         }
         return cells;

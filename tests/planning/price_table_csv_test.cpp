@@ -92,7 +92,7 @@ TEST(PriceTableCsv, KeepsEveryFieldWholeWhenCommasAndTabsSeparateToo) {
     EXPECT_EQ(records[0], Record(headings.begin(), headings.end())) << "\"Цена, $\" stays whole";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         SCOPED_TRACE(table.rows[i].price);
-        const PriceRowFields fields = priceRowFields(table.rows[i]);
+        const PriceRowFields fields = priceRowFields(table.rows[i], false);
         EXPECT_EQ(records[i + 1], Record(fields.begin(), fields.end()));
     }
     EXPECT_EQ(records[1][1], "0,0473333333333334");

@@ -74,6 +74,22 @@ TEST(PriceTableWorkbook, HoldsEveryFigureAsANumberWithItsDisplayFormat) {
     EXPECT_EQ(sheet.at("A58").type, SheetCell::Type::Blank) << "one empty line before the legend";
 }
 
+TEST(PriceTableWorkbook, GivesALeftOutPriceItsReasonInPlaceOfFigures) {
+    PriceTable table = samplePriceTable();
+    PriceRow& row = table.rows[2];  // 58$
+    row.k4Text = "-0,202115384615385";
+    row.curveFault = CurveFault::NotPositive;
+    row.forecast = -5750;  // what the recalculation would give, never written
+    const Sheet sheet = sheetOf(table, false);
+
+    expectNumber(sheet, "A4", 58, "0");
+    expectNumber(sheet, "B4", model::parseDecimal("-0,202115384615385"), "0.000");
+    EXPECT_EQ(sheet.at("C4").type, SheetCell::Type::Text);
+    EXPECT_EQ(sheet.at("C4").value, priceRowFields(row, false)[2]);
+    for (const char* ref : {"D4", "E4", "F4", "G4", "H4"})
+        EXPECT_EQ(sheet.at(ref).type, SheetCell::Type::Blank) << ref;
+}
+
 TEST(PriceTableWorkbook, MarksTheCurrentBestIncomeAndSellOutRows) {
     PriceTable table = samplePriceTable();
     table.rows[30].marks.current = true;  // a current row with no other mark

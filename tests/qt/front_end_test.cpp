@@ -510,6 +510,12 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_FALSE(table->horizontalHeaderItem(8)->toolTip().isEmpty());
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("60"));
     EXPECT_EQ(table->currentRow(), 20) << "40$, the main window's price";
+    // K4 at 60$ on the default hyperbola, about 0,04733: three decimals on screen, every digit
+    // in the tooltip and in the table the runner prints.
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("0,047"));
+    EXPECT_TRUE(table->item(0, 1)->toolTip().startsWith(QStringLiteral("0,0473")));
+    EXPECT_EQ(table->item(0, 1)->toolTip().toStdString(),
+              m_app->FormPlan.priceTable.rows()[0].cells[1]);
 
     // Down to 39$: the main window picks it within the one event and its one repaint.
     const int before = refreshes();
@@ -517,7 +523,8 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     EXPECT_EQ(refreshes(), before + 1);
     EXPECT_EQ(form().ComboBox4.index(), 21);
     EXPECT_EQ(widget<QComboBox>("ComboBox4")->currentText(), QStringLiteral("39$"));
-    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), table->item(21, 2)->text());
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), table->item(21, 2)->text().remove(QChar(0x00A0)))
+        << "the same figure, grouped in thousands";
     EXPECT_TRUE(table->item(21, 8)->text().contains(QLatin1Char('C')));
     EXPECT_EQ(table->currentRow(), 21);
 

@@ -146,12 +146,13 @@ std::string joined(std::span<const std::string> parts, char separator) {
     return result;
 }
 
-std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table) {
+std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table,
+                                        bool latin) {
     std::vector<std::string> lines;
     std::string range = ";;";
     if (table) {
         for (const planning::PriceRow& row : table->rows)
-            lines.push_back(joined(planning::priceRowFields(row), ';'));
+            lines.push_back(joined(planning::priceRowFields(row, latin), ';'));
         if (table->spread)
             range = model::formatGeneral(table->spread->low) + ";" +
                     model::formatGeneral(table->spread->high) + ";";

@@ -29,7 +29,8 @@ std::vector<Property> propertiesOf(const ui::Control& control);
 // The price planner's own properties, of the table it shows (none when the main window's fields
 // gave none): "table", a line per price with the fields separated by ';', and "range",
 // "LOW;HIGH;COUNT" (";;COUNT" without a spread, ";;" without a table).
-std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table);
+std::vector<Property> plannerProperties(const std::optional<planning::PriceTable>& table,
+                                        bool latin);
 
 // The factor waterfall's own properties, of the comparison it shows (none without one): "table",
 // a line per factor NAME;VALUE_A;VALUE_B;LOG_SHARE;SPECTATORS, and "total",

@@ -276,7 +276,7 @@ std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
     std::vector<Property> result = propertiesOf(target);
     std::vector<Property> own;
     if (&target == &m_app->FormPlan)
-        own = plannerProperties(m_app->plan.table());
+        own = plannerProperties(m_app->plan.table(), m_app->Form1.latinCaptions);
     else if (&target == &m_app->FormFit)
         own = fitProperties(m_app->fit, m_app->Form1.latinCaptions);
     else if (&target == &m_app->FormWhy)
