@@ -424,10 +424,22 @@ void WidgetBinder::bindWhenShown(ui::Form& form, std::function<void()> build) {
     };
 }
 
+void WidgetBinder::placeWhenFirstShown(const ui::Form& form, std::function<void()> place) {
+    for (auto& [window, state] : m_windows) {
+        if (state.form == &form)
+            state.place = std::move(place);
+    }
+}
+
 void WidgetBinder::applyForm(ui::Form& form, QWidget* window) {
     WindowState& state = m_windows.at(window);
     window->setWindowTitle(toQString(form.caption()));
-    if (!state.placed || state.left != form.left() || state.top != form.top()) {
+    if (state.place) {
+        if (!state.placed && (form.visible() || state.raiseCount != form.raiseCount())) {
+            state.place();
+            state.placed = true;
+        }
+    } else if (!state.placed || state.left != form.left() || state.top != form.top()) {
         window->move(form.left(), form.top());
         state.left = form.left();
         state.top = form.top();

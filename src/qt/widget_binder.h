@@ -65,6 +65,9 @@ public:
     // A window that start-up does not need: `build` creates and binds its widgets the first time
     // the program shows it, from what its controls hold by then.
     void bindWhenShown(ui::Form& form, std::function<void()> build);
+    // A bound window that `place` puts on the desktop just before it first shows, in place of
+    // its form's position.
+    void placeWhenFirstShown(const ui::Form& form, std::function<void()> place);
 
     // Stops forwarding widget events, before the widgets are torn down.
     void detach() { m_detached = true; }
@@ -113,6 +116,7 @@ private:
         int left = 0;
         int top = 0;
         bool placed = false;
+        std::function<void()> place;
         unsigned raiseCount = 0;
         // Raised by the program, whose show has already run the window's activation; cleared
         // by the window's next activation or deactivation, or by the next user event.

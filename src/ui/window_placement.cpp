@@ -48,10 +48,9 @@ ScreenPoint placeBeside(const ScreenRect& main, std::span<const ScreenRect> open
             std::int64_t coveredOpen = 0;
             for (const ScreenRect& window : open)
                 coveredOpen += overlap(place, window);
-            const std::int64_t distance = std::abs(static_cast<std::int64_t>(place.left) -
-                                                   wanted.left) +
-                                          std::abs(static_cast<std::int64_t>(place.top) -
-                                                   wanted.top);
+            const std::int64_t distance =
+                std::abs(static_cast<std::int64_t>(place.left) - wanted.left) +
+                std::abs(static_cast<std::int64_t>(place.top) - wanted.top);
             const std::tuple cost{overlap(place, main), coveredOpen, distance};
             if (cost < bestCost) {
                 bestCost = cost;

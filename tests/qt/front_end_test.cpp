@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -67,7 +69,7 @@ protected:
         if (latinCaptions)
             writeBytes("lat.dat", "");
         m_app = std::make_unique<app::Application>(m_platform);
-        m_frontEnd = std::make_unique<FrontEnd>(*m_app);
+        m_frontEnd = std::make_unique<FrontEnd>(*m_app, m_placesFile);
         m_app->start();
         m_frontEnd->mainWindow().show();
     }
@@ -93,6 +95,8 @@ protected:
     int refreshes() const { return m_frontEnd->binder().refreshCount(); }
     ui::TForm1& form() { return m_app->Form1; }
 
+    // Where the planning windows' places are kept; none unless the test keeps them.
+    QString m_placesFile;
     // Answers every dialog at once, so no modal box can block the test.
     test_support::QueuedPlatform m_platform;
     std::unique_ptr<app::Application> m_app;
@@ -289,6 +293,25 @@ TEST_F(FrontEndTest, SecondaryWindowShowsOnDemandAndClosesToHidden) {
 
     widget<QAbstractButton>("SpeedButton1")->click();
     EXPECT_TRUE(manual.isVisible()) << "shown again by the next click";
+}
+
+TEST_F(FrontEndTest, EscapeClosesTheReportChartAndManualWindows) {
+    start();
+    const std::pair<ui::Form*, QWidget*> windows[] = {{&m_app->Form2, &m_frontEnd->reportWindow()},
+                                                      {&m_app->Form3, &m_frontEnd->chartWindow()},
+                                                      {&m_app->Form4, &m_frontEnd->manualWindow()}};
+    for (const auto& [model, window] : windows) {
+        SCOPED_TRACE(model->name());
+        m_app->perform([model = model] { model->show(); });
+        ASSERT_TRUE(waitFor([window = window] { return window->isVisible(); }));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* view = window->findChildren<QWidget*>().front();
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([model = model] { return !model->visible(); }));
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_FALSE(m_app->finished());
 }
 
 TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
@@ -586,6 +609,58 @@ TEST_F(FrontEndTest, StadiumWhatIfOpensAtThePresentStadiumAndShowsEachPickedSize
 
 // The planning buttons (a button named for its window, not numbered) sit where no other control
 // of either mode is.
+// Each planning window opens beside the main window and clear of the others while the screen
+// has room; the next start puts each where the user left it, and one left off every screen
+// back onto the screen.
+TEST_F(FrontEndTest, PlanningWindowsOpenBesideEachOtherAndWhereTheyWereLeft) {
+    m_placesFile = QString::fromStdString((folder() / "windows.ini").string());
+    const auto open = [this](const char* button, QWidget& (FrontEnd::*window)()) -> QWidget& {
+        widget<QPushButton>(button)->click();
+        QWidget& shown = (m_frontEnd.get()->*window)();
+        EXPECT_TRUE(waitFor([&shown] { return shown.isVisible(); })) << button;
+        return shown;
+    };
+    start(false);
+    QWidget& main = m_frontEnd->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect screen = main.screen()->availableGeometry();
+    std::vector<QWidget*> shown;
+    shown.push_back(&open("ButtonPlan", &FrontEnd::planWindow));
+    shown.push_back(&open("ButtonFit", &FrontEnd::fitWindow));
+    shown.push_back(&open("ButtonWhy", &FrontEnd::whyWindow));
+    shown.push_back(&open("ButtonStadium", &FrontEnd::stadiumWindow));
+    for (const QWidget* window : shown) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
+        EXPECT_FALSE(window->frameGeometry().intersects(main.frameGeometry()));
+    }
+    // The screen has room for the first two side by side.
+    EXPECT_FALSE(shown[0]->frameGeometry().intersects(shown[1]->frameGeometry()));
+
+    QWidget& planner = *shown[0];
+    planner.move(700, 200);
+    planner.resize(800, 700);
+    const QRect left = planner.frameGeometry();
+    planner.close();
+    EXPECT_FALSE(m_app->FormPlan.visible());
+
+    // The next start, with the constant fit's place on no screen any more.
+    m_frontEnd.reset();
+    m_app.reset();
+    {
+        QSettings places(m_placesFile, QSettings::IniFormat);
+        places.setValue(QStringLiteral("FormFit/left"), 5000);
+        places.setValue(QStringLiteral("FormFit/top"), -3000);
+    }
+    start(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frontEnd->mainWindow()));
+    EXPECT_EQ(open("ButtonPlan", &FrontEnd::planWindow).frameGeometry(), left);
+    const QWidget& fit = open("ButtonFit", &FrontEnd::fitWindow);
+    EXPECT_TRUE(screen.contains(fit.frameGeometry()));
+    EXPECT_EQ(fit.frameGeometry().right(), screen.right());
+    EXPECT_EQ(fit.frameGeometry().top(), screen.top());
+}
+
 TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
         m_frontEnd.reset();
