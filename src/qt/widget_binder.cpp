@@ -466,6 +466,35 @@ void WidgetBinder::windowActivated(QWidget* window) {
     performLater([&form] { form.activate(); });
 }
 
+void WidgetBinder::fieldLeft(ui::EditField& edit, QWidget* field) {
+    if (m_refreshing) {
+        performLater([&edit] { edit.exit(); });
+        return;
+    }
+    bool refused = false;
+    perform([&edit, &refused] {
+        try {
+            edit.exit();
+        } catch (...) {
+            refused = true;
+            throw;
+        }
+    });
+    if (!refused)
+        return;
+    // The text was not taken: the focus goes back to the field, as if it had never left, so
+    // that the user corrects it there. Left elsewhere, the next click would run that other
+    // field's exit, which reads this text again and shows a second box that takes the typing.
+    // Once the box has gone and its window is active again.
+    QTimer::singleShot(0, field, [this, field] {
+        if (m_detached || !field->isVisible() || !field->isEnabled())
+            return;
+        m_focusReturning = true;
+        field->setFocus(Qt::OtherFocusReason);
+        m_focusReturning = false;
+    });
+}
+
 bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
     if (m_detached)
         return QObject::eventFilter(watched, event);
@@ -478,11 +507,9 @@ bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 break;
-            ui::EditField& edit = *found->second;
-            if (m_refreshing)
-                performLater([&edit] { edit.exit(); });
-            else
-                perform([&edit] { edit.exit(); });
+            if (m_focusReturning)
+                break;
+            fieldLeft(*found->second, static_cast<QWidget*>(watched));
             break;
         }
         case QEvent::KeyPress: {

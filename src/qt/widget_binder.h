@@ -97,12 +97,17 @@ private:
     void performLater(std::function<void()> action);
     void applyForm(ui::Form& form, QWidget* window);
     void windowActivated(QWidget* window);
+    // The focus leaves a bound field by the user's doing.
+    void fieldLeft(ui::EditField& edit, QWidget* field);
 
     app::Application& m_app;
     std::unordered_map<ui::Control*, Binding> m_bindings;
     std::vector<ui::Control*> m_dirty;
     bool m_refreshing = false;
     bool m_detached = false;
+    // The focus goes back to a field whose text its exit refused: the field that took the
+    // focus in passing is not left by the user, so its exit does not run.
+    bool m_focusReturning = false;
     int m_refreshCount = 0;
     int m_lastRefreshWrites = 0;
 

@@ -258,6 +258,37 @@ TEST_F(FrontEndTest, OnlyARealFocusLossRunsTheExitHandler) {
     }
 }
 
+// A text the exit refuses keeps the focus in its field, as if it had never left: the click
+// that left it does not leave the focus in the other field, whose exit would read the same text
+// again and refuse it a second time when the user comes back to correct it.
+TEST_F(FrontEndTest, AFieldWhoseExitRefusedItsTextKeepsTheFocusForTheCorrection) {
+    start(false);
+    activate();
+    auto* own = widget<QLineEdit>("Edit18");
+    auto* opponent = widget<QLineEdit>("Edit19");
+    for (const auto leave :
+         {+[](QLineEdit* to) { QTest::mouseClick(to, Qt::LeftButton); },
+          +[](QLineEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }}) {
+        m_platform.errors.clear();
+        own->setFocus(Qt::MouseFocusReason);
+        own->selectAll();
+        QTest::keyClicks(own, QStringLiteral("x"));
+        leave(opponent);
+        ASSERT_EQ(m_platform.errors.size(), 1U);
+        EXPECT_EQ(m_platform.errors[0], "'x' is not a valid floating point value");
+        EXPECT_TRUE(waitFor([own] { return own->hasFocus(); })) << "back in the field";
+
+        QTest::mouseClick(own, Qt::LeftButton);
+        own->selectAll();
+        QTest::keyClicks(own, QStringLiteral("120"));
+        QTest::mouseClick(opponent, Qt::LeftButton);
+        EXPECT_EQ(m_platform.errors.size(), 1U) << "no second box";
+        EXPECT_EQ(form().Edit18.text(), "120");
+        EXPECT_EQ(own->text(), QStringLiteral("120"));
+        EXPECT_TRUE(opponent->hasFocus());
+    }
+}
+
 TEST_F(FrontEndTest, SpinArrowsAndArrowKeysMoveWithinTheRange) {
     start();
     auto* arrows = widget<SpinArrows>("UpDown2");
