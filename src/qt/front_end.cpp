@@ -269,22 +269,16 @@ FrontEnd::FrontEnd(app::Application& app, QString placesFile)
     closeOnEscape(*m_form4);
 
     // The planning windows cost a sixth of the start: each is built when it first shows.
-    m_binder.bindWhenShown(app.FormPlan, [this] {
-        m_formPlan = buildPlanWindow(m_app.FormPlan, m_binder);
-        placeBesideMainWindow(m_app.FormPlan, *m_formPlan);
-    });
-    m_binder.bindWhenShown(app.FormFit, [this] {
-        m_formFit = buildFitWindow(m_app.FormFit, m_binder);
-        placeBesideMainWindow(m_app.FormFit, *m_formFit);
-    });
-    m_binder.bindWhenShown(app.FormWhy, [this] {
-        m_formWhy = buildWhyWindow(m_app.FormWhy, m_binder);
-        placeBesideMainWindow(m_app.FormWhy, *m_formWhy);
-    });
-    m_binder.bindWhenShown(app.FormStadium, [this] {
-        m_formStadium = buildStadiumWindow(m_app.FormStadium, m_binder);
-        placeBesideMainWindow(m_app.FormStadium, *m_formStadium);
-    });
+    const auto buildWhenShown = [this](auto& form, std::unique_ptr<QWidget>& window, auto build) {
+        m_binder.bindWhenShown(form, [this, &form, &window, build] {
+            window = build(form, m_binder);
+            placeBesideMainWindow(form, *window);
+        });
+    };
+    buildWhenShown(app.FormPlan, m_formPlan, buildPlanWindow);
+    buildWhenShown(app.FormFit, m_formFit, buildFitWindow);
+    buildWhenShown(app.FormWhy, m_formWhy, buildWhyWindow);
+    buildWhenShown(app.FormStadium, m_formStadium, buildStadiumWindow);
 
     app.setAfterEvent([this] {
         m_binder.refresh();
