@@ -24,6 +24,7 @@
 #include "qt/image_canvas.h"
 #include "qt/layout_table.h"
 #include "qt/spin_arrows.h"
+#include "ui/convert_error.h"
 
 namespace zolta::qt {
 namespace {
@@ -471,19 +472,19 @@ void WidgetBinder::fieldLeft(ui::EditField& edit, QWidget* field) {
         performLater([&edit] { edit.exit(); });
         return;
     }
-    bool refused = false;
-    perform([&edit, &refused] {
+    bool unreadable = false;
+    perform([&edit, &unreadable] {
         try {
             edit.exit();
-        } catch (...) {
-            refused = true;
+        } catch (const ui::ConvertError&) {
+            unreadable = true;
             throw;
         }
     });
-    if (!refused)
+    if (!unreadable)
         return;
-    // The text was not taken: the focus goes back to the field, as if it had never left, so
-    // that the user corrects it there. Left elsewhere, the next click would run that other
+    // A text that does not read: the focus goes back to the field, as if it had never left,
+    // so that the user corrects it there. Left elsewhere, the next click would run that other
     // field's exit, which reads this text again and shows a second box that takes the typing.
     // Once the box has gone and its window is active again.
     QTimer::singleShot(0, field, [this, field] {

@@ -105,8 +105,8 @@ private:
     std::vector<ui::Control*> m_dirty;
     bool m_refreshing = false;
     bool m_detached = false;
-    // The focus goes back to a field whose text its exit refused: the field that took the
-    // focus in passing is not left by the user, so its exit does not run.
+    // The focus goes back to a field whose exit met a text that does not read: the field that
+    // took the focus in passing is not left by the user, so its exit does not run.
     bool m_focusReturning = false;
     int m_refreshCount = 0;
     int m_lastRefreshWrites = 0;
