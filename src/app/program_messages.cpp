@@ -9,11 +9,16 @@ namespace zolta::app {
 namespace {
 
 constexpr ui::Message kSaveChanges{"Сохранить изменения?", "Sohranit' izmeneniya?"};
+constexpr ui::Message kBoxTitle{"ЗОЛТА", "ZOLTA"};
 
 }  // namespace
 
 std::string saveChangesQuestion(bool latin) {
     return std::string(kSaveChanges.in(latin));
+}
+
+std::string boxTitle(bool latin) {
+    return std::string(kBoxTitle.in(latin));
 }
 
 std::vector<ui::Message> programMessages() {

@@ -11,6 +11,8 @@ namespace zolta::app {
 
 // "Сохранить изменения?"
 std::string saveChangesQuestion(bool latin);
+// The title of the program's boxes, short enough for a box's title bar: "ЗОЛТА".
+std::string boxTitle(bool latin);
 
 // This layer's question and the tables of ui, model, season and reports.
 std::vector<ui::Message> programMessages();

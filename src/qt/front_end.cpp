@@ -25,6 +25,7 @@
 #include "qt/stadium_window_widgets.h"
 #include "qt/why_window_widgets.h"
 #include "qt/window_font.h"
+#include "qt/window_parts.h"
 
 namespace zolta::qt {
 namespace {
@@ -242,7 +243,8 @@ void setFocusOrder(ui::TForm1& form, const WidgetMap& widgets) {
 
 }  // namespace
 
-FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
+FrontEnd::FrontEnd(app::Application& app, QString placesFile)
+    : m_app(app), m_binder(app), m_places(std::move(placesFile)) {
     buildMainWindow();
 
     auto* report = new QTextBrowser;
@@ -250,29 +252,33 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
     m_form2 = singleWidgetWindow(app.Form2, report);
     m_binder.bindHtmlView(app.Form2.CppWebBrowser1, report);
     m_binder.bindForm(app.Form2, m_form2.get(), false);
+    closeOnEscape(*m_form2);
 
     auto* chart = new ChartView;
     chart->setObjectName(toQString(app.Form3.Image1.name()));
     m_form3 = singleWidgetWindow(app.Form3, chart);
     m_binder.bindImage(app.Form3.Image1, app.Form3, chart);
     m_binder.bindForm(app.Form3, m_form3.get(), false);
+    closeOnEscape(*m_form3);
 
     auto* manual = new QTextBrowser;
     manual->setObjectName(toQString(app.Form4.CppWebBrowser1.name()));
     m_form4 = singleWidgetWindow(app.Form4, manual);
     m_binder.bindHtmlView(app.Form4.CppWebBrowser1, manual);
     m_binder.bindForm(app.Form4, m_form4.get(), false);
+    closeOnEscape(*m_form4);
 
     // The planning windows cost a sixth of the start: each is built when it first shows.
-    m_binder.bindWhenShown(app.FormPlan,
-                           [this] { m_formPlan = buildPlanWindow(m_app.FormPlan, m_binder); });
-    m_binder.bindWhenShown(app.FormFit,
-                           [this] { m_formFit = buildFitWindow(m_app.FormFit, m_binder); });
-    m_binder.bindWhenShown(app.FormWhy,
-                           [this] { m_formWhy = buildWhyWindow(m_app.FormWhy, m_binder); });
-    m_binder.bindWhenShown(app.FormStadium, [this] {
-        m_formStadium = buildStadiumWindow(m_app.FormStadium, m_binder);
-    });
+    const auto buildWhenShown = [this](auto& form, std::unique_ptr<QWidget>& window, auto build) {
+        m_binder.bindWhenShown(form, [this, &form, &window, build] {
+            window = build(form, m_binder);
+            placeBesideMainWindow(form, *window);
+        });
+    };
+    buildWhenShown(app.FormPlan, m_formPlan, buildPlanWindow);
+    buildWhenShown(app.FormFit, m_formFit, buildFitWindow);
+    buildWhenShown(app.FormWhy, m_formWhy, buildWhyWindow);
+    buildWhenShown(app.FormStadium, m_formStadium, buildStadiumWindow);
 
     app.setAfterEvent([this] {
         m_binder.refresh();
@@ -284,6 +290,13 @@ FrontEnd::FrontEnd(app::Application& app) : m_app(app), m_binder(app) {
 FrontEnd::~FrontEnd() {
     m_binder.detach();
     m_app.setAfterEvent({});
+}
+
+void FrontEnd::placeBesideMainWindow(const ui::Form& form, QWidget& window) {
+    m_binder.placeWhenFirstShown(form, [this, &window] {
+        m_places.place(window, *m_form1,
+                       {m_formPlan.get(), m_formFit.get(), m_formWhy.get(), m_formStadium.get()});
+    });
 }
 
 void FrontEnd::buildMainWindow() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "qt/widget_binder.h"
+#include "qt/window_places.h"
 
 namespace zolta::app {
 class Application;
@@ -16,8 +17,9 @@ namespace zolta::qt {
 class FrontEnd {
 public:
     // Builds the widgets and binds them; no window is shown yet. After each event the widgets
-    // are refreshed and, once the program has ended, the event loop is told to quit.
-    explicit FrontEnd(app::Application& app);
+    // are refreshed and, once the program has ended, the event loop is told to quit. The
+    // planning windows' places are kept in `placesFile` (none: each opens beside every time).
+    explicit FrontEnd(app::Application& app, QString placesFile = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -37,6 +39,9 @@ private:
     // Creates one widget per placed control, binds each to its control, then sets the focus
     // policies and the Tab order.
     void buildMainWindow();
+    // The planning window opens where the user left it, or beside the main window and the
+    // other planning windows.
+    void placeBesideMainWindow(const ui::Form& form, QWidget& window);
 
     app::Application& m_app;
     WidgetBinder m_binder;
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<QWidget> m_formFit;
     std::unique_ptr<QWidget> m_formWhy;
     std::unique_ptr<QWidget> m_formStadium;
+    // Last, so that it keeps the places of the open windows before they are torn down.
+    WindowPlaces m_places;
 };
 
 }  // namespace zolta::qt

@@ -70,13 +70,15 @@ int main(int argc, char* argv[]) {
     // shutdown, which the main window's close runs.
     QApplication::setQuitOnLastWindowClosed(false);
     // The caption mode is the one start-up reads from the same marker file.
-    const zolta::qt::ToolkitTranslations translations(zolta::app::hasLatinMarker());
+    const bool latinCaptions = zolta::app::hasLatinMarker();
+    const zolta::qt::ToolkitTranslations translations(latinCaptions);
 
     zolta::qt::QtPlatform platform;
+    platform.setLatinCaptions(latinCaptions);
     zolta::app::Application app(platform);
     if (plan.dataFolder)
         app.startupShutdown.setSeasonHome(environment.home);
-    zolta::qt::FrontEnd frontEnd(app);
+    zolta::qt::FrontEnd frontEnd(app, zolta::qt::WindowPlaces::userFile());
     platform.setParentWindow(&frontEnd.mainWindow());
 
     app.start();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "app/program_messages.h"
 #include "ui/controls.h"
 
 namespace zolta::qt {
@@ -101,8 +102,9 @@ ui::CloseAnswer QtPlatform::askSaveChanges(std::string_view question) {
     }
 }
 
+// The program's short name: the main window's whole caption is cut in a narrow box's title bar.
 QString QtPlatform::title() const {
-    return m_parent != nullptr ? m_parent->windowTitle() : QString();
+    return QString::fromStdString(app::boxTitle(m_latin));
 }
 
 }  // namespace zolta::qt

@@ -22,6 +22,8 @@ class QtPlatform : public ui::Platform {
 public:
     // Boxes and dialogs are centred on this window once it exists.
     void setParentWindow(QWidget* window) { m_parent = window; }
+    // The boxes' titles follow the window's caption mode.
+    void setLatinCaptions(bool latin) { m_latin = latin; }
 
     bool runFileDialog(ui::FileDialog& dialog) override;
     void showError(std::string_view message) override;
@@ -32,6 +34,7 @@ private:
     QString title() const;
 
     QWidget* m_parent = nullptr;
+    bool m_latin = false;
 };
 
 }  // namespace zolta::qt

@@ -24,6 +24,7 @@
 #include "qt/image_canvas.h"
 #include "qt/layout_table.h"
 #include "qt/spin_arrows.h"
+#include "ui/convert_error.h"
 
 namespace zolta::qt {
 namespace {
@@ -432,10 +433,22 @@ void WidgetBinder::bindWhenShown(ui::Form& form, std::function<void()> build) {
     };
 }
 
+void WidgetBinder::placeWhenFirstShown(const ui::Form& form, std::function<void()> place) {
+    for (auto& [window, state] : m_windows) {
+        if (state.form == &form)
+            state.place = std::move(place);
+    }
+}
+
 void WidgetBinder::applyForm(ui::Form& form, QWidget* window) {
     WindowState& state = m_windows.at(window);
     window->setWindowTitle(toQString(form.caption()));
-    if (!state.placed || state.left != form.left() || state.top != form.top()) {
+    if (state.place) {
+        if (!state.placed && (form.visible() || state.raiseCount != form.raiseCount())) {
+            state.place();
+            state.placed = true;
+        }
+    } else if (!state.placed || state.left != form.left() || state.top != form.top()) {
         window->move(form.left(), form.top());
         state.left = form.left();
         state.top = form.top();
@@ -462,6 +475,35 @@ void WidgetBinder::windowActivated(QWidget* window) {
     performLater([&form] { form.activate(); });
 }
 
+void WidgetBinder::fieldLeft(ui::EditField& edit, QWidget* field) {
+    if (m_refreshing) {
+        performLater([&edit] { edit.exit(); });
+        return;
+    }
+    bool unreadable = false;
+    perform([&edit, &unreadable] {
+        try {
+            edit.exit();
+        } catch (const ui::ConvertError&) {
+            unreadable = true;
+            throw;
+        }
+    });
+    if (!unreadable)
+        return;
+    // A text that does not read: the focus goes back to the field, as if it had never left,
+    // so that the user corrects it there. Left elsewhere, the next click would run that other
+    // field's exit, which reads this text again and shows a second box that takes the typing.
+    // Once the box has gone and its window is active again.
+    QTimer::singleShot(0, field, [this, field] {
+        if (m_detached || !field->isVisible() || !field->isEnabled())
+            return;
+        m_focusReturning = true;
+        field->setFocus(Qt::OtherFocusReason);
+        m_focusReturning = false;
+    });
+}
+
 bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
     if (m_detached)
         return QObject::eventFilter(watched, event);
@@ -474,11 +516,9 @@ bool WidgetBinder::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 break;
-            ui::EditField& edit = *found->second;
-            if (m_refreshing)
-                performLater([&edit] { edit.exit(); });
-            else
-                perform([&edit] { edit.exit(); });
+            if (m_focusReturning)
+                break;
+            fieldLeft(*found->second, static_cast<QWidget*>(watched));
             break;
         }
         case QEvent::KeyPress: {

@@ -71,6 +71,9 @@ public:
     // A window that start-up does not need: `build` creates and binds its widgets the first time
     // the program shows it, from what its controls hold by then.
     void bindWhenShown(ui::Form& form, std::function<void()> build);
+    // A bound window that `place` puts on the desktop just before it first shows, in place of
+    // its form's position.
+    void placeWhenFirstShown(const ui::Form& form, std::function<void()> place);
 
     // Stops forwarding widget events, before the widgets are torn down.
     void detach() { m_detached = true; }
@@ -100,12 +103,17 @@ private:
     void performLater(std::function<void()> action);
     void applyForm(ui::Form& form, QWidget* window);
     void windowActivated(QWidget* window);
+    // The focus leaves a bound field by the user's doing.
+    void fieldLeft(ui::EditField& edit, QWidget* field);
 
     app::Application& m_app;
     std::unordered_map<ui::Control*, Binding> m_bindings;
     std::vector<ui::Control*> m_dirty;
     bool m_refreshing = false;
     bool m_detached = false;
+    // The focus goes back to a field whose exit met a text that does not read: the field that
+    // took the focus in passing is not left by the user, so its exit does not run.
+    bool m_focusReturning = false;
     int m_refreshCount = 0;
     int m_lastRefreshWrites = 0;
 
@@ -119,6 +127,7 @@ private:
         int left = 0;
         int top = 0;
         bool placed = false;
+        std::function<void()> place;
         unsigned raiseCount = 0;
         // Raised by the program, whose show has already run the window's activation; cleared
         // by the window's next activation or deactivation, or by the next user event.

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -67,7 +69,7 @@ protected:
         if (latinCaptions)
             writeBytes("lat.dat", "");
         m_app = std::make_unique<app::Application>(m_platform);
-        m_frontEnd = std::make_unique<FrontEnd>(*m_app);
+        m_frontEnd = std::make_unique<FrontEnd>(*m_app, m_placesFile);
         m_app->start();
         m_frontEnd->mainWindow().show();
     }
@@ -93,6 +95,8 @@ protected:
     int refreshes() const { return m_frontEnd->binder().refreshCount(); }
     ui::TForm1& form() { return m_app->Form1; }
 
+    // Where the planning windows' places are kept; none unless the test keeps them.
+    QString m_placesFile;
     // Answers every dialog at once, so no modal box can block the test.
     test_support::QueuedPlatform m_platform;
     std::unique_ptr<app::Application> m_app;
@@ -254,6 +258,37 @@ TEST_F(FrontEndTest, OnlyARealFocusLossRunsTheExitHandler) {
     }
 }
 
+// A text the exit refuses keeps the focus in its field, as if it had never left: the click
+// that left it does not leave the focus in the other field, whose exit would read the same text
+// again and refuse it a second time when the user comes back to correct it.
+TEST_F(FrontEndTest, AFieldWhoseExitRefusedItsTextKeepsTheFocusForTheCorrection) {
+    start(false);
+    activate();
+    auto* own = widget<QLineEdit>("Edit18");
+    auto* opponent = widget<QLineEdit>("Edit19");
+    for (const auto leave :
+         {+[](QLineEdit* to) { QTest::mouseClick(to, Qt::LeftButton); },
+          +[](QLineEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }}) {
+        m_platform.errors.clear();
+        own->setFocus(Qt::MouseFocusReason);
+        own->selectAll();
+        QTest::keyClicks(own, QStringLiteral("x"));
+        leave(opponent);
+        ASSERT_EQ(m_platform.errors.size(), 1U);
+        EXPECT_EQ(m_platform.errors[0], "'x' is not a valid floating point value");
+        EXPECT_TRUE(waitFor([own] { return own->hasFocus(); })) << "back in the field";
+
+        QTest::mouseClick(own, Qt::LeftButton);
+        own->selectAll();
+        QTest::keyClicks(own, QStringLiteral("120"));
+        QTest::mouseClick(opponent, Qt::LeftButton);
+        EXPECT_EQ(m_platform.errors.size(), 1U) << "no second box";
+        EXPECT_EQ(form().Edit18.text(), "120");
+        EXPECT_EQ(own->text(), QStringLiteral("120"));
+        EXPECT_TRUE(opponent->hasFocus());
+    }
+}
+
 TEST_F(FrontEndTest, SpinArrowsAndArrowKeysMoveWithinTheRange) {
     start();
     auto* arrows = widget<SpinArrows>("UpDown2");
@@ -289,6 +324,25 @@ TEST_F(FrontEndTest, SecondaryWindowShowsOnDemandAndClosesToHidden) {
 
     widget<QAbstractButton>("SpeedButton1")->click();
     EXPECT_TRUE(manual.isVisible()) << "shown again by the next click";
+}
+
+TEST_F(FrontEndTest, EscapeClosesTheReportChartAndManualWindows) {
+    start();
+    const std::pair<ui::Form*, QWidget*> windows[] = {{&m_app->Form2, &m_frontEnd->reportWindow()},
+                                                      {&m_app->Form3, &m_frontEnd->chartWindow()},
+                                                      {&m_app->Form4, &m_frontEnd->manualWindow()}};
+    for (const auto& [model, window] : windows) {
+        SCOPED_TRACE(model->name());
+        m_app->perform([model = model] { model->show(); });
+        ASSERT_TRUE(waitFor([window = window] { return window->isVisible(); }));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* view = window->findChildren<QWidget*>().front();
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([model = model] { return !model->visible(); }));
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_FALSE(m_app->finished());
 }
 
 TEST_F(FrontEndTest, HtmlViewDecodesTheCodePageAndReloadsTheSamePath) {
@@ -593,6 +647,58 @@ TEST_F(FrontEndTest, StadiumWhatIfOpensAtThePresentStadiumAndShowsEachPickedSize
 
 // The planning buttons (a button named for its window, not numbered) sit where no other control
 // of either mode is.
+// Each planning window opens beside the main window and clear of the others while the screen
+// has room; the next start puts each where the user left it, and one left off every screen
+// back onto the screen.
+TEST_F(FrontEndTest, PlanningWindowsOpenBesideEachOtherAndWhereTheyWereLeft) {
+    m_placesFile = QString::fromStdString((folder() / "windows.ini").string());
+    const auto open = [this](const char* button, QWidget& (FrontEnd::*window)()) -> QWidget& {
+        widget<QPushButton>(button)->click();
+        QWidget& shown = (m_frontEnd.get()->*window)();
+        EXPECT_TRUE(waitFor([&shown] { return shown.isVisible(); })) << button;
+        return shown;
+    };
+    start(false);
+    QWidget& main = m_frontEnd->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect screen = main.screen()->availableGeometry();
+    std::vector<QWidget*> shown;
+    shown.push_back(&open("ButtonPlan", &FrontEnd::planWindow));
+    shown.push_back(&open("ButtonFit", &FrontEnd::fitWindow));
+    shown.push_back(&open("ButtonWhy", &FrontEnd::whyWindow));
+    shown.push_back(&open("ButtonStadium", &FrontEnd::stadiumWindow));
+    for (const QWidget* window : shown) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
+        EXPECT_FALSE(window->frameGeometry().intersects(main.frameGeometry()));
+    }
+    // The screen has room for the first two side by side.
+    EXPECT_FALSE(shown[0]->frameGeometry().intersects(shown[1]->frameGeometry()));
+
+    QWidget& planner = *shown[0];
+    planner.move(700, 200);
+    planner.resize(800, 700);
+    const QRect left = planner.frameGeometry();
+    planner.close();
+    EXPECT_FALSE(m_app->FormPlan.visible());
+
+    // The next start, with the constant fit's place on no screen any more.
+    m_frontEnd.reset();
+    m_app.reset();
+    {
+        QSettings places(m_placesFile, QSettings::IniFormat);
+        places.setValue(QStringLiteral("FormFit/left"), 5000);
+        places.setValue(QStringLiteral("FormFit/top"), -3000);
+    }
+    start(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frontEnd->mainWindow()));
+    EXPECT_EQ(open("ButtonPlan", &FrontEnd::planWindow).frameGeometry(), left);
+    const QWidget& fit = open("ButtonFit", &FrontEnd::fitWindow);
+    EXPECT_TRUE(screen.contains(fit.frameGeometry()));
+    EXPECT_EQ(fit.frameGeometry().right(), screen.right());
+    EXPECT_EQ(fit.frameGeometry().top(), screen.top());
+}
+
 TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
         m_frontEnd.reset();

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 #include <string>
 
 #include "qt/qt_platform.h"
@@ -55,6 +60,34 @@ TEST(QtPlatform, AFiltersSuffixIsItsFirstPlainExtension) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
         EXPECT_EQ(qtFilterSuffix(c.filter), c.expected);
+    }
+}
+
+// The box's title bar holds the program's short name whole, not the main window's long caption
+// cut in the middle.
+TEST(QtPlatform, CloseQuestionHasAShortTitleInEitherCaptionMode) {
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("ЗОЛТА - вычисление цены билета."));
+    for (const bool latin : {false, true}) {
+        SCOPED_TRACE(latin);
+        QtPlatform platform;
+        platform.setParentWindow(&mainWindow);
+        platform.setLatinCaptions(latin);
+        QString title;
+        // Looks until the box is up, then answers it.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&title] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box != nullptr && box->isVisible()) {
+                    title = box->windowTitle();
+                    box->button(QMessageBox::Cancel)->click();
+                }
+            }
+        });
+        look.start(10);
+        EXPECT_EQ(platform.askSaveChanges("?"), ui::CloseAnswer::Cancel);
+        EXPECT_EQ(title, latin ? QStringLiteral("ZOLTA") : QStringLiteral("ЗОЛТА"));
     }
 }
 
