@@ -17,6 +17,9 @@ bool putBackValue(T& target, const T& value) {
 WindowState::WindowState(Form& form) {
     const std::vector<Control*>& controls = form.controls();
     m_shown.reserve(controls.size());
+    m_labels.reserve(controls.size());
+    m_edits.reserve(controls.size());
+    m_lists.reserve(controls.size());
     for (Control* control : controls) {
         m_shown.push_back({control, control->m_visible, control->m_enabled});
         // The kind names the class: each control class passes its own to Control.
