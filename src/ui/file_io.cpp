@@ -167,9 +167,10 @@ public:
             ::unlink(m_name.data());
     }
 
-    // Empty on success, otherwise the reason in the system's words.
+    // Empty on success, otherwise the reason in the system's words. A file that is not there
+    // yet gets `newFileMode`, or what the umask leaves of 0666 without one.
     std::string stage(const std::filesystem::path& path, std::string_view bytes,
-                      Durability durability);
+                      Durability durability, std::optional<mode_t> newFileMode = std::nullopt);
     // The file at the end of the chain of links that the staged file replaces.
     const std::filesystem::path& target() const { return m_target; }
     std::string commit();
@@ -180,7 +181,7 @@ private:
 };
 
 std::string StagedFile::stage(const std::filesystem::path& path, std::string_view bytes,
-                              Durability durability) {
+                              Durability durability, std::optional<mode_t> newFileMode) {
     // A link stays a link: the file at the end of its chain is the one replaced.
     int linkError = 0;
     const std::optional<std::filesystem::path> resolved = followLinks(path, linkError);
@@ -201,6 +202,8 @@ std::string StagedFile::stage(const std::filesystem::path& path, std::string_vie
             ::access(m_target.c_str(), W_OK) != 0)
             return systemReason(EACCES);
         mode = existing.st_mode & 07777;
+    } else if (newFileMode) {
+        mode = *newFileMode;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -275,8 +278,11 @@ WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::stri
     const std::optional<std::string> previous = readFile(file.target(), &readError);
     if (!previous)
         return {path, std::move(readError)};
+    // A first backup is as private as the file it keeps.
     StagedFile kept;
-    if (std::string error = kept.stage(backup, *previous, Durability::Synced); !error.empty())
+    if (std::string error =
+            kept.stage(backup, *previous, Durability::Synced, existing.st_mode & 07777);
+        !error.empty())
         return {backup, std::move(error)};
     // Both are whole on the disk before either is renamed: a write refused on the way (a full
     // disk, a locked backup) leaves the file and its older backup as they were.

@@ -46,8 +46,8 @@ struct WriteFailure {
 };
 
 // As writeFileAtomically, but an existing file's previous content is first kept in `backup`,
-// which is replaced the same way. A write refused on the way leaves the file and the backup as
-// they were.
+// which is replaced the same way (a first backup gets the file's permissions). A write refused
+// on the way leaves the file and the backup as they were.
 WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::string_view bytes,
                                     const std::filesystem::path& backup);
 

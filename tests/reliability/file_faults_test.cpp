@@ -340,6 +340,16 @@ TEST_F(FileFaults, SaveOverASeasonFileKeepsItsPreviousContentBesideIt) {
     EXPECT_EQ(fileBytes(f / "link.kom~"), second);
     EXPECT_TRUE(fs::is_symlink(f / "link.kom"));
 
+    // A first backup is as private as the file it keeps.
+    writeBytes(f / "private.kom", "the old season");
+    fs::permissions(f / "private.kom", fs::perms::owner_read | fs::perms::owner_write);
+    click(m_app.Form1.Button2);
+    m_platform.answerSave((f / "private.kom").string());
+    click(m_app.Form1.Button3);
+    EXPECT_EQ(fileBytes(f / "private.kom~"), "the old season");
+    EXPECT_EQ(fs::status(f / "private.kom~").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
     click(m_app.Form1.Button2);
     m_platform.answerSave((f / "new.kom").string());
     click(m_app.Form1.Button3);
