@@ -8,6 +8,7 @@
 #include "planning/coefficient_spread.h"
 #include "planning/plan_chart.h"
 #include "planning/plan_inputs.h"
+#include "planning/price_export.h"
 #include "planning/price_table_csv.h"
 #include "ui/convert_error.h"
 #include "ui/file_io.h"
@@ -26,7 +27,7 @@ struct WindowTexts {
 
 constexpr WindowTexts kRussian{
     "Подбор цены билета",
-    "Сохранить в CSV…",
+    "Сохранить…",
     "Коэффициенты матчей (10-й и 90-й процентили): от {} до {}, матчей: {}",
     "Таблицы нет: {}",
     {"Цена билета в долларах", "K4 при этой цене, как его покажет поле K4",
@@ -39,7 +40,7 @@ constexpr WindowTexts kRussian{
 
 constexpr WindowTexts kLatin{
     "Podbor ceny bileta",
-    "Sohranit' v CSV…",
+    "Sohranit'…",
     "Koefficienty matchei (10-i i 90-i procentili): ot {} do {}, matchei: {}",
     "Tablicy net: {}",
     {"Cena bileta v dollarah", "K4 pri etoi cene, kak ego pokazhet pole K4",
@@ -100,7 +101,7 @@ void PlanWindow::FormCreate() {
     const auto& headings = priceTableHeadings(latin);
     m_window.priceTable.setHeadings({headings.begin(), headings.end()},
                                     {texts.columnHints.begin(), texts.columnHints.end()});
-    m_window.exportDialog.setInitialDir(ui::currentDirectory());
+    m_export.setWorkingFolder(ui::currentDirectory());
 }
 
 void PlanWindow::ButtonPlanClick() {
@@ -158,13 +159,14 @@ void PlanWindow::exportClicked() {
     if (!m_table)
         return;
     ui::FileDialog& dialog = m_window.exportDialog;
+    const bool latin = m_form.latinCaptions;
+    m_export.prepare(dialog, m_form.Edit24.text(), latin);
     if (!m_platform.runFileDialog(dialog))
         return;
-    const bool latin = m_form.latinCaptions;
-    const std::string error =
-        ui::writeFileAtomically(dialog.fileName(), priceTableCsv(*m_table, latin));
-    if (!error.empty())
-        m_platform.showError(ui::unwritableFileMessage(dialog.fileName(), error, latin));
+    const ExportOutcome outcome = m_export.write(*m_table, dialog, latin);
+    m_window.statusLabel.setCaption(outcome.status);
+    if (!outcome.error.empty())
+        m_platform.showError(outcome.error);
 }
 
 }  // namespace zolta::planning

@@ -8,6 +8,7 @@
 
 #include "model/forecast_handlers.h"
 #include "model/price_curve_handlers.h"
+#include "planning/price_export.h"
 #include "planning/price_plan.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
@@ -30,7 +31,7 @@ public:
     // is now. A field that does not parse leaves no table, and the range line says why.
     void follow();
     void rowChosen();      // a row of the table: its price in ComboBox4
-    void exportClicked();  // the table into a CSV file through the save dialog
+    void exportClicked();  // the table into a workbook or a CSV file through the save dialog
 
     // The table the window shows; none when the main window's fields gave none.
     const std::optional<PriceTable>& table() const { return m_table; }
@@ -46,6 +47,7 @@ private:
     const model::PriceCurveHandlers& m_priceCurve;
     ui::Platform& m_platform;
     std::optional<PriceTable> m_table;
+    PriceExport m_export;
     bool m_shown = false;  // whether the window has shown a table or a reason yet
     int m_chartWidth = 0;  // the picture's size at its last drawing
     int m_chartHeight = 0;

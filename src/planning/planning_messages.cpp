@@ -47,12 +47,18 @@ constexpr ui::Message kSplitOutOfRange{
     "doli vyhodiat za 2147483647 zritelei"};
 constexpr ui::Message kZeroCoefficient{"коэффициент матча {} равен 0",
                                        "koefficient matcha {} raven 0"};
+constexpr ui::Message kExportWritten{"Таблица сохранена: {}", "Tablica sohranena: {}"};
+constexpr ui::Message kExportFailed{
+    "Таблица не сохранена: не удалось записать {} ({}). Файл, что там был, не тронут. "
+    "Выберите другую папку или другое имя и сохраните снова.",
+    "Tablica ne sohranena: ne udalos' zapisat' {} ({}). Fail, chto tam byl, ne tronut. "
+    "Vyberite druguiu papku ili drugoe imia i sohranite snova."};
 
 constexpr std::array kMessages = {
-    kFewSpreadMatches, kFewFitMatches,  kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
-    kRealBelowZero,    kZeroFactor,     kNoForecast,      kOutlier,           kDuplicate,
-    kExtraFactor,      kNoComparison,   kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
-    kSplitOutOfRange,  kZeroCoefficient};
+    kFewSpreadMatches, kFewFitMatches,   kUnconvergedFit,  kZeroReal,          kRealAboveCeiling,
+    kRealBelowZero,    kZeroFactor,      kNoForecast,      kOutlier,           kDuplicate,
+    kExtraFactor,      kNoComparison,    kNoStoredMatches, kNonPositiveFactor, kCancellingLogs,
+    kSplitOutOfRange,  kZeroCoefficient, kExportWritten,   kExportFailed};
 
 }  // namespace
 
@@ -128,6 +134,14 @@ std::string splitOutOfRangeReason(bool latin) {
 
 std::string zeroCoefficientReason(std::string_view match, bool latin) {
     return ui::fillIn(kZeroCoefficient.in(latin), {match});
+}
+
+std::string exportWrittenLine(std::string_view path, bool latin) {
+    return ui::fillIn(kExportWritten.in(latin), {path});
+}
+
+std::string exportFailedLine(std::string_view path, std::string_view reason, bool latin) {
+    return ui::fillIn(kExportFailed.in(latin), {path, reason});
 }
 
 std::span<const ui::Message> messageTable() {

@@ -43,6 +43,10 @@ std::string cancellingLogsReason(bool latin);
 std::string splitOutOfRangeReason(bool latin);
 std::string zeroCoefficientReason(std::string_view match, bool latin);
 
+// The price planner's line after an export: the file written, or why not and what to do.
+std::string exportWrittenLine(std::string_view path, bool latin);
+std::string exportFailedLine(std::string_view path, std::string_view reason, bool latin);
+
 // This layer's messages.
 std::span<const ui::Message> messageTable();
 

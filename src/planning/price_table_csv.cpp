@@ -15,14 +15,20 @@ constexpr std::array<std::string_view, kPriceColumnCount> kLatinHeadings = {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-// No field needs quoting: the headings are fixed, the numbers and the mark letters hold no ';',
-// and a K4 text reached the table only by reading back as a number.
+// Every field in double quotes: a spreadsheet that takes the comma as a separator too (as
+// import dialogs in a Russian locale tick it) then keeps "105,5" whole instead of splitting it.
 template <typename Fields>
 void appendLine(std::string& out, const Fields& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ';';
-        out += fields[i];
+        out += '"';
+        for (const char c : fields[i]) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
     }
     out += kLineEnd;
 }

@@ -19,9 +19,9 @@ PriceRowFields priceRowFields(const PriceRow& row);
 
 const std::array<std::string_view, kPriceColumnCount>& priceTableHeadings(bool latin);
 
-// UTF-8 with a byte-order mark, ';' between fields and CR LF after each line, the headings
-// first: a spreadsheet set to Russian opens it as columns and reads the decimal commas as
-// numbers.
+// UTF-8 with a byte-order mark, every field in double quotes, ';' between fields and CR LF after
+// each line, the headings first: a spreadsheet set to Russian opens it as columns and reads the
+// decimal commas as numbers, and one that also splits at commas keeps each number whole.
 std::string priceTableCsv(const PriceTable& table, bool latin);
 
 }  // namespace zolta::planning

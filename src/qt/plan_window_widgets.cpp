@@ -25,6 +25,9 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     auto* range = namedWidget<QLabel>(form.rangeLabel);
     range->setWordWrap(true);
     auto* exportButton = namedWidget<QPushButton>(form.exportButton);
+    auto* status = namedWidget<QLabel>(form.statusLabel);
+    status->setWordWrap(true);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* chart = namedWidget<ChartView>(form.chart);
     chart->setMinimumSize(400, 240);
 
@@ -35,11 +38,13 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     rangeRow->addWidget(range, 1);
     rangeRow->addWidget(exportButton);
     layout->addLayout(rangeRow);
+    layout->addWidget(status);
     layout->addWidget(chart, 1);
 
     binder.bindGrid(form.priceTable, table);
     binder.bindLabel(form.rangeLabel, range);
     binder.bindButton(form.exportButton, exportButton);
+    binder.bindLabel(form.statusLabel, status);
     binder.bindImage(form.chart, form, chart);
     binder.bindForm(form, window.get(), false);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The price planner as a real window: its table, range line, chart and export button, built from
-// the window's controls and bound to them.
+// The price planner as a real window: its table, range line, export button and its status line,
+// and the chart, built from the window's controls and bound to them.
 
 #include <QWidget>
 #include <memory>

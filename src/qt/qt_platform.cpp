@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "ui/controls.h"
@@ -34,17 +35,36 @@ QString qtDefaultSuffix(const std::string& defaultExt) {
     return suffix;
 }
 
+QString qtFilterSuffix(const QString& nameFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.([^ )*?]+)[ )]"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 bool QtPlatform::runFileDialog(ui::FileDialog& dialog) {
     const bool opening = dialog.mode() == ui::FileDialog::Mode::Open;
     QFileDialog box(m_parent, fromUtf8(dialog.title()));
     box.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     box.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QString filter = qtNameFilter(dialog.filter());
+    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     if (!filter.isEmpty())
         box.setNameFilter(filter);
-    const QString suffix = qtDefaultSuffix(dialog.defaultExt());
+    const int chosenFilter = dialog.filterIndex() - 1;
+    if (chosenFilter > 0 && chosenFilter < filters.size())
+        box.selectNameFilter(filters[chosenFilter]);
+    QString suffix = qtDefaultSuffix(dialog.defaultExt());
+    if (chosenFilter >= 0 && chosenFilter < filters.size())
+        if (const QString own = qtFilterSuffix(filters[chosenFilter]); !own.isEmpty())
+            suffix = own;
     if (!suffix.isEmpty())
         box.setDefaultSuffix(suffix);
+    // A name typed without an extension gets the one of the type chosen at that moment.
+    if (!opening)
+        QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& chosen) {
+            if (const QString own = qtFilterSuffix(chosen); !own.isEmpty())
+                box.setDefaultSuffix(own);
+        });
     if (!dialog.initialDir().empty())
         box.setDirectory(fromUtf8(dialog.initialDir()));
     if (!dialog.fileName().empty())
@@ -55,6 +75,7 @@ bool QtPlatform::runFileDialog(ui::FileDialog& dialog) {
     if (chosen.isEmpty())
         return false;
     dialog.setFileName(chosen.front().toStdString());
+    dialog.setFilterIndex(static_cast<int>(filters.indexOf(box.selectedNameFilter())) + 1);
     return true;
 }
 

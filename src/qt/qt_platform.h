@@ -12,6 +12,9 @@ namespace zolta::qt {
 // "description|pattern|description|pattern" of the control model as a Qt name filter
 // "description (pattern);;…"; several patterns in one entry are separated by ';'.
 QString qtNameFilter(const std::string& filter);
+// The extension of a Qt name filter's first pattern: "таблица CSV (*.csv)" gives "csv"; none for
+// a pattern that is no plain extension ("*").
+QString qtFilterSuffix(const QString& nameFilter);
 // "*.kom", ".kom" or "kom" as the bare suffix a save dialog adds: "kom".
 QString qtDefaultSuffix(const std::string& defaultExt);
 

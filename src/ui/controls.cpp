@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 
@@ -308,6 +309,32 @@ void FileDialog::setFileName(std::string fileName) {
 
 void FileDialog::setInitialDir(std::string dir) {
     m_initialDir = std::move(dir);
+}
+
+void FileDialog::setFilterIndex(int index) {
+    m_filterIndex = index;
+}
+
+int FileDialog::filterIndexOf(std::string_view extension) const {
+    if (extension.starts_with('.'))
+        extension.remove_prefix(1);
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) ==
+                   std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    // "description|pattern|description|pattern": the patterns are every second part.
+    std::string_view rest = m_filter;
+    for (int part = 0; !rest.empty(); ++part) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view text = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        if (part % 2 == 1 && text.starts_with("*.") &&
+            text.find('*', 1) == std::string_view::npos && sameLetters(text.substr(2), extension))
+            return part / 2 + 1;
+    }
+    return 0;
 }
 
 void FileDialog::setTitle(std::string title) {

@@ -301,6 +301,11 @@ public:
     void setInitialDir(std::string dir);
     const std::string& filter() const { return m_filter; }
     const std::string& defaultExt() const { return m_defaultExt; }
+    // The filter entry chosen, counted from 1 as the filter lists them; a confirmed dialog sets it.
+    int filterIndex() const { return m_filterIndex; }
+    void setFilterIndex(int index);
+    // The entry whose pattern is "*.EXT" for the extension (".csv" or "csv", any case); 0 if none.
+    int filterIndexOf(std::string_view extension) const;
     // What the dialog asks for, in its title bar.
     const std::string& title() const { return m_title; }
     void setTitle(std::string title);
@@ -312,6 +317,7 @@ private:
     std::string m_initialDir;
     std::string m_filter;
     std::string m_defaultExt;
+    int m_filterIndex = 1;
 };
 
 // An HTML view that shows a local file. Every navigate counts, so showing the same path again

@@ -30,12 +30,14 @@ TFormPlan::TFormPlan()
       priceTable("priceTable"),
       rangeLabel("rangeLabel"),
       chart("chart", 700, 300),
-      exportButton("exportButton", "Сохранить в CSV…"),
-      exportDialog("exportDialog", FileDialog::Mode::Save, "таблица CSV|*.csv", "csv") {
+      exportButton("exportButton", "Сохранить…"),
+      statusLabel("statusLabel"),
+      exportDialog("exportDialog", FileDialog::Mode::Save, "книга Excel|*.xlsx|таблица CSV|*.csv",
+                   "xlsx") {
     setVisible(false);
     setTitleButtons(true, false);
-    for (Control* control : std::initializer_list<Control*>{&priceTable, &rangeLabel, &chart,
-                                                            &exportButton, &exportDialog})
+    for (Control* control : std::initializer_list<Control*>{
+             &priceTable, &rangeLabel, &chart, &exportButton, &statusLabel, &exportDialog})
         registerControl(*control);
 }
 

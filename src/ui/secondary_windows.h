@@ -39,8 +39,9 @@ public:
     StringGrid priceTable;    // one row per price, 60$ first; the current price's row selected
     Label rangeLabel;         // the spread of the match coefficients, or why there is none
     Image chart;              // attendance and income against the price, 700 x 300 at first
-    Button exportButton;      // saves the table as CSV
-    FileDialog exportDialog;  // where the CSV goes
+    Button exportButton;      // saves the table as a workbook or as CSV
+    Label statusLabel;        // the file the table went to, or why it did not
+    FileDialog exportDialog;  // where the table goes, and as which type
 };
 
 // The factor waterfall: why two stored matches' forecasts differ, factor by factor.

@@ -1,5 +1,5 @@
 // The dialogs' filter and default extension as the control model writes them, turned into what
-// QFileDialog takes.
+// QFileDialog takes, and the extension a chosen type gives a bare name.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,24 @@ TEST(QtPlatform, DefaultSuffixIsTheBareExtension) {
         EXPECT_EQ(qtDefaultSuffix(ext), QStringLiteral("kom"));
     }
     EXPECT_TRUE(qtDefaultSuffix("").isEmpty());
+}
+
+TEST(QtPlatform, AFiltersSuffixIsItsFirstPlainExtension) {
+    struct Case {
+        QString filter;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("таблица CSV (*.csv)"), QStringLiteral("csv")},
+        {QStringLiteral("книга Excel (*.xlsx *.xls)"), QStringLiteral("xlsx")},
+        {QStringLiteral("все файлы (*)"), QString()},
+        {QStringLiteral("all (*.*)"), QString()},
+        {QStringLiteral("no pattern"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        EXPECT_EQ(qtFilterSuffix(c.filter), c.expected);
+    }
 }
 
 }  // namespace

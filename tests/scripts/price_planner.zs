@@ -1,6 +1,7 @@
 # The price planner beside the main window. Until five matches count there is no range; the
 # planner follows every change within the same event, a chosen row picks its price in ComboBox4
-# as the user would there, a field that does not parse leaves no table, and the table saves as CSV.
+# as the user would there, a field that does not parse leaves no table, and the table saves as a
+# workbook or as CSV.
 answer open cancel
 start
 print ButtonPlan.caption
@@ -76,10 +77,16 @@ print FormPlan.exportButton.enabled
 pick FormPlan 0
 set Edit6 1
 print FormPlan.exportButton.enabled
-# The save dialog adds ".csv" to a bare name; a folder that is not there fails the write.
+# The save dialog adds ".xlsx" to a bare name, and the window says where the table went; ".csv"
+# saves CSV; a folder that is not there fails the write, and the window says so.
 answer save plan
 click FormPlan.exportButton
 print FormPlan.exportDialog.filename
+print FormPlan.statusLabel.caption
+answer save plan.csv
+click FormPlan.exportButton
+print FormPlan.statusLabel.caption
 answer save missing/plan.csv
 click FormPlan.exportButton
+print FormPlan.statusLabel.caption
 pick FormPlan 56

@@ -200,5 +200,20 @@ TEST(Panel, HidingThePanelHidesWhatItHolds) {
     EXPECT_FALSE(field.isShowing());
 }
 
+TEST(FileDialog, FindsTheTypeOfAnExtension) {
+    const FileDialog dialog("Dialog", FileDialog::Mode::Save,
+                            "книга Excel|*.xlsx|таблица CSV|*.csv|всё|*.*", "xlsx");
+    struct Case {
+        const char* extension;
+        int expected;
+    };
+    const Case cases[] = {{".xlsx", 1}, {"csv", 2},  {".CSV", 2}, {".xls", 0},
+                          {"", 0},      {".kom", 0}, {"*", 0},    {".таблица CSV", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension);
+        EXPECT_EQ(dialog.filterIndexOf(c.extension), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace zolta::ui

@@ -18,7 +18,8 @@ may be empty or hold blanks.
 
   answer open PATH|cancel       answer the next open dialog
   answer save PATH|cancel       answer the next save dialog (a bare name gets the dialog's
-                                default extension: ".kom" for seasons, ".csv" for the planner)
+                                default extension: ".kom" for seasons, ".xlsx" for the planner,
+                                whose ".csv" saves CSV: the type whose extension the name has)
   answer close yes|no|cancel    answer the next "save changes?" question
   start                         start the program (windows, start-up, start-up load)
   set NAME TEXT                 replace the whole text of edit field NAME

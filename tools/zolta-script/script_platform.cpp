@@ -24,6 +24,11 @@ bool ScriptPlatform::runFileDialog(ui::FileDialog& dialog) {
     if (!answer)
         return false;
     dialog.setFileName(open ? *answer : withDefaultExtension(*answer, dialog.defaultExt()));
+    // The type whose extension the name has, as a person choosing that type would; else the
+    // first.
+    const int type =
+        dialog.filterIndexOf(std::filesystem::path(dialog.fileName()).extension().string());
+    dialog.setFilterIndex(type > 0 ? type : 1);
     return true;
 }
 
