@@ -16,6 +16,7 @@
 #include "reports/season_report.h"
 #include "season/restore_refusals.h"
 #include "ui/convert_error.h"
+#include "ui/window_state.h"
 
 namespace zolta::reports {
 namespace {
@@ -59,6 +60,28 @@ int ReportHandlers::storedMatches() const {
 
 void ReportHandlers::Button4Click() {
     const std::string reportPath = workingPath(kReportFile);
+    // The walk moves the current match through the season: the window is put back as the press
+    // found it, inputs typed and not applied included, also where a refusal stops the walk.
+    const ui::WindowState before(m_form);
+    WrittenReports written;
+    try {
+        written = walkAndWrite(reportPath);
+    } catch (...) {
+        before.putBack();
+        throw;
+    }
+    before.putBack();
+
+    // Left checked when the file could not be written, so the next press tries again.
+    if (written.extended)
+        m_form.CheckBox1.setChecked(false);
+    if (written.report) {
+        m_reportWindow.CppWebBrowser1.navigate(reportPath);
+        m_reportWindow.show();
+    }
+}
+
+ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& reportPath) {
     const int n = storedMatches();
     const bool extended = m_form.CheckBox1.checked();
 
@@ -113,21 +136,14 @@ void ReportHandlers::Button4Click() {
 
     report.markup(" </table>");
     appendFooter(report, averageCoefficient(sum, count), count, m_form.CheckBox2.checked());
-    const bool reportWritten =
-        writeReportFile(m_platform, reportPath, report.bytes(), m_form.latinCaptions);
-
+    WrittenReports written;
+    written.report = writeReportFile(m_platform, reportPath, report.bytes(), m_form.latinCaptions);
     if (extended) {
         appendMatrix(extendedReport, n, walked);
-        // Left checked when the file could not be written, so the next press tries again.
-        if (writeReportFile(m_platform, workingPath(kExtendedFile), extendedReport.bytes(),
-                            m_form.latinCaptions))
-            m_form.CheckBox1.setChecked(false);
+        written.extended = writeReportFile(m_platform, workingPath(kExtendedFile),
+                                           extendedReport.bytes(), m_form.latinCaptions);
     }
-
-    if (reportWritten) {
-        m_reportWindow.CppWebBrowser1.navigate(reportPath);
-        m_reportWindow.show();
-    }
+    return written;
 }
 
 bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {

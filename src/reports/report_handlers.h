@@ -2,6 +2,7 @@
 // The season report ("HTML") and the two-match comparison ("Ок").
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,14 @@ public:
     void setMatrixWalk(MatrixWalk walk) { m_matrixWalk = walk; }
 
 private:
+    // Which of the report files the press wrote.
+    struct WrittenReports {
+        bool report = false;
+        bool extended = false;
+    };
+    // The walk through the season and the files it writes, leaving the window where it ends.
+    WrittenReports walkAndWrite(const std::string& reportPath);
+
     // What the report's walk read of each match for the matrix, in match order.
     struct WalkedMatches {
         std::vector<ComparisonVector> vectors;

@@ -18,6 +18,10 @@ std::string emptySeasonImage() {
 
 }  // namespace
 
+std::string backupPath(const std::string& seasonPath) {
+    return seasonPath + "~";
+}
+
 SeasonFileHandlers::SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui::Platform& platform,
                                        model::PriceCurveHandlers& priceCurve,
                                        model::StandingHandlers& standing,
@@ -146,10 +150,12 @@ SeasonFileHandlers::SaveOutcome SeasonFileHandlers::save(bool askForFile) {
     const std::string path = toItsFile ? m_season.LastFilePath : m_form.SaveDialog1.fileName();
     std::string image = encodeSeason(m_season);
     // The file is written beside its target and renamed over it, so a failed write leaves the
-    // old file whole; the season and the last-file memory stay as they were.
-    const std::string error = ui::writeFileAtomically(path, image);
-    if (!error.empty()) {
-        m_platform.showError(unwritableFileMessage(path, error, m_form.latinCaptions));
+    // old file whole; the season and the last-file memory stay as they were. The file's previous
+    // content is kept beside it, for a season saved over by mistake.
+    const ui::WriteFailure failure = ui::writeFileKeepingBackup(path, image, backupPath(path));
+    if (!failure.reason.empty()) {
+        m_platform.showError(
+            unwritableFileMessage(failure.file.string(), failure.reason, m_form.latinCaptions));
         return SaveOutcome::Failed;
     }
     rememberPath(path);

@@ -16,6 +16,9 @@ namespace zolta::season {
 // The longest path the last-file memory keeps, in the file system's bytes.
 inline constexpr std::size_t kMaxLastFilePathBytes = 255;
 
+// Where a save over a season file keeps that file's previous content: beside it, as it is named.
+std::string backupPath(const std::string& seasonPath);
+
 class SeasonFileHandlers {
 public:
     SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui::Platform& platform,

@@ -44,6 +44,7 @@ enum class ControlKind {
 
 class Control;
 class Panel;
+class WindowState;
 
 // Told of every state change of a control; the front-end collects these and repaints once per
 // user event.
@@ -55,6 +56,8 @@ public:
 
 class Control {
 public:
+    // Keeps what a window's controls show and puts it back (ui/window_state.h).
+    friend class WindowState;
     Control(std::string name, ControlKind kind);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -100,6 +103,7 @@ using Handler = std::function<void()>;
 
 class Label : public Control {
 public:
+    friend class WindowState;
     explicit Label(std::string name, std::string caption = {});
 
     const std::string& caption() const { return m_caption; }
@@ -115,6 +119,7 @@ private:
 // One line of text. The change handler runs on every real change of the text, whoever wrote it.
 class EditField : public Control {
 public:
+    friend class WindowState;
     explicit EditField(std::string name, std::string text = {});
 
     const std::string& text() const { return m_text; }
@@ -187,6 +192,7 @@ private:
 // A drop-down list whose text can also be typed.
 class ListBox : public Control {
 public:
+    friend class WindowState;
     ListBox(std::string name, std::vector<std::string> items, int index);
 
     const std::vector<std::string>& items() const { return m_items; }
@@ -219,6 +225,7 @@ private:
 // Two arrows bound to an edit field that shows the position.
 class SpinButton : public Control {
 public:
+    friend class WindowState;
     SpinButton(std::string name, EditField& associate, int min, int max, int position);
 
     int min() const { return m_min; }
@@ -242,6 +249,7 @@ private:
 
 class CheckBox : public Control {
 public:
+    friend class WindowState;
     CheckBox(std::string name, std::string caption = {});
 
     const std::string& caption() const { return m_caption; }

@@ -153,28 +153,57 @@ BoundedRead readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes
     return result;
 }
 
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                Durability durability) {
+namespace {
+
+// A file written in full beside its target under a hidden name, waiting to be renamed over the
+// target; one never renamed is removed.
+class StagedFile {
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile() {
+        if (!m_name.empty())
+            ::unlink(m_name.data());
+    }
+
+    // Empty on success, otherwise the reason in the system's words. A file that is not there
+    // yet gets `newFileMode`, or what the umask leaves of 0666 without one.
+    std::string stage(const std::filesystem::path& path, std::string_view bytes,
+                      Durability durability, std::optional<mode_t> newFileMode = std::nullopt);
+    // The file at the end of the chain of links that the staged file replaces.
+    const std::filesystem::path& target() const { return m_target; }
+    std::string commit();
+
+private:
+    std::filesystem::path m_target;
+    std::vector<char> m_name;  // the hidden name, zero-terminated; empty once renamed
+};
+
+std::string StagedFile::stage(const std::filesystem::path& path, std::string_view bytes,
+                              Durability durability, std::optional<mode_t> newFileMode) {
     // A link stays a link: the file at the end of its chain is the one replaced.
     int linkError = 0;
     const std::optional<std::filesystem::path> resolved = followLinks(path, linkError);
     if (!resolved)
         return systemReason(linkError);
-    const std::filesystem::path& target = *resolved;
+    m_target = *resolved;
 
     // Keep the permissions of the file being replaced; refuse one that is marked read-only,
     // which a rename would otherwise replace (even for root), and anything that is not a file.
     mode_t mode = 0666;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    if (::stat(m_target.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return systemReason(EISDIR);
         if (!S_ISREG(existing.st_mode))
             return kNotARegularFile;
         if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::access(target.c_str(), W_OK) != 0)
+            ::access(m_target.c_str(), W_OK) != 0)
             return systemReason(EACCES);
         mode = existing.st_mode & 07777;
+    } else if (newFileMode) {
+        mode = *newFileMode;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -182,46 +211,84 @@ std::string writeFileAtomically(const std::filesystem::path& path, std::string_v
     }
 
     const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+        m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
     // Built by appending: GCC 12 warns (-Wrestrict, falsely) on "." + a temporary string.
     std::string hidden = ".";
-    hidden += target.filename().string();
+    hidden += m_target.filename().string();
     hidden += ".XXXXXX";
-    std::string pattern = (folder / hidden).string();
+    const std::string pattern = (folder / hidden).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return systemReason(errno);
+    m_name = std::move(name);
 
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(name.data());
-        return systemReason(error);
-    };
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            const int error = errno;
+            ::close(fd);
+            return systemReason(error);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0 || (durability == Durability::Synced && ::fsync(fd) != 0))
-        return fail(errno);
-    if (::close(fd) != 0) {
+    if (::fchmod(fd, mode) != 0 || (durability == Durability::Synced && ::fsync(fd) != 0)) {
         const int error = errno;
-        ::unlink(name.data());
+        ::close(fd);
         return systemReason(error);
     }
-    if (::rename(name.data(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(name.data());
-        return systemReason(error);
-    }
+    if (::close(fd) != 0)
+        return systemReason(errno);
     return {};
+}
+
+std::string StagedFile::commit() {
+    if (::rename(m_name.data(), m_target.c_str()) != 0)
+        return systemReason(errno);
+    m_name.clear();
+    return {};
+}
+
+}  // namespace
+
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                Durability durability) {
+    StagedFile file;
+    std::string error = file.stage(path, bytes, durability);
+    if (error.empty())
+        error = file.commit();
+    return error;
+}
+
+WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::string_view bytes,
+                                    const std::filesystem::path& backup) {
+    StagedFile file;
+    if (std::string error = file.stage(path, bytes, Durability::Synced); !error.empty())
+        return {path, std::move(error)};
+    // Nothing to keep where no file is there yet.
+    struct stat existing {};
+    if (::stat(file.target().c_str(), &existing) != 0)
+        return {path, file.commit()};
+
+    std::string readError;
+    const std::optional<std::string> previous = readFile(file.target(), &readError);
+    if (!previous)
+        return {path, std::move(readError)};
+    // A first backup is as private as the file it keeps.
+    StagedFile kept;
+    if (std::string error =
+            kept.stage(backup, *previous, Durability::Synced, existing.st_mode & 07777);
+        !error.empty())
+        return {backup, std::move(error)};
+    // Both are whole on the disk before either is renamed: a write refused on the way (a full
+    // disk, a locked backup) leaves the file and its older backup as they were.
+    if (std::string error = kept.commit(); !error.empty())
+        return {backup, std::move(error)};
+    return {path, file.commit()};
 }
 
 std::string currentDirectory() {

@@ -40,6 +40,17 @@ enum class Durability { Synced, Unsynced };
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 Durability durability = Durability::Synced);
 
+struct WriteFailure {
+    std::filesystem::path file;  // the file that could not be written
+    std::string reason;          // empty when both were written
+};
+
+// As writeFileAtomically, but an existing file's previous content is first kept in `backup`,
+// which is replaced the same way (a first backup gets the file's permissions). A write refused
+// on the way leaves the file and the backup as they were.
+WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::string_view bytes,
+                                    const std::filesystem::path& backup);
+
 // The process's current directory as a path text.
 std::string currentDirectory();
 

@@ -731,6 +731,41 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     }
 }
 
+// The coming match typed on the slot after three stored matches and not applied: after "HTML"
+// the widgets show it again, the report window shows the report.
+TEST_F(FrontEndTest, ReportLeavesTheTypedComingMatchOnScreen) {
+    start(false);
+    m_app->perform([this] {
+        for (std::size_t i = 0; i < 3; ++i) {
+            season::MatchRecord& r = m_app->Season.Matches[i];
+            r.OwnSS14 = 60;
+            r.OpponentSS14 = 55;
+            r.LeagueSS14 = 55;
+            r.OwnRank = 3;
+            r.OpponentRank = 7;
+            r.LastResults = {1, 1, 1, 1, 1};
+            r.PriceIndex = static_cast<std::int8_t>(20 + 5 * i);
+            r.StadiumIndex = 50;
+            r.RealAttendance = 40000;
+        }
+        m_app->Season.MatchCount = 3;
+        form().UpDown1.setMax(4);
+        form().Edit25.setText("10000");
+        form().UpDown1.setPosition(4);
+    });
+    emit widget<QComboBox>("ComboBox4")->activated(60 - 45);
+    replaceText(widget<QLineEdit>("Edit27"), QStringLiteral("41000"));
+    const QString forecast = widget<QLineEdit>("Edit22")->text();
+
+    widget<QAbstractButton>("Button4")->click();
+    ASSERT_TRUE(m_platform.errors.empty()) << m_platform.errors.front();
+    EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("4"));
+    EXPECT_EQ(widget<QComboBox>("ComboBox4")->currentText(), QStringLiteral("45$"));
+    EXPECT_EQ(widget<QLineEdit>("Edit27")->text(), QStringLiteral("41000"));
+    EXPECT_EQ(widget<QLineEdit>("Edit22")->text(), forecast);
+    EXPECT_TRUE(m_frontEnd->reportWindow().isVisible());
+}
+
 // Three stored matches, the window on the third; the waterfall window shows its lists, table and
 // chart, follows a pick within the one event and its one repaint, and Escape closes it.
 TEST_F(FrontEndTest, WhyWindowComparesTwoMatchesAndFollowsAPick) {

@@ -312,6 +312,84 @@ TEST_F(FileFaults, SaveThroughALinkReplacesTheFileItNames) {
     }
 }
 
+// Each save over a season file first keeps the file's previous content beside it as NAME~,
+// through a link beside the link; a new file has nothing to keep.
+TEST_F(FileFaults, SaveOverASeasonFileKeepsItsPreviousContentBesideIt) {
+    const fs::path f = m_folder.path();
+    const fs::path backup = f / "good.kom~";
+    m_platform.answerSave(good().string());
+    click(m_app.Form1.Button3);
+    ASSERT_TRUE(m_platform.errors.empty()) << m_platform.errors.front();
+    const std::string first = seasonImage(m_app.Season);
+    EXPECT_EQ(fileBytes(good()), first);
+    EXPECT_EQ(fileBytes(backup), threeMatchFile());
+
+    m_app.perform([&] { m_app.Form1.Edit27.userSetText("12345"); });
+    click(m_app.Form1.Button2);
+    const std::string second = seasonImage(m_app.Season);
+    ASSERT_NE(second, first);
+    m_platform.answerSave(good().string());
+    click(m_app.Form1.Button3);
+    EXPECT_EQ(fileBytes(good()), second);
+    EXPECT_EQ(fileBytes(backup), first);
+
+    fs::create_symlink("good.kom", f / "link.kom");
+    click(m_app.Form1.Button2);
+    m_platform.answerSave((f / "link.kom").string());
+    click(m_app.Form1.Button3);
+    EXPECT_EQ(fileBytes(f / "link.kom~"), second);
+    EXPECT_TRUE(fs::is_symlink(f / "link.kom"));
+
+    // A first backup is as private as the file it keeps.
+    writeBytes(f / "private.kom", "the old season");
+    fs::permissions(f / "private.kom", fs::perms::owner_read | fs::perms::owner_write);
+    click(m_app.Form1.Button2);
+    m_platform.answerSave((f / "private.kom").string());
+    click(m_app.Form1.Button3);
+    EXPECT_EQ(fileBytes(f / "private.kom~"), "the old season");
+    EXPECT_EQ(fs::status(f / "private.kom~").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    click(m_app.Form1.Button2);
+    m_platform.answerSave((f / "new.kom").string());
+    click(m_app.Form1.Button3);
+    EXPECT_TRUE(m_platform.errors.empty()) << m_platform.errors.front();
+    EXPECT_EQ(fileBytes(f / "new.kom"), second);
+    EXPECT_FALSE(fs::exists(f / "new.kom~"));
+    EXPECT_EQ(leftovers(f), std::vector<std::string>{});
+}
+
+// A backup that cannot be replaced stops the save before anything is renamed: the message names
+// the backup, the season file and the backup stay as they were.
+TEST_F(FileFaults, SaveWhoseBackupCannotBeWrittenKeepsBoth) {
+    const fs::path f = m_folder.path();
+    const FolderCase cases[] = {
+        {"BackupIsAFolder",
+         [](const fs::path& folder) {
+             writeBytes(folder / "a.kom", "the old season");
+             fs::create_directory(folder / "a.kom~");
+             return folder / "a.kom";
+         }},
+        {"ReadOnlyBackup",
+         [](const fs::path& folder) {
+             writeBytes(folder / "b.kom", "the old season");
+             writeBytes(folder / "b.kom~", "the older season");
+             fs::permissions(folder / "b.kom~", fs::perms::owner_read);
+             return folder / "b.kom";
+         }},
+    };
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = c.prepare(f);
+        const fs::path backup = target.string() + "~";
+        const std::optional<std::string> backupBefore = fileBytes(backup);
+        expectRefusedSave(target);
+        EXPECT_NE(m_platform.errors.back().find(backup.string()), std::string::npos);
+        EXPECT_EQ(fileBytes(backup), backupBefore);
+    }
+    EXPECT_TRUE(fs::is_directory(f / "a.kom~"));
+}
+
 // A link to what cannot hold a season is refused like the thing itself, and the link stays.
 TEST_F(FileFaults, SaveThroughALinkToWhatIsNoFileIsRefused) {
     const fs::path f = m_folder.path();
@@ -346,8 +424,10 @@ TEST_F(FileFaults, SaveOntoAFullFileSystemKeepsTheOldFile) {
         GTEST_SKIP() << "cannot mount a tmpfs here: " << small.why();
     const fs::path target = m_folder.path() / "small" / "season.kom";
     writeBytes(target, "the old season");
+    writeBytes(target.string() + "~", "the older season");
     fillUp(m_folder.path() / "small" / "filler");
     expectRefusedSave(target);
+    EXPECT_EQ(fileBytes(target.string() + "~"), "the older season");
 }
 
 TEST_F(FileFaults, SaveOntoAReadOnlyFileSystemKeepsTheOldFile) {

@@ -1,7 +1,7 @@
 // The difference matrix gathered the quick way and cell by cell, through the whole program: both
 // must write the same bytes and leave the same window (every property of every control that the
-// runner's dump shows), the same season and the same chart, over seeded random seasons,
-// constants and curve shapes.
+// runner's dump shows, also after the next move), the same season and the same chart, over seeded
+// random seasons, constants and curve shapes.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace walk_fixture;
 
-// Counts the moves of the current match: each change of Edit26 is one restore.
+// Counts the moves of the current match: each change of Edit26 is one restore, and the window
+// put back on the match the press found is one more where the walk ended elsewhere.
 class MoveCounter : public ui::StateObserver {
 public:
     void controlChanged(ui::Control&) override { ++moves; }
@@ -122,9 +123,6 @@ struct ResultsCase {
     bool parabolaAnchor;  // the anchor moved to 31$ at 1,176, or the linear shape
     const char* constant;
     std::vector<MatchFigures> matches;
-    const char* control;  // a control of the main window and what it must show
-    const char* property;
-    const char* shows;
     bool staysQuick;  // the matrix takes no more restores than the season has matches
 };
 
@@ -134,7 +132,7 @@ void PrintTo(const ResultsCase& c, std::ostream* out) {
 
 class MatrixWalkResults : public MatrixWalkTest, public testing::WithParamInterface<ResultsCase> {};
 
-TEST_P(MatrixWalkResults, LastMatchShownKeepsItsOwnResults) {
+TEST_P(MatrixWalkResults, LastMatchsResultsDecideTheWayTaken) {
     const ResultsCase& c = GetParam();
     const season::SeasonData season = seasonOf(c.matches);
     const Preparation prepare = [&](app::Application& app, test_support::QueuedPlatform& p) {
@@ -146,13 +144,11 @@ TEST_P(MatrixWalkResults, LastMatchShownKeepsItsOwnResults) {
     const ExtendedRun quick = runExtendedReport(prepare, MatrixWalk::Quick);
     const ExtendedRun cellByCell = runExtendedReport(prepare, MatrixWalk::CellByCell);
     expectSameRuns(quick, cellByCell);
-    EXPECT_NE(quick.state.find(std::string("Form1.") + c.control + "." + c.property + "=" +
-                               c.shows + "\n"),
-              std::string::npos)
-        << c.control << "." << c.property << " should show " << c.shows;
-    // The report's own walk and the quick way's: each match once, and two moves more.
+    // The report's own walk and the quick way's: each match once, two moves more and the put-back.
     if (c.staysQuick) {
-        EXPECT_LE(quick.moves, 2 * quick.matches + 2);
+        EXPECT_LE(quick.moves, 2 * quick.matches + 3);
+    } else {
+        EXPECT_GT(quick.moves, 2 * quick.matches + 3);
     }
 }
 
@@ -166,9 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "",
                     {{30, 50, 45000}, {35, 37, 75600}, {37, 37, 75600}},
-                    "Edit28",
-                    "text",
-                    "1738800",
                     false},
         // Only the first match has a positive forecast; the colour is that of the last
         // positive forecast the walk met, which the order of the restores decides.
@@ -176,18 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "-500",
                     {{0, 37, 5000}, {20, 37, 30000, 1}, {20, 37, 30000, 0}},
-                    "Label39",
-                    "colour",
-                    "clRed",
                     false},
         // An ordinary season: the last restore writes the results, so the quick way is kept.
         ResultsCase{"OrdinarySeason",
                     false,
                     "10000",
                     {{30, 50, 45000}, {35, 37, 60000}, {20, 50, 50000}, {37, 37, 61000}},
-                    "Edit28",
-                    "text",
-                    "1403000",
                     true},
         // Sold out twice at one stadium: the real attendance stays, the forecast moves with
         // the price, so the results are written again and the quick way is kept.
@@ -195,9 +182,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "10000",
                     {{30, 50, 45000}, {35, 37, 75600}, {37, 37, 75600}},
-                    "Edit28",
-                    "text",
-                    "1738800",
                     true},
         // Sold out twice at one stadium at prices above 40$, where the linear K4 stays at its
         // floor: the forecast stays as well, so nothing writes the income again.
@@ -205,9 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "10000",
                     {{30, 50, 45000}, {10, 37, 75600}, {15, 37, 75600}},
-                    "Edit28",
-                    "text",
-                    "3402000",
                     false}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -219,7 +200,7 @@ struct ShownMatchCase {
     std::vector<MatchFigures> matches;
     int shown;              // the match on screen when "HTML" is pressed
     const char* typedReal;  // typed into Edit27 without applying; none when null
-    int quickMoves;         // the restores the quick way makes
+    int quickMoves;         // the restores the quick way makes, and the put-back
     bool refused;           // the walk meets the refusal of an income out of range
 };
 
@@ -255,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{30, 50, 45000}, {35, 37, 60000}, {20, 50, 50000}, {37, 37, 61000}},
                        3,
                        nullptr,
-                       4 + 2,
+                       4 + 2 + 1,
                        false},
         // The first move restores nothing: the walk's first vector would hold the typed
         // attendance, so the quick way walks the season again.
@@ -263,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{30, 50, 45000}, {35, 37, 60000}, {20, 50, 50000}, {37, 37, 61000}},
                        1,
                        "70000",
-                       3 + 4 + 2,
+                       3 + 4 + 2 + 1,
                        false},
         // 100 000 000 spectators at 5$ fit, at 60$ they do not: the walk back from the last
         // match to the first is refused in both ways at its change of price.
@@ -271,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0, 50, 45000}, {20, 50, 50000}, {55, 50, 100000000}},
                        2,
                        nullptr,
-                       3 + 1,
+                       3 + 1 + 1,
                        true}),
     [](const auto& row) { return std::string(row.param.name); });
 

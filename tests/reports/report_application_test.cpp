@@ -55,8 +55,9 @@ TEST_F(ReportApplication, HtmlButtonWalksTheRestoredMatches) {
               std::string::npos);
     EXPECT_NE(report.find(" 60000 </td> <td align='center'> <u> "), std::string::npos);
     EXPECT_NE(report.find(cp("матчей <u>\x63</u> учетом 120%)")), std::string::npos);
-    EXPECT_EQ(app.Form1.UpDown1.position(), 2);
-    EXPECT_EQ(app.Form1.Edit24.text(), "Opp & Co");
+    // The window is put back on the open slot it showed.
+    EXPECT_EQ(app.Form1.UpDown1.position(), 3);
+    EXPECT_EQ(app.Form1.Edit24.text(), "");
     EXPECT_EQ(app.Form2.CppWebBrowser1.url(), (folder() / "match.htm").string());
     EXPECT_EQ(app.ChartPoints[0].price, 40);
     EXPECT_EQ(app.ChartPoints[1].price, 30);

@@ -108,7 +108,8 @@ TEST_F(SeasonReport, ListsTheMatchesNotSkippedAndCountsThoseWithAnAttendance) {
     EXPECT_EQ(reportFile(), cp(head("Спартак", "10000") + kPlainHeader + rows + " </table>" +
                                footer("1,25", "1", false)));
     EXPECT_FALSE(std::filesystem::exists(folder() / "matchExt.htm"));
-    EXPECT_EQ(form.UpDown1.position(), 3);
+    // Back on the open slot the press found.
+    EXPECT_EQ(form.UpDown1.position(), 4);
 
     EXPECT_EQ(points[0].price, 40);
     EXPECT_EQ(points[0].coefficient, 1.25);
@@ -166,7 +167,7 @@ TEST_F(SeasonReport, ExtendedReportHasRowsForListedMatchesAndAFullMatrix) {
     EXPECT_EQ(extendedFile(), cp(head("Спартак", "10000") + kExtendedHeader +
                                  defaultExtendedRow(1, "Opp1") + secondRow + matrix));
     EXPECT_FALSE(form.CheckBox1.checked());
-    EXPECT_EQ(form.UpDown1.position(), 3);
+    EXPECT_EQ(form.UpDown1.position(), 4);
 }
 
 TEST_F(SeasonReport, MatrixIsTheSameWhicheverWayTheVectorsAreGathered) {
@@ -182,16 +183,15 @@ TEST_F(SeasonReport, MatrixIsTheSameWhicheverWayTheVectorsAreGathered) {
     form.CheckBox1.setChecked(true);
     handlers.Button4Click();
     const std::string gathered = extendedFile();
-    const int afterGathered = form.UpDown1.position();
+    EXPECT_EQ(form.UpDown1.position(), 5);
 
     // A list index outside its list makes every cell restore both of its matches.
     season.Matches[1].Status = 99;
-    form.UpDown1.setPosition(5);
+    form.UpDown1.setPosition(2);
     form.CheckBox1.setChecked(true);
     handlers.Button4Click();
     EXPECT_EQ(extendedFile(), gathered);
-    EXPECT_EQ(form.UpDown1.position(), afterGathered);
-    EXPECT_EQ(afterGathered, 4);
+    EXPECT_EQ(form.UpDown1.position(), 2);
 }
 
 TEST_F(SeasonReport, LongSeasonsAreWrittenWhole) {
