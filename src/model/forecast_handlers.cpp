@@ -179,21 +179,16 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     }
     // The price is followed once the match is restored, from what the restore left: on the way
     // the fields hold partly the old match, whose attendance at the new price means nothing.
-    m_restoring = true;
-    m_priceToFollow = false;
     const auto restore = [&] {
-        action();
-        m_restoring = false;
+        {
+            const RestoreScope scope(*this);
+            action();
+        }
         if (m_priceToFollow)
             followPrice();
     };
     if (m_resultWrites == ResultWrites::Immediate) {
-        try {
-            restore();
-        } catch (...) {
-            m_restoring = false;
-            throw;
-        }
+        restore();
         return;
     }
     m_pending.emplace();
@@ -203,7 +198,6 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     try {
         restore();
     } catch (...) {
-        m_restoring = false;
         if (m_held.holding())
             stopHolding();
         writePendingResults();
@@ -212,6 +206,15 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     if (m_held.holding())
         stopHolding();
     writePendingResults();
+}
+
+ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_handlers(handlers) {
+    m_handlers.m_restoring = true;
+    m_handlers.m_priceToFollow = false;
+}
+
+ForecastHandlers::RestoreScope::~RestoreScope() {
+    m_handlers.m_restoring = false;
 }
 
 void ForecastHandlers::startHolding() {

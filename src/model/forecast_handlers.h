@@ -48,6 +48,18 @@ public:
     double k9Value() const { return m_k9Value; }
 
 private:
+    // While a restore runs: followPrice waits for its end.
+    class RestoreScope {
+    public:
+        explicit RestoreScope(ForecastHandlers& handlers);
+        ~RestoreScope();
+        RestoreScope(const RestoreScope&) = delete;
+        RestoreScope& operator=(const RestoreScope&) = delete;
+
+    private:
+        ForecastHandlers& m_handlers;
+    };
+
     // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.
     void deferForecast(std::int32_t forecast, std::int32_t income, int price);
     std::int32_t shownForecast() const;
