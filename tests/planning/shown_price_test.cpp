@@ -18,6 +18,7 @@
 #include "season/season_file_codec.h"
 #include "support/file_bytes.h"
 #include "support/sample_match.h"
+#include "zolta-script/control_properties.h"
 
 namespace zolta::planning {
 namespace {
@@ -158,6 +159,60 @@ TEST_P(ShownPrice, AnIncomeOutOfRangeAtTheNewPriceIsRefusedOnce) {
     ASSERT_EQ(w.platform.errors.size(), boxes + 1);
     EXPECT_NE(w.platform.errors.back().find("40000000"), std::string::npos);
     EXPECT_EQ(f.Edit28.text(), "1920000000");
+}
+
+// The main window as the runner's dump shows it, but for the list's own text, which keeps what
+// was typed.
+std::string mainWindowBut(const ui::TForm1& form, const ui::ListBox& typedInto) {
+    std::string state;
+    for (const ui::Control* control : form.controls())
+        for (const tools::Property& property : tools::propertiesOf(*control))
+            if (control != &typedInto || property.name != "text")
+                for (const std::string& line : property.lines)
+                    state += control->name() + "." + property.name + "=" + line + "\n";
+    return state;
+}
+
+// A typed price or size that names an item leaves the window as picking the item does; any other
+// typed text leaves the list without one, forecasts at 61$ (or at 101.000 seats) as before, and
+// the line under the results says so for the price.
+TEST_P(ShownPrice, ATypedNumberChoosesItsItemAsAPickWould) {
+    struct Case {
+        bool price;  // ComboBox4, else ComboBox8
+        const char* typed;
+        int item;  // the item it names, -1 for none
+    };
+    const season::SeasonData season =
+        twoMatchesAtTwoPrices(GetParam(), model::attendanceCeiling(kStadium));
+    for (const Case& c :
+         {Case{true, "45", 15}, Case{true, "45$", 15}, Case{true, " 45 $", 15}, Case{true, "5", 55},
+          Case{true, "60", 0}, Case{true, "61", -1}, Case{true, "4", -1}, Case{true, "abc", -1},
+          Case{true, "", -1}, Case{false, "96000", 4}, Case{false, "96.000", 4},
+          Case{false, "10000", 90}}) {
+        SCOPED_TRACE(c.typed);
+        test_support::ProgramWindow& typedIn = startWith(season);
+        ui::ListBox& list = c.price ? typedIn.app.Form1.ComboBox4 : typedIn.app.Form1.ComboBox8;
+        const std::size_t boxes = typedIn.platform.errors.size();
+        typedIn.user([&] { list.userType(c.typed); });
+        EXPECT_EQ(typedIn.platform.errors.size(), boxes);
+        EXPECT_EQ(list.index(), c.item);
+        EXPECT_EQ(list.text(), c.typed);
+        const ui::TForm1& f = typedIn.app.Form1;
+        if (c.item < 0) {
+            const std::int64_t forecast = model::parseInteger(f.Edit22);
+            EXPECT_EQ(f.Edit21.text(), model::formatInteger(forecast * 61));
+            EXPECT_EQ(f.LabelPrice.caption(), "цена не из списка: прогноз для 61$");
+            typedIn.user([&] { typedIn.app.Form1.Button2.click(); });
+            EXPECT_EQ(typedIn.app.Season.Matches[1].PriceIndex, -1) << "stored as 0xFF";
+            continue;
+        }
+        const std::string typedState = mainWindowBut(f, list);
+        test_support::ProgramWindow& picked = startWith(season);
+        picked.pick(c.price ? picked.app.Form1.ComboBox4 : picked.app.Form1.ComboBox8, c.item);
+        const ui::ListBox& pickedList =
+            c.price ? picked.app.Form1.ComboBox4 : picked.app.Form1.ComboBox8;
+        EXPECT_TRUE(mainWindowBut(picked.app.Form1, pickedList) == typedState);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShownPrice,
