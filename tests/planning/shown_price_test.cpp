@@ -86,7 +86,7 @@ season::SeasonData twoMatchesAtTwoPrices(model::CurveShapeIndex shape, std::int3
     season.ShapeAnchors = season::kDefaultShapeAnchors;
     season.CorrectionConstants = {10000, 10000, 10000};
     season.MatchCount = 2;
-    for (const auto [record, priceIndex] : {std::pair{0, 0}, std::pair{1, 12}}) {
+    for (const auto& [record, priceIndex] : {std::pair{0, 0}, std::pair{1, 12}}) {
         season::MatchRecord& r = season.Matches[static_cast<std::size_t>(record)];
         r = test_support::sampleMatch("Соперник", real);
         r.OwnSS14 = 60;
@@ -140,8 +140,9 @@ TEST_P(ShownPrice, BothIncomesFollowThePriceOnEveryPathOnce) {
                   model::formatInteger(std::int64_t{model::parseInteger(f.Edit27)} * price));
         EXPECT_LE(income.count, 1);
         EXPECT_LE(realIncome.count, 1);
-        if (f.Edit21.text() == incomeBefore)
+        if (f.Edit21.text() == incomeBefore) {
             EXPECT_EQ(income.count, 0);
+        }
         EXPECT_EQ(w.platform.errors.size(), boxes);
         EXPECT_EQ(f.LabelPrice.caption(),
                   c.price == 61 ? "цена не из списка: прогноз для 61$" : "");
