@@ -59,10 +59,7 @@ void wireEvents(Application& app) {
     f.ButtonWhy.onClick([&app] { app.why.ButtonWhyClick(); });
     f.ButtonStadium.onClick([&app] { app.stadium.ButtonStadiumClick(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
-    f.ComboBox4.onChange([&curve, &forecast = app.forecast] {
-        curve.ComboBox4Change();
-        forecast.followPrice();
-    });
+    f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
     f.Edit23.onChange([&entry] { entry.Edit23Change(); });
     f.Edit26.onChange([&entry] { entry.Edit26Change(); });
     f.Edit29.onExit([&curve] { curve.Edit29Exit(); });

@@ -30,7 +30,10 @@ ui::Colour coefficientColour(double coefficient) {
 
 ForecastHandlers::ForecastHandlers(ui::TForm1& form,
                                    std::array<std::int32_t, 3>& correctionConstants)
-    : m_form(form), m_correctionConstants(correctionConstants) {}
+    : m_form(form),
+      m_correctionConstants(correctionConstants),
+      m_forecastIncomePrice(ticketPrice(form.ComboBox4.index())),
+      m_realIncomePrice(m_forecastIncomePrice) {}
 
 void ForecastHandlers::factorChanged(std::size_t factor) {
     if (m_held.holding()) {
@@ -44,11 +47,19 @@ void ForecastHandlers::factorChanged(std::size_t factor) {
             Edit1Change();
             return;
         }
-        if (m_held.noteRecalculation(read))
+        if (m_held.noteRecalculation(read)) {
+            recalculatedAt(read.price);
             return;
+        }
         stopHolding();
     }
     Edit1Change();
+}
+
+void ForecastHandlers::recalculatedAt(int price) {
+    m_forecastIncomePrice = price;
+    if (m_realIncomePrice != price)
+        m_realIncomePrice.reset();
 }
 
 HeldRecalculations::Recalculation ForecastHandlers::recalculationReads() const {
@@ -62,8 +73,11 @@ HeldRecalculations::Recalculation ForecastHandlers::recalculationReads() const {
 
 void ForecastHandlers::Edit1Change() {
     if (m_held.holding()) {
-        if (m_held.noteRecalculation(recalculationReads()))
+        const HeldRecalculations::Recalculation read = recalculationReads();
+        if (m_held.noteRecalculation(read)) {
+            recalculatedAt(read.price);
             return;
+        }
         stopHolding();
     }
     // Every factor is parsed before anything is written, so a bad text leaves the results as
@@ -101,15 +115,18 @@ void ForecastHandlers::Edit1Change() {
 
     m_form.Edit22.setText(forecastText);
     setIntegerText(m_form.Edit21, *income);
+    m_forecastIncomePrice = price;
 }
 
 void ForecastHandlers::Edit27Change() {
     if (m_writingPending)
         return;
+    const int price = ticketPrice(m_form.ComboBox4.index());
     if (m_held.holding()) {
-        if (m_held.noteRealAttendance(readInteger(m_form.Edit27),
-                                      ticketPrice(m_form.ComboBox4.index())))
+        if (m_held.noteRealAttendance(readInteger(m_form.Edit27), price)) {
+            m_realIncomePrice = price;
             return;
+        }
         stopHolding();
     }
     m_form.Button3.setVisible(false);
@@ -119,16 +136,18 @@ void ForecastHandlers::Edit27Change() {
 
     const std::int32_t forecast = shownForecast();
     const std::int32_t real = parseInteger(m_form.Edit27);
-    const std::int32_t income = checkedRealIncome(real, ticketPrice(m_form.ComboBox4.index()));
+    const std::int32_t income = checkedRealIncome(real, price);
     if (m_pending) {
         // The colour and the caption of the last runs are formed when they are written.
         m_pending->realAttendanceRead(real, income);
+        m_realIncomePrice = price;
         return;
     }
     if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
         m_form.Label39.setColour(coefficientColour(*coefficient));
     m_form.Label39.setCaption(coefficientCaption(real, forecast));
     setIntegerText(m_form.Edit28, income);
+    m_realIncomePrice = price;
 }
 
 std::int32_t ForecastHandlers::shownForecast() const {
@@ -150,11 +169,26 @@ void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income,
     if (changed)
         Edit27Change();
     pending.income = income;
+    m_forecastIncomePrice = price;
 }
 
 void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
-    if (m_pending || m_resultWrites == ResultWrites::Immediate) {
+    if (m_restoring) {
         action();
+        return;
+    }
+    // The price is followed once the match is restored, from what the restore left: on the way
+    // the fields hold partly the old match, whose attendance at the new price means nothing.
+    const auto restore = [&] {
+        {
+            const RestoreScope scope(*this);
+            action();
+        }
+        if (m_priceToFollow)
+            followPrice();
+    };
+    if (m_resultWrites == ResultWrites::Immediate) {
+        restore();
         return;
     }
     m_pending.emplace();
@@ -162,7 +196,7 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     if (m_resultWrites == ResultWrites::Held)
         startHolding();
     try {
-        action();
+        restore();
     } catch (...) {
         if (m_held.holding())
             stopHolding();
@@ -172,6 +206,15 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
     if (m_held.holding())
         stopHolding();
     writePendingResults();
+}
+
+ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_handlers(handlers) {
+    m_handlers.m_restoring = true;
+    m_handlers.m_priceToFollow = false;
+}
+
+ForecastHandlers::RestoreScope::~RestoreScope() {
+    m_handlers.m_restoring = false;
 }
 
 void ForecastHandlers::startHolding() {
@@ -184,11 +227,14 @@ void ForecastHandlers::startHolding() {
         // The first recalculation reports it.
         return;
     }
-    m_held.start(factors, m_k9Value, m_pending->forecastText);
+    if (m_held.start(factors, m_k9Value, m_pending->forecastText))
+        m_realIncomePriceBeforeHolding = m_realIncomePrice;
 }
 
 void ForecastHandlers::stopHolding() {
-    m_held.replay(*m_pending);
+    // Known again once the notes are replayed: the price of the last real income written.
+    const std::optional<std::int32_t> realIncomePrice = m_held.replay(*m_pending);
+    m_realIncomePrice = realIncomePrice ? realIncomePrice : m_realIncomePriceBeforeHolding;
     if (m_pending->ran)
         m_form.Button3.setVisible(false);
 }
@@ -248,11 +294,45 @@ void ForecastHandlers::Edit25Change() {
 }
 
 void ForecastHandlers::followPrice() {
-    Edit1Change();
+    showPriceNote();
+    if (m_restoring) {
+        m_priceToFollow = true;
+        return;
+    }
+    const int price = ticketPrice(m_form.ComboBox4.index());
+    if (m_forecastIncomePrice != price)
+        Edit1Change();
+    if (m_realIncomePrice != price)
+        followRealIncome(price);
+}
+
+void ForecastHandlers::followRealIncome(int price) {
     // A real attendance that does not read is left for Edit27Change to report when it is typed.
-    if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
-        m_form.Edit28.setText(
-            formatInteger(checkedRealIncome(*real, ticketPrice(m_form.ComboBox4.index()))));
+    const std::optional<std::int32_t> real = readInteger(m_form.Edit27);
+    if (!real)
+        return;
+    if (m_held.holding()) {
+        if (m_held.notePrice(*real, price)) {
+            m_realIncomePrice = price;
+            return;
+        }
+        stopHolding();
+    }
+    const std::int32_t income = checkedRealIncome(*real, price);
+    if (m_pending)
+        m_pending->realIncome = income;
+    else
+        setIntegerText(m_form.Edit28, income);
+    m_realIncomePrice = price;
+}
+
+void ForecastHandlers::showPriceNote() {
+    ui::Label& note = m_form.LabelPrice;
+    const int index = m_form.ComboBox4.index();
+    if (index < 0)
+        note.setCaption(unlistedPriceNote(ticketPrice(index), m_form.latinCaptions));
+    else if (!note.caption().empty())
+        note.setCaption({});
 }
 
 std::int32_t ForecastHandlers::checkedRealIncome(std::int32_t realAttendance, int price) const {

@@ -23,14 +23,20 @@ public:
     void factorChanged(std::size_t factor);
     void Edit27Change();  // forecast or real attendance changed: match coefficient, real income
     void Edit25Change();  // correction constant typed or restored
-    // The user chose a price: both incomes at the new price, also when its K4 text is the old
-    // one's (the linear shape is flat from 60$ to 40$) and nothing else recalculated.
+    // The price the window shows is an input of the incomes like any factor. Run once the K4
+    // update has written K4 for it (which recalculates where K4's text changed), whoever chose
+    // the price: the incomes that still stand at another price are brought to this one, by the
+    // recalculation and the real income's own step with their refusals (the linear shape is flat
+    // from 60$ to 40$, so K4's text may stay). A price already followed runs nothing; within a
+    // restore it is followed at the restore's end. LabelPrice says which price the forecast is
+    // for when the list names none.
     void followPrice();
 
-    // Runs `action` (a restore) with the results of every recalculation in it kept as numbers
-    // and written once at its end, or where it stops with an error: the handlers run in the
-    // same order with the same checks, and the fields end with the same texts, without the
-    // formatting of the many results that are overwritten on the way.
+    // Runs `action` (a restore) and then follows the price it shows (followPrice), with the
+    // results of every recalculation in it kept as numbers and written once at its end, or
+    // where it stops with an error: the handlers run in the same order with the same checks,
+    // and the fields end with the same texts, without the formatting of the many results that
+    // are overwritten on the way.
     // Where no recalculation in the action can be refused, they are noted instead of run and
     // replayed at its end (or where it stops), with the same results.
     void deferResultsDuring(const std::function<void()>& action);
@@ -42,6 +48,18 @@ public:
     double k9Value() const { return m_k9Value; }
 
 private:
+    // While a restore runs: followPrice waits for its end.
+    class RestoreScope {
+    public:
+        explicit RestoreScope(ForecastHandlers& handlers);
+        ~RestoreScope();
+        RestoreScope(const RestoreScope&) = delete;
+        RestoreScope& operator=(const RestoreScope&) = delete;
+
+    private:
+        ForecastHandlers& m_handlers;
+    };
+
     // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.
     void deferForecast(std::int32_t forecast, std::int32_t income, int price);
     std::int32_t shownForecast() const;
@@ -56,6 +74,12 @@ private:
 
     // The real income, or the refusal the user reads when it would leave the 32-bit range.
     std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;
+    // Edit28 at the price, without an Edit27Change run: the attendances did not change.
+    void followRealIncome(int price);
+    void showPriceNote();
+    // The recalculation has taken the price: its income is at it, and so is the real income
+    // where it was already or the recalculation may have rerun it.
+    void recalculatedAt(int price);
 
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
@@ -65,6 +89,14 @@ private:
     std::optional<PendingResults> m_pending;
     // Edit22 is being written from the pending results, whose Edit27Change runs are done.
     bool m_writingPending = false;
+    // The prices the incomes on screen (or pending) were worked out at: Edit21 by the last
+    // recalculation, Edit28 by the last Edit27Change or price followed; none where a held
+    // recalculation may or may not have rerun it.
+    bool m_restoring = false;      // within deferResultsDuring
+    bool m_priceToFollow = false;  // the restore showed a price, followed at its end
+    int m_forecastIncomePrice;
+    std::optional<int> m_realIncomePrice;
+    std::optional<int> m_realIncomePriceBeforeHolding;
 };
 
 }  // namespace zolta::model

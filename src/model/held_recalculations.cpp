@@ -29,6 +29,7 @@ void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t realInco
 bool HeldRecalculations::start(const FactorValues& factors, double k9,
                                std::string_view forecastText) {
     m_notes.clear();
+    m_lastPriceNote.reset();
     m_holding = readInteger(forecastText).has_value();
     if (!m_holding)
         return false;
@@ -71,7 +72,7 @@ bool HeldRecalculations::noteRecalculation(const Recalculation& recalculation) {
         !int32Product(recalculation.ceiling, recalculation.price) ||
         !realIncomeFits(recalculation.real, recalculation.price))
         return false;
-    Note note{true, recalculation};
+    Note note{NoteKind::Recalculation, recalculation};
     if (recalculation.factor) {
         note.previous = m_factors[*recalculation.factor];
         m_factors[*recalculation.factor] = recalculation.value;
@@ -86,17 +87,29 @@ bool HeldRecalculations::noteRealAttendance(std::optional<std::int32_t> real, st
     Recalculation read;
     read.real = real;
     read.price = price;
-    m_notes.push_back(Note{false, read});
+    m_notes.push_back(Note{NoteKind::RealAttendance, read});
     return true;
 }
 
-void HeldRecalculations::replay(PendingResults& results) {
+bool HeldRecalculations::notePrice(std::int32_t real, std::int32_t price) {
+    if (!realIncomeFits(real, price))
+        return false;
+    Recalculation read;
+    read.real = real;
+    read.price = price;
+    m_lastPriceNote = m_notes.size();
+    m_notes.push_back(Note{NoteKind::Price, read});
+    return true;
+}
+
+std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) {
     // As Edit1Change and Edit27Change do with the results deferred, none of their checks
     // failing: every note was taken only where they pass. A recalculation runs Edit27Change when
     // its forecast differs from the one before, which reads that forecast; a change of the real
     // attendance runs it with the forecast of the last recalculation before it. Going back from
     // the end, a recalculation's run is known once the one before it is computed, and the runs
-    // are met latest first.
+    // are met latest first. A new price writes the real income without a run; where it comes
+    // after the latest run, its income is the one left.
     std::optional<Run> last;          // the latest run
     std::optional<Run> lastPositive;  // the latest with a positive forecast
     const auto offer = [&](const Run& run) {
@@ -105,22 +118,26 @@ void HeldRecalculations::replay(PendingResults& results) {
         if (run.shown > 0 && !lastPositive)
             lastPositive = run;
     };
-    const auto runOf = [](const Recalculation& read, std::int32_t shown) {
-        return Run{*read.real, shown, *model::realIncome(*read.real, read.price)};
+    const auto runOf = [this](const Note& at, std::int32_t shown) {
+        const Recalculation& read = at.read;
+        return Run{*read.real, shown, *model::realIncome(*read.real, read.price),
+                   static_cast<std::size_t>(&at - m_notes.data())};
     };
 
     const std::optional<std::int32_t> forecastBefore = results.forecast;
     FactorValues factors = m_factors;
-    const Note* later = nullptr;              // the recalculation after the one at hand
-    std::int32_t laterForecast = 0;           // its forecast
-    const Recalculation* realRead = nullptr;  // the latest change of the real attendance since
+    const Note* later = nullptr;     // the recalculation after the one at hand
+    std::int32_t laterForecast = 0;  // its forecast
+    const Note* realRead = nullptr;  // the latest change of the real attendance since
     bool lastComputed = false;
     auto note = m_notes.rbegin();
     for (; note != m_notes.rend() && !(last && lastPositive); ++note) {
         const Recalculation& read = note->read;
-        if (!note->recalculation) {
+        if (note->kind == NoteKind::Price)
+            continue;
+        if (note->kind == NoteKind::RealAttendance) {
             if (!realRead)
-                realRead = &read;
+                realRead = &*note;
             continue;
         }
         const double product = attendanceProduct(factors, read.k9);
@@ -131,7 +148,7 @@ void HeldRecalculations::replay(PendingResults& results) {
             lastComputed = true;
         }
         if (later && laterForecast != forecast)
-            offer(runOf(later->read, laterForecast));
+            offer(runOf(*later, laterForecast));
         if (realRead)
             offer(runOf(*realRead, forecast));
         realRead = nullptr;
@@ -145,20 +162,29 @@ void HeldRecalculations::replay(PendingResults& results) {
         // and the changes of the real attendance before it with that forecast.
         if (later && (forecastBefore ? *forecastBefore != laterForecast
                                      : formatInteger(laterForecast) != results.forecastText))
-            offer(runOf(later->read, laterForecast));
+            offer(runOf(*later, laterForecast));
         if (realRead)
             offer(runOf(*realRead,
                         forecastBefore ? *forecastBefore : parseInteger(results.forecastText)));
     }
+    std::optional<std::int32_t> realIncomePrice;
     if (last) {
         results.ran = true;
         results.caption = PendingResults::Attendances{last->real, last->shown};
         results.realIncome = last->income;
+        realIncomePrice = m_notes[last->note].read.price;
+    }
+    if (m_lastPriceNote && (!last || *m_lastPriceNote > last->note)) {
+        const Recalculation& read = m_notes[*m_lastPriceNote].read;
+        results.realIncome = *model::realIncome(*read.real, read.price);
+        realIncomePrice = read.price;
     }
     if (lastPositive)
         results.colour = PendingResults::Attendances{lastPositive->real, lastPositive->shown};
     m_notes.clear();
+    m_lastPriceNote.reset();
     m_holding = false;
+    return realIncomePrice;
 }
 
 }  // namespace zolta::model

@@ -3,7 +3,9 @@
 // some twenty factors one by one, and each write recalculates the forecast from every factor
 // field. Where no recalculation on the way can be refused, noting what each one reads (the factor
 // written, K9, the price, the full house, the real attendance) and replaying the notes in order
-// leaves exactly the results the recalculations would have left, at a fraction of the cost.
+// leaves exactly the results the recalculations would have left, at a fraction of the cost. The
+// price is such an input too: a new price that leaves K4 as it was is noted with the real income
+// it brings.
 
 #include <cstdint>
 #include <optional>
@@ -59,15 +61,19 @@ public:
     bool noteRecalculation(const Recalculation& recalculation);
     // Notes an Edit27Change run on a change of the real attendance; false as above.
     bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price);
+    // Notes the real income brought to a new price (no Edit27Change run); false as above.
+    bool notePrice(std::int32_t real, std::int32_t price);
 
     // Replays every note into `results`, as the handlers would have, and stops holding. Only
     // the last recalculation and the last runs of Edit27Change leave anything, so the notes are
-    // gone through from the end, and only as far back as those are found.
-    void replay(PendingResults& results);
+    // gone through from the end, and only as far back as those are found. Returns the price of
+    // the real income the notes left, if they wrote one.
+    std::optional<std::int32_t> replay(PendingResults& results);
 
 private:
+    enum class NoteKind { Recalculation, RealAttendance, Price };
     struct Note {
-        bool recalculation = false;  // else a change of the real attendance
+        NoteKind kind = NoteKind::Recalculation;
         Recalculation read;
         double previous = 0.0;  // what the factor written held before
     };
@@ -76,6 +82,7 @@ private:
         std::int32_t real = 0;
         std::int32_t shown = 0;  // the forecast it read
         std::int32_t income = 0;
+        std::size_t note = 0;  // the note it runs at
     };
 
     // Whether every forecast and income from the factors held so far stays in range.
@@ -88,6 +95,7 @@ private:
     double m_largestK9 = 0.0;
     double m_bound = 0.0;  // the product of the largest magnitudes
     std::vector<Note> m_notes;
+    std::optional<std::size_t> m_lastPriceNote;
 };
 
 }  // namespace zolta::model

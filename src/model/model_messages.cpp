@@ -40,13 +40,17 @@ constexpr ui::Message kRealIncomeOutOfRange{
     "Real'nyi dohod vne predelov: {} zritelei po {}$ ne ukladyvaetsia v predely ot -2147483648 "
     "do 2147483647. Prezhnie cifry ostavleny."};
 
+constexpr ui::Message kUnlistedPrice{"цена не из списка: прогноз для {}$",
+                                     "cena ne iz spiska: prognoz dlia {}$"};
+
 // The star fields as kStarsOutOfRange names them.
 constexpr ui::Message kOwnStarsField{"СЗ-17 своей команды", "SZ-17 svoei komandy"};
 constexpr ui::Message kOpponentStarsField{"СЗ-17 соперника", "SZ-17 sopernika"};
 
 constexpr std::array kMessages = {
     kNotDecimal,     kNotInteger,      kNoCurveShape,  kAnchorOnFixedPrice, kZeroPriceForHyperbola,
-    kNoCurveThrough, kStarsOutOfRange, kK18OutOfRange, kForecastOutOfRange, kRealIncomeOutOfRange};
+    kNoCurveThrough, kStarsOutOfRange, kK18OutOfRange, kForecastOutOfRange, kRealIncomeOutOfRange,
+    kUnlistedPrice};
 
 }  // namespace
 
@@ -91,6 +95,10 @@ std::string forecastOutOfRangeMessage(bool latin) {
 std::string realIncomeOutOfRangeMessage(std::int32_t realAttendance, int price, bool latin) {
     return ui::fillIn(kRealIncomeOutOfRange.in(latin),
                       {formatInteger(realAttendance), formatInteger(price)});
+}
+
+std::string unlistedPriceNote(int price, bool latin) {
+    return ui::fillIn(kUnlistedPrice.in(latin), {formatInteger(price)});
 }
 
 std::span<const ui::Message> messageTable() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the user reads when a field does not parse, the price curve refuses a choice or a figure
-// would leave its range, in the window's language (the conversion messages read alike in both).
+// would leave its range, and which price the forecast is for when the list names none, in the
+// window's language (the conversion messages read alike in both).
 
 #include <cstdint>
 #include <span>
@@ -32,6 +33,9 @@ std::string k18OutOfRangeMessage(bool latin);
 std::string forecastOutOfRangeMessage(bool latin);
 // The real attendance times the price would leave the 32-bit range.
 std::string realIncomeOutOfRangeMessage(std::int32_t realAttendance, int price, bool latin);
+
+// The price list names no price (a typed text): which price the forecast is for.
+std::string unlistedPriceNote(int price, bool latin);
 
 // This layer's messages.
 std::span<const ui::Message> messageTable();

@@ -20,12 +20,13 @@ CurveAnchors withMovableAnchor(const CurveAnchors& anchors, const PricePoint& mo
 }  // namespace
 
 PriceCurveHandlers::PriceCurveHandlers(ui::TForm1& form, ui::TForm3& chartWindow,
-                                       std::uint8_t& curveShape,
+                                       ForecastHandlers& forecast, std::uint8_t& curveShape,
                                        std::array<std::int32_t, 3>& correctionConstants,
                                        std::array<PricePoint, 3>& shapeAnchors,
                                        std::array<PricePoint, 3>& anchors)
     : m_form(form),
       m_chartWindow(chartWindow),
+      m_forecast(forecast),
       m_curveShape(curveShape),
       m_correctionConstants(correctionConstants),
       m_shapeAnchors(shapeAnchors),
@@ -48,6 +49,7 @@ void PriceCurveHandlers::ComboBox4Change() {
             m_k4Texts.text(*k4, m_form.ComboBox4.index());
         m_form.Edit4.setNumberText(k4Text.text, k4Text.number);
     }
+    m_forecast.followPrice();
 }
 
 void PriceCurveHandlers::ComboBox20Change() {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/number_text.h"
 #include "planning/coefficient_spread.h"
@@ -156,7 +158,12 @@ void PlanWindow::show(std::optional<PriceTable> table, const std::string& reason
     const bool sameSize = chart.width() == m_chartWidth && chart.height() == m_chartHeight;
     m_shown = true;
     m_table = std::move(table);
-    m_window.rangeLabel.setCaption(m_table ? rangeLine(*m_table, m_form.latinCaptions) : reason);
+    std::string line = m_table ? rangeLine(*m_table, m_form.latinCaptions) : reason;
+    // No row is the current price when the list names none: the main window's line says which
+    // price its forecast is for, and so does this one.
+    if (const std::string& note = m_form.LabelPrice.caption(); !note.empty())
+        line = note + "\n" + line;
+    m_window.rangeLabel.setCaption(std::move(line));
     m_window.exportButton.setEnabled(m_table.has_value());
     if (!sameTable || !sameSize) {
         m_window.priceTable.setRows(m_table ? gridRows(*m_table, m_form.latinCaptions)

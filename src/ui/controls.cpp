@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 
+#include "ui/typed_item.h"
 #include "ui/utf8.h"
 
 namespace zolta::ui {
@@ -190,11 +191,12 @@ void ListBox::setIndex(int index) {
         index = -1;
     // A selected item's text is the item's, but just after the items were replaced: a restore
     // selects most items its list shows already.
-    if (index == m_index && index >= 0 && !m_itemsReplaced)
+    if (index == m_index && index >= 0 && !m_itemsReplaced && !m_typedText)
         return;
     const std::string_view text = index >= 0
                                       ? std::string_view(m_items[static_cast<std::size_t>(index)])
                                       : std::string_view();
+    m_typedText = false;
     if (index == m_index && text == m_text)
         return;
     m_index = index;
@@ -214,16 +216,26 @@ void ListBox::setItems(std::vector<std::string> items, int index) {
 }
 
 void ListBox::userPick(int index) {
+    // A change event fires only on a real change: the item shown chosen again is none.
+    const int before = m_index;
     setIndex(index);
-    runChange();
+    if (m_index != before)
+        runChange();
 }
 
 void ListBox::userType(std::string text) {
-    const auto found = std::find(m_items.begin(), m_items.end(), text);
-    m_index = found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
-    m_text = std::move(text);
-    notify();
-    runChange();
+    const int index = typedItemIndex(m_items, text, m_numberItems);
+    // A text that names the item shown chooses nothing new; one that names none is a new choice
+    // when it is a new text.
+    const bool changed = index != m_index || (index < 0 && text != m_text);
+    if (text != m_text) {
+        m_text = std::move(text);
+        m_typedText = true;
+        notify();
+    }
+    m_index = index;
+    if (changed)
+        runChange();
 }
 
 void ListBox::runChange() {

@@ -204,11 +204,14 @@ public:
     // Code replaces the items and selects `index` of them: no handler runs.
     void setItems(std::vector<std::string> items, int index);
     // The user chooses item `index` (refused by the caller when out of range): selects it and
-    // runs the change handler.
+    // runs the change handler, unless that item was shown already.
     void userPick(int index);
-    // The user types a text: the item with exactly that text is selected, or none, and the
-    // change handler runs.
+    // The user types a text: the item it names is selected (ui/typed_item), or none. A text that
+    // names the item shown changes no choice and runs nothing; any other runs the change handler
+    // when the list's text or selection changes. The list keeps the text as typed.
     void userType(std::string text);
+    // The items are numbers: a typed text that reads as an item's number names that item.
+    void setNumberItems(bool numberItems) { m_numberItems = numberItems; }
 
     void onChange(Handler handler) { m_onChange = std::move(handler); }
 
@@ -219,6 +222,8 @@ private:
     int m_index = -1;
     std::string m_text;
     bool m_itemsReplaced = false;  // m_text may not be the selected item's
+    bool m_typedText = false;      // m_text is what the user typed, maybe not the item's text
+    bool m_numberItems = false;
     Handler m_onChange;
 };
 

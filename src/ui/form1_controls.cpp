@@ -177,6 +177,7 @@ TForm1::TForm1()
       ButtonFit("ButtonFit", "Подобрать…"),
       ButtonWhy("ButtonWhy", "Почему…"),
       ButtonStadium("ButtonStadium", "Стадион…"),
+      LabelPrice("LabelPrice"),
       Label40("Label40"),
       Label44("Label44"),
       Label45("Label45"),
@@ -187,6 +188,11 @@ TForm1::TForm1()
                      &Edit16, &Edit17, &Edit33, &Edit36, &Edit39},
       m_lastResultLists{&ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5} {
     setTitleButtons(true, false);
+    // People type a price or a size as they write it: "45", "96000".
+    ComboBox4.setNumberItems(true);
+    ComboBox8.setNumberItems(true);
+    // A forecast for a price other than the one typed is a warning.
+    LabelPrice.setColour(Colour::Red);
 
     // Every control in screen order, so the front-end and the runner find them by name.
     for (Control* control : std::initializer_list<Control*>{
@@ -210,8 +216,8 @@ TForm1::TForm1()
              &Panel2,      &ComboBox20,    &Label42,     &Edit29,      &Label43,     &Edit30,
              &Panel3,      &CheckBox1,     &CheckBox2,   &Edit37,      &Edit38,      &Button6,
              &Button2,     &Button1,       &Button3,     &Button4,     &ButtonPlan,  &ButtonFit,
-             &ButtonWhy,   &ButtonStadium, &Label40,     &Label44,     &Label45,     &OpenDialog1,
-             &SaveDialog1})
+             &ButtonWhy,   &ButtonStadium, &LabelPrice,  &Label40,     &Label44,     &Label45,
+             &OpenDialog1, &SaveDialog1})
         registerControl(*control);
 
     OpenDialog1.setTitle("Открыть файл сезона");

@@ -160,6 +160,7 @@ public:
     Button ButtonFit;      // "Подобрать…": shows the constant fit
     Button ButtonWhy;      // "Почему…": shows why two matches' forecasts differ
     Button ButtonStadium;  // "Стадион…": shows the stadium what-if
+    Label LabelPrice;      // the price the forecast is for, when the price list names none
 
     // Credit line.
     Label Label40;

@@ -645,8 +645,6 @@ TEST_F(FrontEndTest, StadiumWhatIfOpensAtThePresentStadiumAndShowsEachPickedSize
     EXPECT_TRUE(waitFor([&] { return !m_app->FormStadium.visible(); })) << "Escape closes it";
 }
 
-// The planning buttons (a button named for its window, not numbered) sit where no other control
-// of either mode is.
 // Each planning window opens beside the main window and clear of the others while the screen
 // has room; the next start puts each where the user left it, and one left off every screen
 // back onto the screen.
@@ -699,6 +697,8 @@ TEST_F(FrontEndTest, PlanningWindowsOpenBesideEachOtherAndWhereTheyWereLeft) {
     EXPECT_EQ(fit.frameGeometry().top(), screen.top());
 }
 
+// The planning buttons (a button named for its window, not numbered) and the line that names the
+// forecast's price sit where no other control of either mode is.
 TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
     for (const bool developerMode : {false, true}) {
         m_frontEnd.reset();
@@ -711,8 +711,10 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
         int buttons = 0;
         for (ui::Control* control : form().controls()) {
             const std::string& name = control->name();
-            if (control->kind() != ui::ControlKind::Button || !name.starts_with("Button") ||
-                std::isdigit(static_cast<unsigned char>(name.back())))
+            const bool planningButton = control->kind() == ui::ControlKind::Button &&
+                                        name.starts_with("Button") &&
+                                        !std::isdigit(static_cast<unsigned char>(name.back()));
+            if (!planningButton && control != &form().LabelPrice)
                 continue;
             ++buttons;
             SCOPED_TRACE(name);
@@ -727,7 +729,7 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
                 EXPECT_FALSE(place(button).intersects(place(otherWidget)));
             }
         }
-        EXPECT_EQ(buttons, 4) << "ButtonPlan, ButtonFit, ButtonWhy and ButtonStadium";
+        EXPECT_EQ(buttons, 5) << "ButtonPlan, ButtonFit, ButtonWhy, ButtonStadium and LabelPrice";
     }
 }
 
@@ -834,6 +836,9 @@ class CaptionFit : public FrontEndTest, public testing::WithParamInterface<bool>
 
 TEST_P(CaptionFit, EveryCaptionFitsItsWidget) {
     start(true, GetParam());
+    // The line that names the forecast's price shows only for a price the list does not name.
+    m_app->perform([this] { form().ComboBox4.userType("abc"); });
+    ASSERT_FALSE(widget<QLabel>("LabelPrice")->text().isEmpty());
     for (QLabel* label : m_frontEnd->mainWindow().findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
         EXPECT_LE(label->sizeHint().width(), label->width());

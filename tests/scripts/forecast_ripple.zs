@@ -23,7 +23,13 @@ print Edit27.text
 print Label39.caption
 print Label39.colour
 print Edit28.text
-# Without the fitted K4 correction: the plain start's 0,373 gives a lower forecast.
+# The price shown picked again is no change: K4 stays as typed and nothing reruns.
+pick ComboBox4 20
+print Edit4.text
+print Edit22.text
+print Edit21.text
+# Another price and back: the curve's K4, and the plain start's 0,373 gives a lower forecast.
+pick ComboBox4 21
 pick ComboBox4 20
 print Edit4.text
 print Edit22.text

@@ -76,18 +76,47 @@ TEST(ListBox, CodeSelectionRunsNothingUserChoiceRunsTheHandler) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"list 0"}));
 }
 
-TEST(ListBox, TypedTextSelectsTheMatchingItemOrNone) {
-    struct Case {
-        const char* typed;
-        int index;
+// The user's choices on the list at "b": the handler runs once for each real change of the
+// choice, and never for the item shown chosen again, picked or typed.
+TEST(ListBox, OnlyARealChangeOfTheChoiceRunsTheHandler) {
+    struct Step {
+        bool typed;
+        const char* text;  // typed
+        int index;         // picked
     };
-    for (const Case& c : {Case{"b", 1}, Case{"B", -1}, Case{"b ", -1}, Case{"", -1}}) {
-        SCOPED_TRACE(c.typed);
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int index;
+        const char* text;
+        std::vector<std::string> log;
+    };
+    const auto pick = [](int index) { return Step{false, "", index}; };
+    const auto type = [](const char* text) { return Step{true, text, 0}; };
+    const std::vector<Case> cases = {
+        {"the item shown picked again", {pick(1)}, 1, "b", {}},
+        {"another item", {pick(0)}, 0, "a", {"list 0"}},
+        {"the item shown typed", {type("b")}, 1, "b", {}},
+        {"another item typed", {type("c")}, 2, "c", {"list 2"}},
+        {"no item, case counts", {type("B")}, -1, "B", {"list -1"}},
+        {"no item, blank counts", {type("b ")}, -1, "b ", {"list -1"}},
+        {"empty", {type("")}, -1, "", {"list -1"}},
+        {"one text typed twice", {type("x"), type("x")}, -1, "x", {"list -1"}},
+        {"a new text of no item", {type("x"), type("xy")}, -1, "xy", {"list -1", "list -1"}},
+        {"an item after a typed text", {type("x"), pick(1)}, 1, "b", {"list -1", "list 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         LoggingForm form;
-        form.list.userType(c.typed);
+        for (const Step& step : c.steps) {
+            if (step.typed)
+                form.list.userType(step.text);
+            else
+                form.list.userPick(step.index);
+        }
         EXPECT_EQ(form.list.index(), c.index);
-        EXPECT_EQ(form.list.text(), c.typed);
-        EXPECT_EQ(form.log.size(), 1u);
+        EXPECT_EQ(form.list.text(), c.text);
+        EXPECT_EQ(form.log, c.log);
     }
 }
 
