@@ -293,6 +293,12 @@ void ForecastHandlers::Edit25Change() {
     }
 }
 
+void ForecastHandlers::putBackResultsBasis(const ResultsBasis& basis) {
+    m_k9Value = basis.k9;
+    m_forecastIncomePrice = basis.forecastIncomePrice;
+    m_realIncomePrice = basis.realIncomePrice;
+}
+
 void ForecastHandlers::followPrice() {
     showPriceNote();
     if (m_restoring) {

@@ -47,6 +47,19 @@ public:
 
     double k9Value() const { return m_k9Value; }
 
+    // What the results on screen were worked out with. Code that walks the window through other
+    // states and puts its controls back as they were (the season report) puts this back with
+    // them, so that the next price followed compares with the incomes the window shows.
+    struct ResultsBasis {
+        double k9 = 0.0;
+        int forecastIncomePrice = 0;
+        std::optional<int> realIncomePrice;
+    };
+    ResultsBasis resultsBasis() const {
+        return {m_k9Value, m_forecastIncomePrice, m_realIncomePrice};
+    }
+    void putBackResultsBasis(const ResultsBasis& basis);
+
 private:
     // While a restore runs: followPrice waits for its end.
     class RestoreScope {

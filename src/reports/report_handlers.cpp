@@ -38,7 +38,7 @@ std::size_t extendedReportRoom(std::size_t n) {
 
 ReportHandlers::ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow,
                                season::SeasonData& season, ui::Platform& platform,
-                               ChartPointList& chartPoints, const model::ForecastHandlers& forecast)
+                               ChartPointList& chartPoints, model::ForecastHandlers& forecast)
     : m_form(form),
       m_reportWindow(reportWindow),
       m_season(season),
@@ -63,14 +63,19 @@ void ReportHandlers::Button4Click() {
     // The walk moves the current match through the season: the window is put back as the press
     // found it, inputs typed and not applied included, also where a refusal stops the walk.
     const ui::WindowState before(m_form);
+    const model::ForecastHandlers::ResultsBasis basis = m_forecast.resultsBasis();
+    const auto putBack = [&] {
+        before.putBack();
+        m_forecast.putBackResultsBasis(basis);
+    };
     WrittenReports written;
     try {
         written = walkAndWrite(reportPath);
     } catch (...) {
-        before.putBack();
+        putBack();
         throw;
     }
-    before.putBack();
+    putBack();
 
     // Left checked when the file could not be written, so the next press tries again.
     if (written.extended)

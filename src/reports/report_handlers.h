@@ -27,7 +27,7 @@ class ReportHandlers {
 public:
     ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow, season::SeasonData& season,
                    ui::Platform& platform, ChartPointList& chartPoints,
-                   const model::ForecastHandlers& forecast);
+                   model::ForecastHandlers& forecast);
 
     void Form2Create();   // places the report window
     void Button4Click();  // season report
@@ -78,7 +78,8 @@ private:
     season::SeasonData& m_season;
     ui::Platform& m_platform;
     ChartPointList& m_chartPoints;
-    const model::ForecastHandlers& m_forecast;  // for the constant K9 the walk's forecasts use
+    // The constant K9 the walk's forecasts use, and what the results shown were worked out with.
+    model::ForecastHandlers& m_forecast;
     MatrixWalk m_matrixWalk = MatrixWalk::Quick;
 };
 

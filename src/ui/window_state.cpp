@@ -40,7 +40,8 @@ WindowState::WindowState(Form& form) {
             }
             case ControlKind::List: {
                 auto& list = static_cast<ListBox&>(*control);
-                m_lists.push_back({&list, list.m_index, list.m_text, list.m_itemsReplaced});
+                m_lists.push_back(
+                    {&list, list.m_index, list.m_text, list.m_itemsReplaced, list.m_typedText});
                 break;
             }
             case ControlKind::Spin: {
@@ -94,6 +95,7 @@ void WindowState::putBack() const {
         bool changed = putBackValue(l.m_index, v.index);
         changed = putBackValue(l.m_text, v.text) || changed;
         l.m_itemsReplaced = v.itemsReplaced;
+        l.m_typedText = v.typedText;
         if (changed)
             l.notify();
     }

@@ -53,6 +53,7 @@ private:
         int index;
         std::string text;
         bool itemsReplaced;
+        bool typedText;
     };
     struct SpinValues {
         SpinButton* control;

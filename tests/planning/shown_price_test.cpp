@@ -1,5 +1,6 @@
 // Both incomes always stand at the price the window shows, whichever way the price came there: a
-// pick, a typed text, a restore, a load, the refresh after a cancelled load, the planner's row.
+// pick, a typed text, a restore, a load, the refresh after a cancelled load, the planner's row, a
+// pick after the season report has walked the window through the season and put it back.
 // Where nothing about the price changed nothing is written again, and no way writes an income
 // twice or shows a box the price does not call for.
 
@@ -68,6 +69,13 @@ const std::vector<PathCase>& pathCases() {
         {"a load", [](auto& w) { pickPrice(w, 0); }, [](auto& w) { load(w, true); }, 48},
         {"the refresh after a cancelled load", [](auto& w) { pickPrice(w, 0); },
          [](auto& w) { load(w, false); }, 48},
+        // The report's walk ends on match 2 at 48$ and puts the window back at 60$.
+        {"a pick after the season report",
+         [](auto& w) {
+             pickPrice(w, 0);
+             w.user([&] { w.app.Form1.Button4.click(); });
+         },
+         [](auto& w) { pickPrice(w, 12); }, 48},
         {"the planner's row", [](auto& w) { w.user([&] { w.app.Form1.ButtonPlan.click(); }); },
          [](auto& w) { w.user([&] { w.app.FormPlan.priceTable.userSelect(0); }); }, 60},
     };
