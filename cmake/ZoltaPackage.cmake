@@ -20,7 +20,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The workbook export opens libxlsxwriter itself, so the libraries read from the programs miss it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, ${ZOLTA_XLSXWRITER_PACKAGE}")
 # The window's fixed layout is drawn for a font with Arial's widths (window_font).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2 | fonts-liberation")
 

@@ -2,7 +2,6 @@
 
 #include <locale.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <array>
 #include <cerrno>
@@ -16,6 +15,7 @@
 
 #include "model/number_text.h"
 #include "planning/price_table_csv.h"
+#include "planning/xlsx_writer.h"
 #include "ui/convert_error.h"
 #include "ui/file_io.h"
 
@@ -154,14 +154,14 @@ private:
 
 class SheetFormats {
 public:
-    explicit SheetFormats(lxw_workbook* workbook) : m_workbook(workbook) {}
+    SheetFormats(const XlsxWriter& x, lxw_workbook* workbook) : m_x(x), m_workbook(workbook) {}
 
     lxw_format* heading() {
         if (m_heading == nullptr) {
-            m_heading = workbook_add_format(m_workbook);
-            format_set_bold(m_heading);
-            format_set_align(m_heading, LXW_ALIGN_CENTER);
-            format_set_bottom(m_heading, LXW_BORDER_THIN);
+            m_heading = m_x.workbookAddFormat(m_workbook);
+            m_x.formatSetBold(m_heading);
+            m_x.formatSetAlign(m_heading, LXW_ALIGN_CENTER);
+            m_x.formatSetBottom(m_heading, LXW_BORDER_THIN);
         }
         return m_heading;
     }
@@ -170,20 +170,21 @@ public:
     lxw_format* cell(Figure figure, Fill fill, bool bold) {
         lxw_format*& format = m_cells[{figure, fill, bold}];
         if (format == nullptr) {
-            format = workbook_add_format(m_workbook);
+            format = m_x.workbookAddFormat(m_workbook);
             if (const char* code = formatCode(figure))
-                format_set_num_format(format, code);
+                m_x.formatSetNumFormat(format, code);
             if (fill != Fill::None) {
-                format_set_pattern(format, LXW_PATTERN_SOLID);
-                format_set_bg_color(format, fillColour(fill));
+                m_x.formatSetPattern(format, LXW_PATTERN_SOLID);
+                m_x.formatSetBgColor(format, fillColour(fill));
             }
             if (bold)
-                format_set_bold(format);
+                m_x.formatSetBold(format);
         }
         return format;
     }
 
 private:
+    const XlsxWriter& m_x;
     lxw_workbook* m_workbook;
     lxw_format* m_heading = nullptr;
     std::map<std::tuple<Figure, Fill, bool>, lxw_format*> m_cells;
@@ -212,15 +213,16 @@ std::array<std::optional<double>, kPriceColumnCount - 1> rowFigures(const PriceR
             high};
 }
 
-void writeTable(lxw_worksheet* sheet, SheetFormats& formats, const PriceTable& table, bool latin) {
+void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats,
+                const PriceTable& table, bool latin) {
     const auto& headings = priceTableHeadings(latin);
     for (std::size_t column = 0; column < kPriceColumnCount; ++column) {
         const auto col = static_cast<lxw_col_t>(column);
-        worksheet_set_column(sheet, col, col, kColumnWidths[column], nullptr);
-        worksheet_write_string(sheet, 0, col, std::string(headings[column]).c_str(),
+        x.worksheetSetColumn(sheet, col, col, kColumnWidths[column], nullptr);
+        x.worksheetWriteString(sheet, 0, col, std::string(headings[column]).c_str(),
                                formats.heading());
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    x.worksheetFreezePanes(sheet, 1, 0);
 
     lxw_row_t line = 1;
     for (const PriceRow& row : table.rows) {
@@ -232,14 +234,14 @@ void writeTable(lxw_worksheet* sheet, SheetFormats& formats, const PriceTable& t
             const auto col = static_cast<lxw_col_t>(column);
             lxw_format* format = formats.cell(kColumnFigures[column], fill, bold);
             if (figures[column])
-                worksheet_write_number(sheet, line, col, *figures[column], format);
+                x.worksheetWriteNumber(sheet, line, col, *figures[column], format);
             else if (!texts[column].empty())
-                worksheet_write_string(sheet, line, col, texts[column].c_str(), format);
+                x.worksheetWriteString(sheet, line, col, texts[column].c_str(), format);
             else
-                worksheet_write_blank(sheet, line, col, format);
+                x.worksheetWriteBlank(sheet, line, col, format);
         }
         const auto marksColumn = static_cast<lxw_col_t>(figures.size());
-        worksheet_write_string(sheet, line, marksColumn, markLetters(row.marks).c_str(),
+        x.worksheetWriteString(sheet, line, marksColumn, markLetters(row.marks).c_str(),
                                formats.cell(Figure::Text, fill, bold));
         ++line;
     }
@@ -247,7 +249,7 @@ void writeTable(lxw_worksheet* sheet, SheetFormats& formats, const PriceTable& t
     // One empty line, then what the colours and letters mean.
     ++line;
     for (const auto& [fill, text] : (latin ? kLatin : kRussian).legend) {
-        worksheet_write_string(sheet, line, 0, text,
+        x.worksheetWriteString(sheet, line, 0, text,
                                formats.cell(Figure::Text, fill, fill == Fill::Current));
         ++line;
     }
@@ -262,29 +264,34 @@ std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool lati
             *error = std::move(reason);
         return std::nullopt;
     };
+    std::string unavailable;
+    const XlsxWriter* library = xlsxWriter(&unavailable);
+    if (library == nullptr)
+        return fail(unavailable);
+    const XlsxWriter& x = *library;
     const ScratchFile scratch;
     if (scratch.path().empty())
         return fail(scratch.error());
 
     const ClassicNumbers classic;
     const SheetTexts& texts = latin ? kLatin : kRussian;
-    lxw_workbook* workbook = workbook_new(scratch.path().c_str());
+    lxw_workbook* workbook = x.workbookNew(scratch.path().c_str());
     if (workbook == nullptr)
         return fail(std::strerror(errno != 0 ? errno : ENOMEM));
     std::string title(texts.title);
     lxw_doc_properties properties{};
     properties.title = title.data();
-    workbook_set_properties(workbook, &properties);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, texts.sheet);
-    SheetFormats formats(workbook);
+    x.workbookSetProperties(workbook, &properties);
+    lxw_worksheet* sheet = x.workbookAddWorksheet(workbook, texts.sheet);
+    SheetFormats formats(x, workbook);
     if (sheet != nullptr)
-        writeTable(sheet, formats, table, latin);
+        writeTable(x, sheet, formats, table, latin);
     // Closing writes the file and frees the workbook, whatever it returns.
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = x.workbookClose(workbook);
     if (sheet == nullptr)
         return fail("the worksheet could not be added");
     if (closed != LXW_NO_ERROR)
-        return fail(lxw_strerror(closed));
+        return fail(x.lxwStrerror(closed));
 
     std::string reason;
     std::optional<std::string> bytes = ui::readFile(scratch.path(), &reason);
