@@ -17,6 +17,7 @@
 #include "ui/convert_error.h"
 #include "ui/file_io.h"
 #include "ui/messages.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
@@ -68,7 +69,6 @@ std::string coefficientText(double value) {
 // The prices left out, as runs of neighbouring prices from the lowest up: "5$, 44–60$".
 std::string faultyPrices(const PriceTable& table) {
     std::string text;
-    const auto dollars = [](int price) { return model::formatInteger(price) + "$"; };
     for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
         if (row->curveFault == CurveFault::None)
             continue;
@@ -78,9 +78,9 @@ std::string faultyPrices(const PriceTable& table) {
             ++last;
         if (!text.empty())
             text += ", ";
-        text += dollars(row->price);
+        text += ui::priceText(row->price);
         if (last != row)
-            text += "–" + dollars(last->price);
+            text += "–" + ui::priceText(last->price);
         row = last;
     }
     return text;
