@@ -1,7 +1,6 @@
 #include "planning/plan_window.h"
 
 #include <array>
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -61,11 +60,6 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-// Three decimals are as many as the match coefficients have.
-std::string coefficientText(double value) {
-    return model::formatGeneral(std::round(value * 1000.0) / 1000.0);
-}
-
 // The prices left out, as runs of neighbouring prices from the lowest up: "5$, 44–60$".
 std::string faultyPrices(const PriceTable& table) {
     std::string text;
@@ -89,12 +83,11 @@ std::string faultyPrices(const PriceTable& table) {
 std::string rangeLine(const PriceTable& table, bool latin) {
     if (!hasSoundPrice(table))
         return noSoundPriceReason(latin);
-    std::string line =
-        table.spread
-            ? ui::fillIn(textsIn(latin).spread,
-                         {coefficientText(table.spread->low), coefficientText(table.spread->high),
-                          model::formatInteger(table.countedMatches)})
-            : fewMatchesReason(table.countedMatches, latin);
+    std::string line = table.spread ? ui::fillIn(textsIn(latin).spread,
+                                                 {model::formatThousandths(table.spread->low),
+                                                  model::formatThousandths(table.spread->high),
+                                                  model::formatInteger(table.countedMatches)})
+                                    : fewMatchesReason(table.countedMatches, latin);
     if (const std::string faulty = faultyPrices(table); !faulty.empty())
         line += ". " + faultyPricesNote(faulty, latin);
     return line;
