@@ -86,7 +86,7 @@ ReportBaseline ReportBaseline::capture(app::Application& app, bool extended) {
         app.perform([&app, k] { app.Form1.UpDown1.setPosition(k); });
         vectors.push_back(reports::readComparisonVector(f));
         baseline.m_rowNames.emplace_back(
-            reports::nameBytes(app.Season.Matches[static_cast<std::size_t>(k - 1)].OpponentName));
+            season::nameBytes(app.Season.Matches[static_cast<std::size_t>(k - 1)].OpponentName));
         if (f.CheckBox3.checked())
             continue;
         baseline.m_rows.push_back(PlainRow{

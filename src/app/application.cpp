@@ -64,14 +64,9 @@ bool Application::close() {
 void Application::perform(const std::function<void()>& action) {
     ++m_depth;
     runGuarded(action);
-    // Once per event, after everything it changed: the planning windows read the main window
-    // as the event left it, within the same repaint.
-    if (m_depth == 1 && !m_finished) {
-        runGuarded([this] { plan.follow(); });
-        runGuarded([this] { fit.follow(); });
-        runGuarded([this] { why.follow(); });
-        runGuarded([this] { stadium.follow(); });
-    }
+    if (m_depth == 1 && !m_finished)
+        for (const std::function<void()>& atEnd : m_eventEnd)
+            runGuarded(atEnd);
     --m_depth;
     if (m_depth == 0 && m_afterEvent)
         m_afterEvent();

@@ -44,9 +44,12 @@ public:
     int exitStatus() const { return m_exitStatus; }
 
     // Runs one user event to completion. Conversion errors and refusals reach the user as an
-    // error box; the planning windows, when they show, follow what the event changed; the
-    // after-event callback then runs once (the front-end repaints there).
+    // error box; what runs at the event's end (onEventEnd) then runs in the order registered,
+    // each with its own error box; the after-event callback then runs once (the front-end
+    // repaints there).
     void perform(const std::function<void()>& action);
+    // Registers what runs at the end of each outermost event, after everything it changed.
+    void onEventEnd(std::function<void()> action) { m_eventEnd.push_back(std::move(action)); }
     void setAfterEvent(std::function<void()> afterEvent) { m_afterEvent = std::move(afterEvent); }
 
     ui::Platform& platform() { return m_platform; }
@@ -87,6 +90,7 @@ private:
 
     ui::Platform& m_platform;
     std::function<void()> m_afterEvent;
+    std::vector<std::function<void()>> m_eventEnd;
     int m_depth = 0;
     bool m_started = false;
     bool m_finished = false;

@@ -77,6 +77,13 @@ void wireEvents(Application& app) {
     app.FormWhy.MatchA.onChange([&app] { app.why.matchPicked(); });
     app.FormWhy.MatchB.onChange([&app] { app.why.matchPicked(); });
     app.FormStadium.Size.onChange([&app] { app.stadium.sizeChosen(); });
+
+    // Once per event, after everything it changed: the planning windows read the main window
+    // as the event left it, within the same repaint.
+    app.onEventEnd([&app] { app.plan.follow(); });
+    app.onEventEnd([&app] { app.fit.follow(); });
+    app.onEventEnd([&app] { app.why.follow(); });
+    app.onEventEnd([&app] { app.stadium.follow(); });
 }
 
 }  // namespace zolta::app

@@ -23,7 +23,7 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
                      model::StandingHandlers& standing);
 
 // Every row: the model's, then the price curve, the match entry, the files, the reports and the
-// secondary windows.
+// secondary windows; last, the planning windows following at each event's end.
 void wireEvents(Application& app);
 
 }  // namespace zolta::app

@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 
+#include "ui/ticket_lists.h"
+
 namespace zolta::model {
 
 // The nineteen factor fields in the order they are multiplied: K1 to K8, K10 to K17, K18, K19
@@ -16,15 +18,10 @@ namespace zolta::model {
 inline constexpr std::size_t kFactorFieldCount = 19;
 using FactorValues = std::array<double, kFactorFieldCount>;
 
-// The price list's item as dollars: "60$" at index 0 down to "5$" at 55; no selection (-1)
-// gives 61 as the arithmetic says.
-constexpr int ticketPrice(int priceIndex) {
-    return 60 - priceIndex;
-}
-// The stadium list's item in thousands of seats: 100 at index 0 down to 10 at 90.
-constexpr int stadiumThousands(int stadiumIndex) {
-    return 100 - stadiumIndex;
-}
+// The arithmetic reads the price in dollars and the size in thousands of seats from the lists.
+using ui::stadiumThousands;
+using ui::ticketPrice;
+
 // The seats: 1000 x the thousands of seats.
 constexpr int stadiumCapacity(int stadiumIndex) {
     return 1000 * stadiumThousands(stadiumIndex);

@@ -522,6 +522,10 @@ void setGeneralText(ui::EditField& field, double value) {
     field.setFormedText(formatGeneral(value), value, std::nullopt);
 }
 
+std::string formatThousandths(double value) {
+    return formatGeneral(roundToThousandths(value));
+}
+
 std::string formatInteger(std::int64_t value) {
     return std::to_string(value);
 }

@@ -3,6 +3,7 @@
 // format. Nothing else converts numbers to texts or back, so every field reads and writes alike
 // whatever the machine's locale.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,13 @@ std::string formatGeneral(double value);
 // as the value exactly, the field keeps the value as its number, so that the recalculation its
 // change runs does not read the text again.
 void setGeneralText(ui::EditField& field, double value);
+
+// The value rounded to three decimals, as many as the match coefficients have (halves away from
+// zero), and that as formatGeneral writes it: 1.0476 -> "1,048".
+inline double roundToThousandths(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+std::string formatThousandths(double value);
 
 // Plain decimal digits with a leading minus when negative.
 std::string formatInteger(std::int64_t value);

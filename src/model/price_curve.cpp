@@ -16,11 +16,6 @@ namespace {
 
 using Extended = long double;
 
-// The price list's index of a price: the inverse of ticketPrice.
-constexpr int listIndex(int price) {
-    return ticketPrice(0) - price;
-}
-
 // The prices at which the list (4$ is the chart's first point, 61$ the list without a
 // selection) and the chart evaluate the curve.
 constexpr int kLowestEvaluatedPrice = 4;
@@ -54,7 +49,7 @@ bool isFiniteOverPrices(int shape, const CurveCoefficients& c) {
     if (!isFinite(c))
         return false;
     for (int price = kLowestEvaluatedPrice; price <= kHighestEvaluatedPrice; ++price) {
-        const auto listValue = priceCoefficient(shape, listIndex(price), c);
+        const auto listValue = priceCoefficient(shape, ui::priceIndex(price), c);
         const auto chartValue = curveValueForChart(shape, price, c);
         if (!listValue || !std::isfinite(static_cast<double>(*listValue)))
             return false;

@@ -11,10 +11,6 @@
 
 namespace zolta::planning {
 
-int px(double value) {
-    return model::truncateToInt32(value);
-}
-
 int textWidth(std::string_view text) {
     return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
 }

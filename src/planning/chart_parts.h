@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/pixels.h"
 #include "ui/canvas.h"
 
 namespace zolta::planning {
@@ -20,8 +21,7 @@ inline constexpr int kCharWidth = 6;
 // Room above the highest value, so that the top of a curve or the highest point stays inside.
 inline constexpr double kHeadroom = 1.1;
 
-// A scaled value as a pixel coordinate, truncated toward zero as the canvas wants it.
-int px(double value);
+using reports::px;
 // The rough width of a text in pixels.
 int textWidth(std::string_view text);
 

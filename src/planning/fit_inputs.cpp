@@ -1,6 +1,5 @@
 #include "planning/fit_inputs.h"
 
-#include <cmath>
 #include <limits>
 
 #include "model/number_text.h"
@@ -14,7 +13,7 @@ namespace {
 // coefficient was truncated to, as the nearest double.
 double shownCoefficient(std::int32_t real, std::int32_t forecast) {
     const auto coefficient = model::matchCoefficient(real, forecast);
-    return coefficient ? std::round(*coefficient * 1000.0) / 1000.0 : 0.0;
+    return coefficient ? model::roundToThousandths(*coefficient) : 0.0;
 }
 
 }  // namespace

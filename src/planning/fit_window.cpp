@@ -1,7 +1,6 @@
 #include "planning/fit_window.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "model/number_text.h"
@@ -75,11 +74,6 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-// Three decimals are as many as the match coefficients have.
-std::string spreadText(double spread) {
-    return model::formatGeneral(std::round(spread * 1000.0) / 1000.0);
-}
-
 std::string plainLine(const PlainFit& fit, bool latin) {
     return ui::fillIn(textsIn(latin).plain,
                       {model::formatInteger(fit.presentConstant),
@@ -92,7 +86,7 @@ std::string censoredLine(const CensoredFit& fit, bool latin) {
     if (fit.failure)
         return ui::fillIn(texts.noCensored, {censoredFitReason(fit, latin)});
     return ui::fillIn(texts.censored,
-                      {model::formatInteger(fit.constant), spreadText(fit.spread),
+                      {model::formatInteger(fit.constant), model::formatThousandths(fit.spread),
                        model::formatInteger(fit.soldOut), model::formatInteger(fit.count)});
 }
 

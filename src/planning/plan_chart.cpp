@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "planning/chart_parts.h"
 #include "planning/price_table_csv.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
@@ -62,7 +63,7 @@ const Texts& textsIn(bool latin) {
 }
 
 const PriceRow& rowAt(const PriceTable& table, int price) {
-    return table.rows[static_cast<std::size_t>(kHighestPrice - price)];
+    return table.rows[static_cast<std::size_t>(ui::priceIndex(price))];
 }
 
 // One plot: a box on the surface, prices across and the values from 0 up.
@@ -290,7 +291,7 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
 
     canvas.setSolidBrush(kWhite);
     for (int price = kLowestPrice; price <= kHighestPrice; price += kLabelStep)
-        canvas.textOut(px(money.x(price)) - 8, money.bottom + 4, model::formatInteger(price) + "$");
+        canvas.textOut(px(money.x(price)) - 8, money.bottom + 4, ui::priceText(price));
 
     // Each price's column reaches halfway to its neighbours, so the columns tile the plots.
     std::vector<ui::HotSpot> spots;

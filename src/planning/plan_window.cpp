@@ -1,7 +1,6 @@
 #include "planning/plan_window.h"
 
 #include <array>
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "ui/convert_error.h"
 #include "ui/file_io.h"
 #include "ui/messages.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
@@ -60,15 +60,9 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-// Three decimals are as many as the match coefficients have.
-std::string coefficientText(double value) {
-    return model::formatGeneral(std::round(value * 1000.0) / 1000.0);
-}
-
 // The prices left out, as runs of neighbouring prices from the lowest up: "5$, 44–60$".
 std::string faultyPrices(const PriceTable& table) {
     std::string text;
-    const auto dollars = [](int price) { return model::formatInteger(price) + "$"; };
     for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
         if (row->curveFault == CurveFault::None)
             continue;
@@ -78,9 +72,9 @@ std::string faultyPrices(const PriceTable& table) {
             ++last;
         if (!text.empty())
             text += ", ";
-        text += dollars(row->price);
+        text += ui::priceText(row->price);
         if (last != row)
-            text += "–" + dollars(last->price);
+            text += "–" + ui::priceText(last->price);
         row = last;
     }
     return text;
@@ -89,12 +83,11 @@ std::string faultyPrices(const PriceTable& table) {
 std::string rangeLine(const PriceTable& table, bool latin) {
     if (!hasSoundPrice(table))
         return noSoundPriceReason(latin);
-    std::string line =
-        table.spread
-            ? ui::fillIn(textsIn(latin).spread,
-                         {coefficientText(table.spread->low), coefficientText(table.spread->high),
-                          model::formatInteger(table.countedMatches)})
-            : fewMatchesReason(table.countedMatches, latin);
+    std::string line = table.spread ? ui::fillIn(textsIn(latin).spread,
+                                                 {model::formatThousandths(table.spread->low),
+                                                  model::formatThousandths(table.spread->high),
+                                                  model::formatInteger(table.countedMatches)})
+                                    : fewMatchesReason(table.countedMatches, latin);
     if (const std::string faulty = faultyPrices(table); !faulty.empty())
         line += ". " + faultyPricesNote(faulty, latin);
     return line;

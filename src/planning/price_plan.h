@@ -12,11 +12,12 @@
 #include "model/forecast.h"
 #include "model/price_curve.h"
 #include "planning/coefficient_spread.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 
-// The price list: "60$" (index 0) down to "5$" (index 55).
-inline constexpr int kPriceCount = 56;
+// A row for each item of the price list.
+using ui::kPriceCount;
 // K4's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kPriceFactorSlot = 3;
 

@@ -61,7 +61,7 @@ struct ShownMatch {
 
 // What selecting an item from code leaves in a list: the index, or none when it is outside.
 int selected(const ui::ListBox& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.items().size() ? index : -1;
+    return list.holds(index) ? index : -1;
 }
 
 float strengthFigure(const std::string& text) {

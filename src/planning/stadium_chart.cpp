@@ -6,6 +6,7 @@
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "planning/chart_parts.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
@@ -75,7 +76,7 @@ void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
         gridXs.push_back(plot.x(seats));
     drawPlotFrame(canvas, plot, gridXs, labelLeft);
     for (int seats = kSmallest; seats <= kLargest; seats += kLabelStep) {
-        const std::string label = model::formatInteger(seats) + ".000";
+        const std::string label = ui::thousandSeatsText(seats);
         canvas.textOut(plot.x(seats) - textWidth(label) / 2, plot.bottom + 4, label);
     }
 }

@@ -52,10 +52,6 @@ std::string opponentOf(const season::SeasonData& season, int number) {
 
 }  // namespace
 
-std::string stadiumText(int stadiumIndex) {
-    return model::formatInteger(model::stadiumThousands(stadiumIndex)) + ".000";
-}
-
 StadiumInputs collectStadiumInputs(const ui::TForm1& form, const season::SeasonData& season,
                                    double k9, const model::CurveCoefficients& curve) {
     StadiumInputs inputs;

@@ -13,16 +13,16 @@
 #include "model/price_curve.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 
-// The stadium list: "100.000" (index 0) down to "10.000" (index 90).
-inline constexpr int kStadiumCount = 91;
+// A size for each item of the stadium list.
+using ui::kStadiumCount;
 // K8's place among the factors, as the recalculation multiplies them.
 inline constexpr std::size_t kStadiumFactorSlot = 7;
 
-// The size as the stadium list shows it: "50.000".
-std::string stadiumText(int stadiumIndex);
+using ui::stadiumText;
 
 // A counted match as restoring it shows it in the main window.
 struct StadiumMatch {

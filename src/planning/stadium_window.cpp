@@ -101,10 +101,6 @@ std::vector<ui::StringGrid::Row> gridRows(const StadiumWhatIf& whatIf, bool lati
     return rows;
 }
 
-bool isListedSize(const ui::ListBox& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.items().size();
-}
-
 }  // namespace
 
 StadiumWindow::StadiumWindow(ui::TFormStadium& window, const ui::TForm1& form,
@@ -143,7 +139,7 @@ void StadiumWindow::follow() {
         return;
     const bool latin = m_form.latinCaptions;
     const int size = m_window.Size.index();
-    if (!isListedSize(m_window.Size, size)) {
+    if (!m_window.Size.holds(size)) {
         show(std::nullopt, std::string(textsIn(latin).noSize));
         return;
     }

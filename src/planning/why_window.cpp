@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "model/number_text.h"
@@ -68,11 +67,6 @@ const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
 }
 
-// Three decimals are as many as the match coefficients have.
-std::string coefficientText(double value) {
-    return model::formatGeneral(std::round(value * 1000.0) / 1000.0);
-}
-
 std::string matchItem(const season::SeasonData& season, int number) {
     const std::string opponent =
         season::nameText(season.Matches[static_cast<std::size_t>(number - 1)].OpponentName);
@@ -105,8 +99,9 @@ std::string splitLine(const FactorWaterfall& w, bool latin) {
 std::string unexplainedLine(const FactorWaterfall& w, bool latin) {
     const WindowTexts& t = textsIn(latin);
     if (const std::optional<double> ratio = w.unexplainedRatio())
-        return ui::fillIn(t.unexplained, {coefficientText(*ratio), coefficientText(*w.coefficientB),
-                                          coefficientText(*w.coefficientA)});
+        return ui::fillIn(t.unexplained, {model::formatThousandths(*ratio),
+                                          model::formatThousandths(*w.coefficientB),
+                                          model::formatThousandths(*w.coefficientA)});
     const bool missingA = w.coefficientA.value_or(0.0) == 0.0;
     return ui::fillIn(t.unknownPart, {zeroCoefficientReason(missingA ? "A" : "B", latin)});
 }

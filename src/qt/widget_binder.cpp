@@ -277,7 +277,7 @@ void WidgetBinder::bindList(ui::ListBox& list, QComboBox* widget, QColor default
         setTextColour(widget, textColour(ui::Colour::WindowText, defaultColour, widget));
     });
     connect(widget, &QComboBox::activated, this, [this, &list](int index) {
-        if (index >= 0 && index < static_cast<int>(list.items().size()))
+        if (list.holds(index))
             perform([&] { list.userPick(index); });
     });
     if (QLineEdit* line = widget->lineEdit()) {

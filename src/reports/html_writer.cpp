@@ -72,9 +72,9 @@ std::optional<char> cyrillicLetter(std::string_view utf8, std::size_t i) {
     if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80)
         return std::nullopt;
     const char32_t cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (next & 0x3F);
-    if (cp < 0x0410 || cp > 0x044F)
-        return std::nullopt;
-    return static_cast<char>(0xC0 + (cp - 0x0410));
+    if (const auto letter = ui::cyrillicLetterByte(cp))
+        return static_cast<char>(*letter);
+    return std::nullopt;
 }
 
 // The bytes that end a run that goes in as it is: every byte from 0x80 on, and when escaping the
@@ -139,14 +139,6 @@ void appendEscapedBytes(std::string& out, std::string_view cp1251) {
     }
 }
 
-std::string_view nameBytes(const season::NameBuffer& buffer) {
-    const void* end = std::memchr(buffer.data(), '\0', buffer.size());
-    const std::size_t length =
-        end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data())
-            : buffer.size();
-    return {buffer.data(), length};
-}
-
 HtmlWriter& HtmlWriter::markup(std::string_view utf8) {
     appendHtmlText(m_bytes, utf8, false);
     return *this;
@@ -158,7 +150,7 @@ HtmlWriter& HtmlWriter::userText(std::string_view utf8) {
 }
 
 HtmlWriter& HtmlWriter::userName(const season::NameBuffer& name) {
-    appendEscapedBytes(m_bytes, nameBytes(name));
+    appendEscapedBytes(m_bytes, season::nameBytes(name));
     return *this;
 }
 

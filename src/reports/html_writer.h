@@ -17,9 +17,6 @@ void appendHtmlText(std::string& out, std::string_view utf8, bool escape);
 // Appends code page bytes as they are, with only the five markup characters escaped.
 void appendEscapedBytes(std::string& out, std::string_view cp1251);
 
-// The zero-terminated bytes of a name buffer (all of it when no terminator).
-std::string_view nameBytes(const season::NameBuffer& buffer);
-
 class HtmlWriter {
 public:
     // A piece of the program's own markup, UTF-8 in the source.

@@ -1,6 +1,7 @@
 #include "reports/price_chart.h"
 
 #include "model/number_text.h"
+#include "reports/pixels.h"
 
 namespace zolta::reports {
 
@@ -33,12 +34,6 @@ struct Scales {
     double y(double k4) const { return zeroY - k4 * perTenth * 10.0; }
     double gridY(double tenths) const { return tenths * perTenth + 10.0; }
 };
-
-// Every coordinate is truncated toward zero; far-off values (a steep curve, a wild match
-// coefficient) are clamped instead of overflowing, and the surface clips them.
-int px(double value) {
-    return model::truncateToInt32(value);
-}
 
 void line(ui::Canvas& canvas, double x1, double y1, double x2, double y2) {
     canvas.moveTo(px(x1), px(y1));

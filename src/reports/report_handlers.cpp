@@ -21,10 +21,6 @@
 namespace zolta::reports {
 namespace {
 
-bool indexFits(const ui::ListBox& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.items().size();
-}
-
 // Room for the files of n matches, so that their texts grow without copies: a plain row takes
 // some 300 bytes, an extended row some 900 and a matrix cell at most 51.
 std::size_t plainReportRoom(std::size_t n) {
@@ -168,11 +164,11 @@ bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
             {&m_form.ComboBox17, r.Status},
         };
         for (const auto& [list, index] : selections) {
-            if (!indexFits(*list, index))
+            if (!list->holds(index))
                 return false;
         }
         for (std::size_t i = 0; i < r.LastResults.size(); ++i) {
-            if (!indexFits(*m_form.lastResultLists()[i], r.LastResults[i]))
+            if (!m_form.lastResultLists()[i]->holds(r.LastResults[i]))
                 return false;
         }
     }

@@ -14,16 +14,6 @@ bool SeasonData::RecordIsFilled(int index) const {
     return record.OwnSS14 != 0.0 && record.OpponentSS14 != 0.0 && record.LeagueSS14 != 0.0;
 }
 
-namespace {
-
-// A file may carry a buffer without a terminator; the name then ends with the buffer.
-std::string_view nameBytes(const NameBuffer& buffer) {
-    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    return {buffer.data(), static_cast<std::size_t>(end - buffer.begin())};
-}
-
-}  // namespace
-
 std::string nameText(const NameBuffer& buffer) {
     return ui::fromCp1251(nameBytes(buffer));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,16 @@ struct SeasonData {
     // A record whose three key fields are all non-zero holds a match.
     bool RecordIsFilled(int index) const;
 };
+
+// The code page bytes of the name in a buffer, up to its terminator; a file may carry a buffer
+// without one, and the name then ends with the buffer.
+inline std::string_view nameBytes(const NameBuffer& buffer) {
+    const void* end = std::memchr(buffer.data(), '\0', buffer.size());
+    const std::size_t length =
+        end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data())
+            : buffer.size();
+    return {buffer.data(), length};
+}
 
 // The zero-terminated name in a buffer, as UTF-8.
 std::string nameText(const NameBuffer& buffer);

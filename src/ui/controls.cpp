@@ -187,7 +187,7 @@ ListBox::ListBox(std::string name, std::vector<std::string> items, int index)
 }
 
 void ListBox::setIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(m_items.size()))
+    if (!holds(index))
         index = -1;
     // A selected item's text is the item's, but just after the items were replaced: a restore
     // selects most items its list shows already.

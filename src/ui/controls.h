@@ -198,6 +198,10 @@ public:
     const std::vector<std::string>& items() const { return m_items; }
     int index() const { return m_index; }
     const std::string& text() const { return m_text; }
+    // Whether `index` names one of the items.
+    bool holds(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < m_items.size();
+    }
 
     // Code selects an item: no handler runs. An index outside the items selects none (-1).
     void setIndex(int index);

@@ -65,9 +65,8 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
 std::optional<unsigned char> cp1251Byte(char32_t codePoint) {
     if (codePoint < 0x80)
         return static_cast<unsigned char>(codePoint);
-    // А to я, the bulk of every name and report, sit in one run from 0xC0.
-    if (codePoint >= 0x0410 && codePoint <= 0x044F)
-        return static_cast<unsigned char>(0xC0 + (codePoint - 0x0410));
+    if (const auto letter = cyrillicLetterByte(codePoint))
+        return letter;
     const auto found = std::find(kHighHalf.begin(), kHighHalf.end(), codePoint);
     if (found == kHighHalf.end())
         return std::nullopt;

@@ -9,6 +9,14 @@
 
 namespace zolta::ui {
 
+// The byte of a letter А to я (U+0410 to U+044F), or none for any other character. The letters,
+// the bulk of every name and report, sit in one run from 0xC0.
+constexpr std::optional<unsigned char> cyrillicLetterByte(char32_t codePoint) {
+    if (codePoint < 0x0410 || codePoint > 0x044F)
+        return std::nullopt;
+    return static_cast<unsigned char>(0xC0 + (codePoint - 0x0410));
+}
+
 // The code page's byte for a character, or none when the code page cannot hold it.
 std::optional<unsigned char> cp1251Byte(char32_t codePoint);
 

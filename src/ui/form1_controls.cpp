@@ -2,15 +2,10 @@
 
 #include <string>
 
+#include "ui/ticket_lists.h"
+
 namespace zolta::ui {
 namespace {
-
-std::vector<std::string> priceItems() {
-    std::vector<std::string> items;
-    for (int i = 0; i <= 55; ++i)
-        items.push_back(std::to_string(60 - i) + "$");
-    return items;
-}
 
 std::vector<std::string> opponentSuccessItems() {
     std::vector<std::string> items;
@@ -30,13 +25,6 @@ std::vector<std::string> levelItems() {
 const std::vector<std::string> kResultItems = {"В", "Н", "П"};
 
 }  // namespace
-
-std::vector<std::string> stadiumItems() {
-    std::vector<std::string> items;
-    for (int i = 0; i <= 90; ++i)
-        items.push_back(std::to_string(100 - i) + ".000");
-    return items;
-}
 
 TForm1::TForm1()
     : Form("Form1", "ЗОЛТА - вычисление цены билета.", 406, 698),

@@ -12,9 +12,6 @@
 
 namespace zolta::ui {
 
-// The stadium sizes ComboBox8 lists: "100.000" down to "10.000".
-std::vector<std::string> stadiumItems();
-
 class TForm1 : public Form {
 public:
     TForm1();
@@ -61,13 +58,13 @@ public:
     // Match inputs.
     ListBox ComboBox3;  // weather, the single fixed item
     Label Label28;
-    ListBox ComboBox4;  // ticket price: 60 - index dollars
+    ListBox ComboBox4;  // ticket price: the price list (ticket_lists)
     Label Label22;
     ListBox ComboBox5;  // tournament
     Label Label29;
     ListBox ComboBox7;  // opponent's division and place
     Label Label18;
-    ListBox ComboBox8;  // stadium: 1000 x (100 - index) seats
+    ListBox ComboBox8;  // stadium: the stadium list (ticket_lists)
     Label Label23;
     EditField Edit25;  // correction constant of the current curve shape
     Label Label30;

@@ -1,6 +1,7 @@
 #include "ui/secondary_windows.h"
 
 #include "ui/form1_controls.h"
+#include "ui/ticket_lists.h"
 
 namespace zolta::ui {
 

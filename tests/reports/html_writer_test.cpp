@@ -101,7 +101,7 @@ TEST(HtmlWriter, StoredNamesKeepTheirBytesButNotTheirMarkup) {
 TEST(HtmlWriter, NameWithoutTerminatorUsesTheWholeBuffer) {
     season::NameBuffer name;
     name.fill('a');
-    EXPECT_EQ(nameBytes(name), std::string(season::kNameBytes, 'a'));
+    EXPECT_EQ(season::nameBytes(name), std::string(season::kNameBytes, 'a'));
 }
 
 }  // namespace

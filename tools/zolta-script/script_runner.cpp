@@ -197,8 +197,8 @@ void ScriptRunner::pick(const Command& command) {
         auto& list = controlOf<ui::ListBox>(command.name, "a list");
         if (refusedUnreachable(list))
             return;
-        const int count = static_cast<int>(list.items().size());
-        if (command.number < 0 || command.number >= count) {
+        if (!list.holds(command.number)) {
+            const int count = static_cast<int>(list.items().size());
             refuse(list.name() + " has no item " + model::formatInteger(command.number) +
                    " (0 to " + model::formatInteger(count - 1) + ")");
             return;
