@@ -134,11 +134,15 @@ std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) 
                 realRead = &*note;
             continue;
         }
-        // Never refused: the bound held when the note was taken.
-        const ForecastFigures figures =
-            recalculateForecast(factors, read.k9, read.price, read.ceiling);
-        const std::int32_t forecast = figures.forecast;
-        if (!lastComputed) {
+        // Never refused: the bound held when the note was taken. Of the recalculations before
+        // the last only the forecast is read.
+        std::int32_t forecast = 0;
+        if (lastComputed) {
+            forecast = *recalculateAttendance(factors, read.k9);
+        } else {
+            const ForecastFigures figures =
+                recalculateForecast(factors, read.k9, read.price, read.ceiling);
+            forecast = figures.forecast;
             results.forecast = forecast;
             results.income = figures.income;
             lastComputed = true;

@@ -2,7 +2,7 @@
 // The recalculation: the factors, K9, the price and the full house in; the forecast, the expected
 // attendance and the forecast income out, or the figure that leaves the 32-bit range. Every place
 // that works out a forecast (the forecast handlers, the held replay, the planning windows) calls
-// this one, so that they cannot drift apart by a spectator. And the safety bound, under which no
+// these, so that they cannot drift apart by a spectator. And the safety bound, under which no
 // forecast or income can leave that range.
 
 #include <algorithm>
@@ -27,6 +27,12 @@ struct ForecastFigures {
     bool refused() const { return refusal != ForecastRefusal::None; }
     friend bool operator==(const ForecastFigures&, const ForecastFigures&) = default;
 };
+
+// The forecast alone, where nothing else of the recalculation is read; none beyond the 32-bit
+// range.
+inline std::optional<std::int32_t> recalculateAttendance(const FactorValues& factors, double k9) {
+    return forecastAttendance(attendanceProduct(factors, k9));
+}
 
 // Inline: the planning windows run it for every price and every stadium size of a season.
 inline ForecastFigures recalculateForecast(const FactorValues& factors, double k9, int price,

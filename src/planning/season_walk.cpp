@@ -312,14 +312,13 @@ private:
         for (std::size_t i = 0; i < m_factors.size(); ++i)
             m_factors[i] = model::parseDecimal(m_shown.factors[i]);
         m_recalculated = true;
-        const model::ForecastFigures figures =
-            model::recalculateForecast(m_factors, m_shown.k9, model::ticketPrice(m_shown.price),
-                                       model::attendanceCeiling(m_shown.stadium));
         // Only the forecast is followed here, so only its refusal stops the walk; an income out
         // of range, which Edit1Change would refuse too, goes through.
-        if (figures.refusal == model::ForecastRefusal::Forecast)
+        const std::optional<std::int32_t> forecast =
+            model::recalculateAttendance(m_factors, m_shown.k9);
+        if (!forecast)
             throw ui::UserError(model::forecastOutOfRangeMessage(m_form.latinCaptions));
-        m_forecast = figures.forecast;
+        m_forecast = *forecast;
         if (changeText(m_shown.forecast, model::formatInteger(m_forecast)))
             m_resultChanged = true;
         if (!m_resultChanged)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace zolta::model {
 namespace {
@@ -146,6 +147,9 @@ TEST(Recalculation, FiguresOrTheRefusedFigure) {
         const ForecastFigures figures = recalculateForecast(c.factors, c.k9, c.price, c.ceiling);
         EXPECT_EQ(figures, c.figures);
         EXPECT_EQ(figures.refused(), c.figures.refusal != None);
+        // The forecast alone is the same one, refused only where it is itself.
+        EXPECT_EQ(recalculateAttendance(c.factors, c.k9),
+                  c.figures.refusal == Forecast ? std::nullopt : std::optional(c.figures.forecast));
     }
 }
 
