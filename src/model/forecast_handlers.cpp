@@ -9,6 +9,7 @@
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/price_curve.h"
+#include "model/recalculation.h"
 #include "ui/convert_error.h"
 
 namespace zolta::model {
@@ -89,22 +90,18 @@ void ForecastHandlers::Edit1Change() {
     for (std::size_t i = 0; i < factors.size(); ++i)
         factors[i] = parseDecimal(*fields[i]);
 
-    const double product = attendanceProduct(factors, m_k9Value);
     const int price = ticketPrice(m_form.ComboBox4.index());
-    const std::optional<std::int32_t> forecast = forecastAttendance(product);
-    const std::optional<std::int32_t> income =
-        forecast
-            ? forecastIncome(product, *forecast, attendanceCeiling(m_form.ComboBox8.index()), price)
-            : std::nullopt;
+    const ForecastFigures figures =
+        recalculateForecast(factors, m_k9Value, price, attendanceCeiling(m_form.ComboBox8.index()));
     // A figure beyond the 32-bit range is refused, not wrapped or clamped: the figures on
     // screen stay those of the last forecast that fitted.
-    if (!income)
+    if (figures.refused())
         throw ui::UserError(forecastOutOfRangeMessage(m_form.latinCaptions));
     if (m_pending) {
-        deferForecast(*forecast, *income, price);
+        deferForecast(figures.forecast, figures.income, price);
         return;
     }
-    const std::string forecastText = formatInteger(*forecast);
+    const std::string forecastText = formatInteger(figures.forecast);
     // A new forecast reruns the real income nested (Edit27Change), at this price: refuse it
     // before anything is written. A real attendance that does not parse is left to that run,
     // which reports it.
@@ -114,7 +111,7 @@ void ForecastHandlers::Edit1Change() {
     }
 
     m_form.Edit22.setText(forecastText);
-    setIntegerText(m_form.Edit21, *income);
+    setIntegerText(m_form.Edit21, figures.income);
     m_forecastIncomePrice = price;
 }
 

@@ -4,14 +4,9 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "model/recalculation.h"
 
 namespace zolta::model {
-namespace {
-
-// Half the 32-bit range, far above any rounding of the doubles on the way.
-constexpr double kSafeBound = 1073741824.0;
-
-}  // namespace
 
 std::int32_t PendingResults::shownForecast() const {
     return forecast ? *forecast : parseInteger(forecastText);
@@ -48,8 +43,7 @@ bool HeldRecalculations::realIncomeFits(std::optional<std::int32_t> real, std::i
 }
 
 bool HeldRecalculations::boundHolds(std::int32_t price) const {
-    // Written so that a bound that is no number fails too.
-    return m_bound * std::max(std::abs(static_cast<double>(price)), 1.0) < kSafeBound;
+    return withinSafeBound(m_bound, std::abs(static_cast<double>(price)));
 }
 
 bool HeldRecalculations::noteRecalculation(const Recalculation& recalculation) {
@@ -140,11 +134,17 @@ std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) 
                 realRead = &*note;
             continue;
         }
-        const double product = attendanceProduct(factors, read.k9);
-        const std::int32_t forecast = *forecastAttendance(product);
-        if (!lastComputed) {
+        // Never refused: the bound held when the note was taken. Of the recalculations before
+        // the last only the forecast is read.
+        std::int32_t forecast = 0;
+        if (lastComputed) {
+            forecast = *recalculateAttendance(factors, read.k9);
+        } else {
+            const ForecastFigures figures =
+                recalculateForecast(factors, read.k9, read.price, read.ceiling);
+            forecast = figures.forecast;
             results.forecast = forecast;
-            results.income = *forecastIncome(product, forecast, read.ceiling, read.price);
+            results.income = figures.income;
             lastComputed = true;
         }
         if (later && laterForecast != forecast)

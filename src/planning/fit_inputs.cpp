@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "model/number_text.h"
+#include "model/recalculation.h"
 #include "planning/season_walk.h"
 #include "reports/season_report.h"
 
@@ -67,7 +68,7 @@ std::int32_t forecastAt(const FitMatch& match, std::int32_t constant) {
     const double k9 = match.followsConstant ? static_cast<double>(constant) : match.fixedK9;
     // A constant that puts a forecast beyond the 32-bit range is refused when typed; to the
     // search it reads as the largest forecast, whose coefficient is nowhere near 1.
-    return model::forecastAttendance(model::attendanceProduct(match.factors, k9))
+    return model::recalculateAttendance(match.factors, k9)
         .value_or(std::numeric_limits<std::int32_t>::max());
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/model_messages.h"
 #include "model/number_text.h"
+#include "model/recalculation.h"
 #include "ui/convert_error.h"
 
 namespace zolta::planning {
@@ -40,17 +41,15 @@ void fillForecast(PriceRow& row, const PlanInputs& in, double k4, std::int32_t c
                   int capacity) {
     model::FactorValues factors = in.factors;
     factors[kPriceFactorSlot] = k4;
-    const double product = model::attendanceProduct(factors, in.k9);
+    const model::ForecastFigures figures =
+        model::recalculateForecast(factors, in.k9, row.price, ceiling);
     // A price whose forecast the main window would refuse leaves no table to show, with the
     // same message.
-    const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
-    const std::optional<std::int32_t> income =
-        forecast ? model::forecastIncome(product, *forecast, ceiling, row.price) : std::nullopt;
-    if (!income)
+    if (figures.refused())
         throw ui::UserError(model::forecastOutOfRangeMessage(in.latinCaptions));
-    row.forecast = *forecast;
-    row.income = *income;
-    row.expected = std::min(row.forecast, ceiling);
+    row.forecast = figures.forecast;
+    row.income = figures.income;
+    row.expected = figures.expected;
     row.percentTenths = stadiumPercentTenths(row.expected, capacity);
 }
 

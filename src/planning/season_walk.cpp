@@ -7,6 +7,7 @@
 #include "model/forecast.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
+#include "model/recalculation.h"
 #include "model/selection_coefficients.h"
 #include "model/standing_coefficients.h"
 #include "model/strength_coefficients.h"
@@ -311,8 +312,10 @@ private:
         for (std::size_t i = 0; i < m_factors.size(); ++i)
             m_factors[i] = model::parseDecimal(m_shown.factors[i]);
         m_recalculated = true;
-        const double product = model::attendanceProduct(m_factors, m_shown.k9);
-        const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
+        // Only the forecast is followed here, so only its refusal stops the walk; an income out
+        // of range, which Edit1Change would refuse too, goes through.
+        const std::optional<std::int32_t> forecast =
+            model::recalculateAttendance(m_factors, m_shown.k9);
         if (!forecast)
             throw ui::UserError(model::forecastOutOfRangeMessage(m_form.latinCaptions));
         m_forecast = *forecast;

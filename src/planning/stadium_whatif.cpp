@@ -4,6 +4,7 @@
 
 #include "model/model_messages.h"
 #include "model/number_text.h"
+#include "model/recalculation.h"
 #include "model/selection_coefficients.h"
 #include "planning/season_walk.h"
 #include "ui/convert_error.h"
@@ -14,16 +15,13 @@ namespace {
 // The recalculation with these factors, its income under the stadium's ceiling.
 std::optional<StadiumForecast> recalculated(const model::FactorValues& factors, double k9,
                                             int stadiumIndex, int priceIndex) {
-    const double product = model::attendanceProduct(factors, k9);
-    const std::optional<std::int32_t> forecast = model::forecastAttendance(product);
-    if (!forecast)
-        return std::nullopt;
     const std::int32_t ceiling = model::attendanceCeiling(stadiumIndex);
-    const std::optional<std::int32_t> income =
-        model::forecastIncome(product, *forecast, ceiling, model::ticketPrice(priceIndex));
-    if (!income)
+    const model::ForecastFigures figures =
+        model::recalculateForecast(factors, k9, model::ticketPrice(priceIndex), ceiling);
+    if (figures.refused())
         return std::nullopt;
-    return StadiumForecast{*forecast, std::min(*forecast, ceiling), *income, *forecast >= ceiling};
+    return StadiumForecast{figures.forecast, figures.expected, figures.income,
+                           figures.forecast >= ceiling};
 }
 
 // K8 enters the product as Edit8's text reads back.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/number_text.h"
+#include "model/recalculation.h"
 #include "model/standing_coefficients.h"
 
 namespace zolta::season {
@@ -13,9 +14,6 @@ namespace {
 // Where K15 (Edit15) and K19 (Edit36) sit among the factor fields.
 constexpr std::size_t kK15 = 13;
 constexpr std::size_t kK19 = 17;
-
-// Half the 32-bit range: the doubles' rounding on the way cannot take a bound below it across.
-constexpr double kSafeBound = 1073741824.0;
 
 // The larger magnitude, or no number when either is none, so that the bound fails.
 double largerMagnitude(double a, double b) {
@@ -59,8 +57,7 @@ bool restoreCannotBeRefused(const RestoredFigures& from, const RestoredFigures& 
     const double attendance = std::max(
         {std::abs(static_cast<double>(from.real)), std::abs(static_cast<double>(to.real)),
          std::abs(static_cast<double>(from.ceiling)), std::abs(static_cast<double>(to.ceiling))});
-    // Written so that a bound that is no number fails too.
-    return forecast * price < kSafeBound && attendance * price < kSafeBound;
+    return model::withinSafeBound(forecast, price) && model::withinSafeBound(attendance, price);
 }
 
 }  // namespace zolta::season
