@@ -12,6 +12,7 @@
 #include "model/standing_coefficients.h"
 #include "model/strength_coefficients.h"
 #include "reports/season_report.h"
+#include "season/match_restore.h"
 #include "ui/convert_error.h"
 
 namespace zolta::planning {
@@ -65,8 +66,9 @@ int selected(const ui::ListBox& list, int index) {
     return list.holds(index) ? index : -1;
 }
 
-float strengthFigure(const std::string& text) {
-    return model::narrowToFloat(model::parseDecimal(text));
+// A figure as its field reads it back once the restore has written it.
+double shownValue(double figure) {
+    return model::parseDecimal(model::formatGeneral(figure));
 }
 
 class ReportWalk {
@@ -153,72 +155,54 @@ private:
 
     void restoreAt(int index) {
         m_resultChanged = false;
-        if (m_season.RecordIsFilled(index))
-            restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
-        else
-            restoreNewMatch();
+        restore(season::restoredEntry(m_season, index, m_form.ComboBox20.index()));
         recalculate();
     }
 
-    void restoreStoredMatch(const season::MatchRecord& r) {
-        const std::string own = model::formatGeneral(r.OwnSS14);
-        const std::string opponent = model::formatGeneral(r.OpponentSS14);
-        const std::string league = model::formatGeneral(r.LeagueSS14);
-        if (moveRank(m_form.UpDown2, m_shown.ownRank, m_shown.ownRankText, r.OwnRank))
-            ownRankChanged();
-        if (moveRank(m_form.UpDown3, m_shown.opponentRank, m_shown.opponentRankText,
-                     r.OpponentRank))
-            fairPlayK15();
-        const std::string ownStars = model::formatGeneral(r.OwnSZ17);
-        const std::string opponentStars = model::formatGeneral(r.OpponentSZ17);
-        set(K13, model::strengthK13(strengthFigure(own), strengthFigure(opponent)));
-        set(K14, model::strengthK14(strengthFigure(opponent), strengthFigure(league)));
+    // The open slot's strength figures reach no factor until they are left, and its ranks, stars
+    // and skip flag stay.
+    void restore(const season::RestoredEntry& e) {
+        const std::optional<season::StoredOnlyFigures>& stored = e.stored;
+        double own = 0.0;
+        double opponent = 0.0;
+        if (stored) {
+            own = shownValue(e.ownStrength);
+            opponent = shownValue(e.opponentStrength);
+            const double league = shownValue(e.leagueStrength);
+            if (moveRank(m_form.UpDown2, m_shown.ownRank, m_shown.ownRankText, stored->ownRank))
+                ownRankChanged();
+            if (moveRank(m_form.UpDown3, m_shown.opponentRank, m_shown.opponentRankText,
+                         stored->opponentRank))
+                fairPlayK15();
+            set(K13, model::strengthK13(model::narrowToFloat(own), model::narrowToFloat(opponent)));
+            set(K14,
+                model::strengthK14(model::narrowToFloat(opponent), model::narrowToFloat(league)));
+        }
 
-        lastHomeResult(selected(m_form.ComboBox1, r.LastHomeResult));
-        set(K2, model::lastFiveK2({selected(m_form.ComboBox2_1, r.LastResults[0]),
-                                   selected(m_form.ComboBox2_2, r.LastResults[1]),
-                                   selected(m_form.ComboBox2_3, r.LastResults[2]),
-                                   selected(m_form.ComboBox2_4, r.LastResults[3]),
-                                   selected(m_form.ComboBox2_5, r.LastResults[4])}));
-        price(selected(m_form.ComboBox4, r.PriceIndex));
-        tournament(selected(m_form.ComboBox5, r.Tournament));
-        set(K7, model::opponentK7(selected(m_form.ComboBox7, r.OpponentSuccess)));
-        stadium(selected(m_form.ComboBox8, r.StadiumIndex));
-        correctionConstant();
-        tactic(selected(m_form.ComboBox10, r.LastTactic));
-        set(K11, model::marketingK11(selected(m_form.ComboBox11, r.MarketingIndex)));
-        set(K12, model::fanClubK12(selected(m_form.ComboBox12, r.FanClubIndex),
-                                   selected(m_form.ComboBox121, r.OpponentFanClubIndex)));
-        status(selected(m_form.ComboBox17, r.Status));
-        realAttendance(model::formatInteger(r.RealAttendance));
-        set(K18, model::starsK18(model::parseDecimal(ownStars), model::parseDecimal(opponentStars),
-                                 model::parseDecimal(own), model::parseDecimal(opponent)));
-        m_shown.skip = r.Skip == 1;
-    }
-
-    // The open slot: the defaults and the last stored match's settings. The strength figures it
-    // writes reach no factor until they are left, and the ranks and the skip flag stay.
-    void restoreNewMatch() {
-        const int lastIndex = m_season.MatchCount - 1;
-        const season::MatchRecord* last =
-            lastIndex >= 0 && lastIndex < season::kMaxRecords
-                ? &m_season.Matches[static_cast<std::size_t>(lastIndex)]
-                : nullptr;
-        lastHomeResult(selected(m_form.ComboBox1, 1));
-        set(K2, model::lastFiveK2({selected(m_form.ComboBox2_1, 1), selected(m_form.ComboBox2_2, 1),
-                                   selected(m_form.ComboBox2_3, 1), selected(m_form.ComboBox2_4, 1),
-                                   selected(m_form.ComboBox2_5, 1)}));
-        price(selected(m_form.ComboBox4, 20));
-        tournament(selected(m_form.ComboBox5, last ? last->Tournament : 0));
-        set(K7, model::opponentK7(selected(m_form.ComboBox7, 0)));
-        stadium(selected(m_form.ComboBox8, last ? last->StadiumIndex : 0));
-        correctionConstant();
-        tactic(selected(m_form.ComboBox10, last ? last->LastTactic : 6));
-        set(K11, model::marketingK11(selected(m_form.ComboBox11, last ? last->MarketingIndex : 8)));
-        set(K12, model::fanClubK12(selected(m_form.ComboBox12, last ? last->FanClubIndex : 8),
-                                   selected(m_form.ComboBox121, 8)));
-        status(selected(m_form.ComboBox17, last ? last->Status : 1));
-        realAttendance(model::formatInteger(model::attendanceCeiling(m_shown.stadium)));
+        lastHomeResult(selected(m_form.ComboBox1, e.lastHomeResult));
+        std::array<int, 5> lastResults{};
+        for (std::size_t i = 0; i < lastResults.size(); ++i)
+            lastResults[i] = selected(*m_form.lastResultLists()[i], e.lastResults[i]);
+        set(K2, model::lastFiveK2(lastResults));
+        price(selected(m_form.ComboBox4, e.price));
+        tournament(selected(m_form.ComboBox5, e.tournament));
+        set(K7, model::opponentK7(selected(m_form.ComboBox7, e.opponentSuccess)));
+        stadium(selected(m_form.ComboBox8, e.stadium));
+        if (e.constant)
+            correctionConstant(*e.constant);
+        tactic(selected(m_form.ComboBox10, e.tactic));
+        set(K11, model::marketingK11(selected(m_form.ComboBox11, e.marketing)));
+        set(K12, model::fanClubK12(selected(m_form.ComboBox12, e.fanClub),
+                                   selected(m_form.ComboBox121, e.opponentFanClub)));
+        status(selected(m_form.ComboBox17, e.status));
+        if (!stored) {
+            realAttendance(model::formatInteger(model::attendanceCeiling(m_shown.stadium)));
+            return;
+        }
+        realAttendance(model::formatInteger(stored->real));
+        set(K18, model::starsK18(shownValue(stored->ownStars), shownValue(stored->opponentStars),
+                                 own, opponent));
+        m_shown.skip = stored->skip;
     }
 
     static bool changeText(std::string& shown, std::string text) {
@@ -285,19 +269,10 @@ private:
         set(K19, model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
     }
 
-    // The constant of the shape the list shows, or of the season's shape without one; a new
-    // text runs Edit25Change, which takes it up as K9.
-    void correctionConstant() {
-        int shape = m_form.ComboBox20.index();
-        const int shapes = static_cast<int>(m_season.CorrectionConstants.size());
-        const bool shownShape = shape >= 0 && shape < shapes;
-        if (!shownShape)
-            shape = m_season.CurveShape;
-        if (shape < 0 || shape >= shapes)
-            return;
-        m_k9FromEdit25 = shownShape;
-        const std::int32_t constant = m_season.CorrectionConstants[static_cast<std::size_t>(shape)];
-        if (changeText(m_shown.constant, model::formatInteger(constant)))
+    // A new text runs Edit25Change, which takes it up as K9.
+    void correctionConstant(const season::RestoredConstant& constant) {
+        m_k9FromEdit25 = constant.fromShownShape;
+        if (changeText(m_shown.constant, model::formatInteger(constant.value)))
             m_shown.k9 = static_cast<double>(model::parseInteger(m_shown.constant));
     }
 

@@ -106,12 +106,8 @@ void MatchEntryHandlers::Edit26Change() {
     const int index = currentIndex();
     if (index < 0)
         return;
-    m_forecast.deferResultsDuring([this, index] {
-        if (m_season.RecordIsFilled(index))
-            restoreStoredMatch(m_season.Matches[static_cast<std::size_t>(index)]);
-        else
-            restoreNewMatch();
-    });
+    m_forecast.deferResultsDuring(
+        [this, index] { restore(restoredEntry(m_season, index, m_form.ComboBox20.index())); });
 }
 
 void MatchEntryHandlers::Edit23Change() {
@@ -119,107 +115,70 @@ void MatchEntryHandlers::Edit23Change() {
 }
 
 // Lists are selected from code, which runs no handler, so each list's handler is called here in
-// the order the coefficients depend on one another.
-void MatchEntryHandlers::restoreStoredMatch(const MatchRecord& r) {
+// the order the coefficients depend on one another. The open slot clears the name and leaves the
+// ranks, the СЗ-17 figures and the skip flag as they were.
+void MatchEntryHandlers::restore(const RestoredEntry& e) {
     ui::TForm1& f = m_form;
-    NameTextRoom name;
-    f.Edit24.setText(nameText(r.OpponentName, name));
-    model::setGeneralText(f.Edit18, r.OwnSS14);
-    model::setGeneralText(f.Edit19, r.OpponentSS14);
-    model::setGeneralText(f.Edit20, r.LeagueSS14);
-    f.UpDown2.setPosition(r.OwnRank);
-    f.UpDown3.setPosition(r.OpponentRank);
-    model::setGeneralText(f.Edit34, r.OwnSZ17);
-    model::setGeneralText(f.Edit35, r.OpponentSZ17);
-    model::setGeneralText(f.Edit13, model::strengthK13(model::strengthFigure(f.Edit18),
-                                                       model::strengthFigure(f.Edit19)));
-    model::setGeneralText(f.Edit14, model::strengthK14(model::strengthFigure(f.Edit19),
-                                                       model::strengthFigure(f.Edit20)));
+    const std::optional<StoredOnlyFigures>& stored = e.stored;
+    if (stored) {
+        NameTextRoom name;
+        f.Edit24.setText(nameText(*stored->opponentName, name));
+        model::setGeneralText(f.Edit18, e.ownStrength);
+        model::setGeneralText(f.Edit19, e.opponentStrength);
+        model::setGeneralText(f.Edit20, e.leagueStrength);
+        f.UpDown2.setPosition(stored->ownRank);
+        f.UpDown3.setPosition(stored->opponentRank);
+        model::setGeneralText(f.Edit34, stored->ownStars);
+        model::setGeneralText(f.Edit35, stored->opponentStars);
+        model::setGeneralText(f.Edit13, model::strengthK13(model::strengthFigure(f.Edit18),
+                                                           model::strengthFigure(f.Edit19)));
+        model::setGeneralText(f.Edit14, model::strengthK14(model::strengthFigure(f.Edit19),
+                                                           model::strengthFigure(f.Edit20)));
+    } else {
+        // Plain texts: like typed figures, they reach K13 and K14 only when the fields are left.
+        f.Edit24.setText("");
+        f.Edit18.setText(model::formatGeneral(e.ownStrength));
+        f.Edit19.setText(model::formatGeneral(e.opponentStrength));
+        f.Edit20.setText(model::formatGeneral(e.leagueStrength));
+    }
 
-    f.ComboBox1.setIndex(r.LastHomeResult);
+    f.ComboBox1.setIndex(e.lastHomeResult);
     m_selection.ComboBox1Change();
-    for (std::size_t i = 0; i < r.LastResults.size(); ++i)
-        f.lastResultLists()[i]->setIndex(r.LastResults[i]);
+    for (std::size_t i = 0; i < e.lastResults.size(); ++i)
+        f.lastResultLists()[i]->setIndex(e.lastResults[i]);
     m_selection.ComboBox2_1Change();
-    f.ComboBox3.setIndex(r.Weather);
-    f.ComboBox4.setIndex(r.PriceIndex);
+    f.ComboBox3.setIndex(e.weather);
+    f.ComboBox4.setIndex(e.price);
     m_priceCurve.ComboBox4Change();
-    f.ComboBox5.setIndex(r.Tournament);
+    f.ComboBox5.setIndex(e.tournament);
     m_selection.ComboBox5Change();
-    f.ComboBox7.setIndex(r.OpponentSuccess);
+    f.ComboBox7.setIndex(e.opponentSuccess);
     m_selection.ComboBox7Change();
-    // Also writes the full-house default into Edit27, replaced by the real attendance below.
-    f.ComboBox8.setIndex(r.StadiumIndex);
+    // Also writes the full-house default into Edit27, which a stored match replaces below.
+    f.ComboBox8.setIndex(e.stadium);
     m_selection.ComboBox8Change();
-    restoreCorrectionConstant();
-    f.ComboBox10.setIndex(r.LastTactic);
+    if (e.constant)
+        model::setIntegerText(f.Edit25, e.constant->value);
+    f.ComboBox10.setIndex(e.tactic);
     m_selection.ComboBox10Change();
-    f.ComboBox11.setIndex(r.MarketingIndex);
+    f.ComboBox11.setIndex(e.marketing);
     m_selection.ComboBox11Change();
-    f.ComboBox12.setIndex(r.FanClubIndex);
-    f.ComboBox121.setIndex(r.OpponentFanClubIndex);
+    f.ComboBox12.setIndex(e.fanClub);
+    f.ComboBox121.setIndex(e.opponentFanClub);
     m_selection.ComboBox12Change();
-    f.ComboBox17.setIndex(r.Status);
+    f.ComboBox17.setIndex(e.status);
     m_standing.ComboBox17Change();
-    model::setIntegerText(f.Edit27, r.RealAttendance);
+    if (!stored) {
+        // Full house: 120% of the stadium's seats.
+        model::setIntegerText(f.Edit27, model::attendanceCeiling(f.ComboBox8.index()));
+        return;
+    }
+    model::setIntegerText(f.Edit27, stored->real);
     model::setGeneralText(
         f.Edit33, model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
                                   model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19)));
-    f.CheckBox3.setChecked(r.Skip == 1);
+    f.CheckBox3.setChecked(stored->skip);
     m_forecast.Edit1Change();
-}
-
-// The open slot starts from the last stored match's club figures and settings. Ranks, the
-// СЗ-17 figures and the skip flag stay as they were.
-void MatchEntryHandlers::restoreNewMatch() {
-    ui::TForm1& f = m_form;
-    const int lastIndex = m_season.MatchCount - 1;
-    const MatchRecord* last = lastIndex >= 0 && lastIndex < kMaxRecords
-                                  ? &m_season.Matches[static_cast<std::size_t>(lastIndex)]
-                                  : nullptr;
-
-    f.Edit24.setText("");
-    f.Edit18.setText(last ? model::formatGeneral(last->OwnSS14) : "0");
-    f.Edit19.setText("0");
-    f.Edit20.setText(last ? model::formatGeneral(last->LeagueSS14) : "0");
-    f.ComboBox1.setIndex(1);
-    m_selection.ComboBox1Change();
-    for (ui::ListBox* list : f.lastResultLists())
-        list->setIndex(1);
-    m_selection.ComboBox2_1Change();
-    f.ComboBox3.setIndex(0);
-    f.ComboBox4.setIndex(20);  // "40$"
-    m_priceCurve.ComboBox4Change();
-    f.ComboBox5.setIndex(last ? last->Tournament : 0);
-    m_selection.ComboBox5Change();
-    f.ComboBox7.setIndex(0);
-    m_selection.ComboBox7Change();
-    f.ComboBox8.setIndex(last ? last->StadiumIndex : 0);
-    m_selection.ComboBox8Change();
-    restoreCorrectionConstant();
-    f.ComboBox10.setIndex(last ? last->LastTactic : 6);  // "4-4-2"
-    m_selection.ComboBox10Change();
-    f.ComboBox11.setIndex(last ? last->MarketingIndex : 8);  // level 0
-    m_selection.ComboBox11Change();
-    f.ComboBox12.setIndex(last ? last->FanClubIndex : 8);
-    f.ComboBox121.setIndex(8);
-    m_selection.ComboBox12Change();
-    f.ComboBox17.setIndex(last ? last->Status : 1);  // "Неизменился"
-    m_standing.ComboBox17Change();
-    // Full house: 120% of the stadium's seats.
-    model::setIntegerText(f.Edit27, model::attendanceCeiling(f.ComboBox8.index()));
-}
-
-// The constant of the shape the list shows; a shape list left without a valid selection falls
-// back to the season's shape instead of reading outside the three constants.
-void MatchEntryHandlers::restoreCorrectionConstant() {
-    const auto& constants = m_season.CorrectionConstants;
-    std::optional<std::int32_t> constant =
-        model::shapeConstant(constants, m_form.ComboBox20.index());
-    if (!constant)
-        constant = model::shapeConstant(constants, m_season.CurveShape);
-    if (constant)
-        model::setIntegerText(m_form.Edit25, *constant);
 }
 
 }  // namespace zolta::season

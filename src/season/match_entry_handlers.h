@@ -6,6 +6,7 @@
 #include "model/price_curve_handlers.h"
 #include "model/selection_handlers.h"
 #include "model/standing_handlers.h"
+#include "season/match_restore.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
 
@@ -26,9 +27,8 @@ public:
 private:
     // The record of the current match number, or none when the number is outside the table.
     int currentIndex() const;
-    void restoreStoredMatch(const MatchRecord& record);
-    void restoreNewMatch();
-    void restoreCorrectionConstant();
+    // Writes the restored match into the controls, running each change handler in turn.
+    void restore(const RestoredEntry& entry);
 
     ui::TForm1& m_form;
     SeasonData& m_season;
