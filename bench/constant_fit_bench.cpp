@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "planning/censored_fit.h"
-#include "planning/constant_fit.h"
-#include "planning/fit_points.h"
-#include "planning/season_check.h"
+#include "planning/fit/censored_fit.h"
+#include "planning/fit/constant_fit.h"
+#include "planning/fit/fit_points.h"
+#include "planning/fit/season_check.h"
 
 namespace {
 

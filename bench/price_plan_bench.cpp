@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "planning/plan_inputs.h"
-#include "planning/price_plan.h"
+#include "planning/price/plan_inputs.h"
+#include "planning/price/price_plan.h"
 
 namespace {
 

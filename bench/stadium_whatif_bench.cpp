@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_season.h"
-#include "planning/stadium_whatif.h"
+#include "planning/stadium/stadium_whatif.h"
 
 namespace {
 

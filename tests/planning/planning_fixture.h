@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/application.h"
-#include "planning/fit_inputs.h"
-#include "planning/plan_inputs.h"
+#include "planning/fit/fit_inputs.h"
+#include "planning/price/plan_inputs.h"
 #include "planning/season_walk.h"
 #include "support/queued_platform.h"
 #include "support/sample_match.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "planning_fixture.h"
+#include "planning/planning_fixture.h"
 #include "reports/html_writer.h"
 #include "reports/season_report.h"
 

@@ -15,7 +15,7 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
-#include "planning_fixture.h"
+#include "planning/planning_fixture.h"
 #include "season/season_file_codec.h"
 #include "support/file_bytes.h"
 #include "support/sample_match.h"

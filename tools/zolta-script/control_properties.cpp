@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/number_text.h"
-#include "planning/censored_fit.h"
-#include "planning/price_table_csv.h"
-#include "planning/waterfall_table.h"
+#include "planning/fit/censored_fit.h"
+#include "planning/price/price_table_csv.h"
+#include "planning/why/waterfall_table.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 #include "ui/string_grid.h"

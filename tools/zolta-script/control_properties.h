@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "planning/factor_waterfall.h"
-#include "planning/fit_window.h"
-#include "planning/price_plan.h"
-#include "planning/stadium_whatif.h"
+#include "planning/fit/fit_window.h"
+#include "planning/price/price_plan.h"
+#include "planning/stadium/stadium_whatif.h"
+#include "planning/why/factor_waterfall.h"
 #include "ui/controls.h"
 
 namespace zolta::tools {
