@@ -4,14 +4,25 @@
 #include <string_view>
 
 #include "model/number_text.h"
-#include "planning/chart_parts.h"
 #include "planning/coefficient_spread.h"
+#include "reports/chart_parts.h"
 #include "ui/messages.h"
 #include "ui/shown_figures.h"
 #include "ui/utf8.h"
 
 namespace zolta::planning {
 namespace {
+
+using reports::axisLabel;
+using reports::drawMark;
+using reports::kChartBlack;
+using reports::kChartGrid;
+using reports::kChartWhite;
+using reports::kHeadroom;
+using reports::kMarkRadius;
+using reports::niceStep;
+using reports::PlotBox;
+using reports::textWidth;
 
 constexpr ui::Rgb kEqual{220, 0, 0};
 constexpr ui::Rgb kMatch{0, 70, 200};

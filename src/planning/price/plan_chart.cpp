@@ -7,12 +7,21 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
-#include "planning/chart_parts.h"
 #include "planning/price/price_table_csv.h"
+#include "reports/chart_parts.h"
 #include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
+
+using reports::drawMark;
+using reports::drawPlotFrame;
+using reports::kChartWhite;
+using reports::kHeadroom;
+using reports::Legend;
+using reports::PlotBox;
+using reports::px;
+using reports::textWidth;
 
 constexpr ui::Rgb kWhite = kChartWhite;
 constexpr ui::Rgb kAttendance{0, 70, 200};

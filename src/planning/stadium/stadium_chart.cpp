@@ -5,11 +5,20 @@
 
 #include "model/forecast.h"
 #include "model/number_text.h"
-#include "planning/chart_parts.h"
+#include "reports/chart_parts.h"
 #include "ui/ticket_lists.h"
 
 namespace zolta::planning {
 namespace {
+
+using reports::drawMark;
+using reports::drawPlotFrame;
+using reports::kChartWhite;
+using reports::kHeadroom;
+using reports::Legend;
+using reports::PlotBox;
+using reports::px;
+using reports::textWidth;
 
 constexpr ui::Rgb kIncome{0, 130, 60};
 constexpr ui::Rgb kPlayed{90, 90, 90};

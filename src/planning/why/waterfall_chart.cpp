@@ -4,11 +4,19 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "planning/chart_parts.h"
+#include "reports/chart_parts.h"
 #include "ui/messages.h"
 
 namespace zolta::planning {
 namespace {
+
+using reports::axisLabel;
+using reports::kChartFrame;
+using reports::kChartGrid;
+using reports::kChartWhite;
+using reports::niceStep;
+using reports::px;
+using reports::textWidth;
 
 constexpr ui::Rgb kForecast{70, 110, 200};
 constexpr ui::Rgb kUp{0, 160, 70};

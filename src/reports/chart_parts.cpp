@@ -1,4 +1,4 @@
-#include "planning/chart_parts.h"
+#include "reports/chart_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "ui/shown_figures.h"
 #include "ui/utf8.h"
 
-namespace zolta::planning {
+namespace zolta::reports {
 
 int textWidth(std::string_view text) {
     return static_cast<int>(ui::utf8Length(text)) * kCharWidth;
@@ -87,4 +87,4 @@ void Legend::word(std::string_view text) {
     m_x += textWidth(text) + 12;
 }
 
-}  // namespace zolta::planning
+}  // namespace zolta::reports

@@ -1,5 +1,5 @@
 #pragma once
-// What the planning charts draw alike: the colours of the paper and the frame, a value axis from
+// What the charts draw alike: the colours of the paper and the frame, a value axis from
 // 0 with grid steps a reader takes in at a glance, the framed plot, round marks and a legend.
 
 #include <string>
@@ -9,7 +9,7 @@
 #include "reports/pixels.h"
 #include "ui/canvas.h"
 
-namespace zolta::planning {
+namespace zolta::reports {
 
 inline constexpr ui::Rgb kChartWhite{255, 255, 255};
 inline constexpr ui::Rgb kChartBlack{0, 0, 0};
@@ -21,7 +21,6 @@ inline constexpr int kCharWidth = 6;
 // Room above the highest value, so that the top of a curve or the highest point stays inside.
 inline constexpr double kHeadroom = 1.1;
 
-using reports::px;
 // The rough width of a text in pixels.
 int textWidth(std::string_view text);
 
@@ -74,4 +73,4 @@ private:
     int m_y;
 };
 
-}  // namespace zolta::planning
+}  // namespace zolta::reports
