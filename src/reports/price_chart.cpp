@@ -1,14 +1,12 @@
 #include "reports/price_chart.h"
 
 #include "model/number_text.h"
-#include "reports/pixels.h"
+#include "reports/chart_parts.h"
 
 namespace zolta::reports {
 
 namespace {
 
-constexpr ui::Rgb kWhite{255, 255, 255};
-constexpr ui::Rgb kBlack{0, 0, 0};
 constexpr ui::Rgb kTeal{0, 128, 128};
 constexpr ui::Rgb kRed{255, 0, 0};
 constexpr ui::Rgb kFuchsia{255, 0, 255};
@@ -17,7 +15,7 @@ constexpr ui::Rgb kGreen{0, 128, 0};
 
 constexpr int kFirstCurvePrice = 4;
 constexpr int kLastPrice = 60;
-constexpr double kMarkRadius = 5.0;
+constexpr double kPointRadius = 5.0;
 
 // Pixel scales of one drawing, taken from the surface size each time.
 struct Scales {
@@ -41,8 +39,8 @@ void line(ui::Canvas& canvas, double x1, double y1, double x2, double y2) {
 }
 
 void mark(ui::Canvas& canvas, double x, double y) {
-    canvas.ellipse(px(x + kMarkRadius), px(y + kMarkRadius), px(x - kMarkRadius),
-                   px(y - kMarkRadius));
+    canvas.ellipse(px(x + kPointRadius), px(y + kPointRadius), px(x - kPointRadius),
+                   px(y - kPointRadius));
 }
 
 }  // namespace
@@ -52,9 +50,7 @@ void drawPriceChart(ui::Canvas& canvas, int width, int height, const PriceChartD
     const double right = s.x(kLastPrice);
     const double bottom = s.zeroY;
 
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kBlack);
-    canvas.rectangle(0, 0, width, height);
+    drawBackground(canvas, width, height, kChartBlack);
 
     for (int k = 0; k <= 35; k += 5) {
         line(canvas, 10.0, s.gridY(k), right, s.gridY(k));

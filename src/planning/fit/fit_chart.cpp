@@ -20,6 +20,7 @@ using reports::kChartGrid;
 using reports::kChartWhite;
 using reports::kHeadroom;
 using reports::kMarkRadius;
+using reports::Legend;
 using reports::niceStep;
 using reports::PlotBox;
 using reports::textWidth;
@@ -128,26 +129,22 @@ void drawOffScale(ui::Canvas& canvas, const Plot& plot, const FitPoint& point, i
         canvas.textOut(x - 4, y + kMarkRadius + 2, "↑");
 }
 
+// Both axes carry the same values, so each value's grid line up is drawn beside its line across
+// and its label stands both left of the plot and under it.
 void drawFrame(ui::Canvas& canvas, const Plot& plot) {
     plot.drawBox(canvas);
-    const double step = niceStep(plot.maxValue, kGridParts);
+    const std::vector<double> values = plot.axisValues(niceStep(plot.maxValue, kGridParts));
     canvas.setPen(kChartGrid);
-    for (double value = step; value < plot.maxValue; value += step) {
-        canvas.moveTo(plot.x(value), plot.top + 1);
-        canvas.lineTo(plot.x(value), plot.bottom);
-        canvas.moveTo(plot.left + 1, plot.y(value));
-        canvas.lineTo(plot.right, plot.y(value));
+    for (const double value : values) {
+        if (value <= plot.minValue)
+            continue;
+        plot.lineUp(canvas, plot.x(value));
+        plot.lineAcross(canvas, value);
     }
-    for (double value = 0.0; value < plot.maxValue; value += step) {
-        const std::string label = axisLabel(value);
-        canvas.textOut(4, plot.y(value) - 6, label);
-        const int width = textWidth(label);
-        canvas.textOut(plot.x(value) - width / 2, plot.bottom + 4, label);
+    for (const double value : values) {
+        plot.drawValueLabel(canvas, value, 4);
+        plot.drawLabelUnder(canvas, plot.x(value), axisLabel(value));
     }
-}
-
-void drawCircle(ui::Canvas& canvas, int x, int y) {
-    drawMark(canvas, x, y, kMatch);
 }
 
 // Point up, filled a pixel row at a time and outlined: the surface has no polygons.
@@ -168,40 +165,8 @@ void drawTriangle(ui::Canvas& canvas, int x, int y) {
     canvas.lineTo(x, top);
 }
 
-// Entries of a marker and a word, left to right on one line, spaced wider than the other
-// charts' legends for the triangle.
-class FitLegend {
-public:
-    FitLegend(ui::Canvas& canvas, int x, int y) : m_canvas(canvas), m_x(x), m_y(y) {}
-
-    void text(std::string_view words) {
-        m_canvas.setSolidBrush(kChartWhite);
-        m_canvas.textOut(m_x, m_y, std::string(words));
-        m_x += textWidth(words) + 14;
-    }
-    void circle(std::string_view words) {
-        drawCircle(m_canvas, m_x + kMarkRadius, m_y + 7);
-        m_x += 2 * kMarkRadius + 5;
-        text(words);
-    }
-    void triangle(std::string_view words) {
-        drawTriangle(m_canvas, m_x + kMarkRadius, m_y + 7);
-        m_x += 2 * kMarkRadius + 6;
-        text(words);
-    }
-    void line(std::string_view words) {
-        m_canvas.setPen(kEqual);
-        m_canvas.moveTo(m_x, m_y + 12);
-        m_canvas.lineTo(m_x + 12, m_y + 2);
-        m_x += 16;
-        text(words);
-    }
-
-private:
-    ui::Canvas& m_canvas;
-    int m_x;
-    int m_y;
-};
+// Spaced wider than the other charts' legends for the triangle, with the marks a pixel lower.
+constexpr reports::LegendSpacing kLegendSpacing{14, 7};
 
 }  // namespace
 
@@ -233,9 +198,7 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
                     std::max(kLegendHeight + 24, height - kAxisLabels),
                     highest > 0.0 ? highest * kHeadroom : 1.0};
 
-    canvas.setSolidBrush(kChartWhite);
-    canvas.setPen(kChartWhite);
-    canvas.rectangle(0, 0, width, height);
+    reports::drawBackground(canvas, width, height);
     drawFrame(canvas, plot);
 
     canvas.setPen(kEqual);
@@ -252,7 +215,7 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
         if (point.soldOut)
             drawTriangle(canvas, x, y);
         else
-            drawCircle(canvas, x, y);
+            drawMark(canvas, x, y, kMatch);
         const bool offScale = plot.beyond(reach(point));
         if (offScale)
             drawOffScale(canvas, plot, point, x, y);
@@ -262,11 +225,23 @@ std::vector<ui::HotSpot> drawFitChart(ui::Canvas& canvas, int width, int height,
                          fitPointHint(point, label, offScale, latin)});
     }
 
-    FitLegend legend(canvas, plot.left, 2);
-    legend.text(ui::fillIn(t.title, {model::formatInteger(constant)}));
-    legend.circle(t.match);
-    legend.triangle(t.soldOut);
-    legend.line(t.equal);
+    Legend legend(canvas, plot.left, 2, kLegendSpacing);
+    legend.word(ui::fillIn(t.title, {model::formatInteger(constant)}));
+    legend.mark(kMatch, t.match);
+    legend.sign(
+        2 * kMarkRadius + 6,
+        [](ui::Canvas& c, int x, int y) {
+            drawTriangle(c, x + kMarkRadius, y + kLegendSpacing.markMiddle);
+        },
+        t.soldOut);
+    legend.sign(
+        16,
+        [](ui::Canvas& c, int x, int y) {
+            c.setPen(kEqual);
+            c.moveTo(x, y + 12);
+            c.lineTo(x + 12, y + 2);
+        },
+        t.equal);
     canvas.setSolidBrush(kChartWhite);
     canvas.textOut(plot.right - 70, plot.bottom - 18, std::string(t.forecastAxis));
     canvas.textOut(plot.left + 6, plot.top + 4, std::string(t.realAxis));

@@ -15,7 +15,6 @@ namespace zolta::planning {
 namespace {
 
 using reports::drawMark;
-using reports::drawPlotFrame;
 using reports::kChartWhite;
 using reports::kHeadroom;
 using reports::Legend;
@@ -23,7 +22,6 @@ using reports::PlotBox;
 using reports::px;
 using reports::textWidth;
 
-constexpr ui::Rgb kWhite = kChartWhite;
 constexpr ui::Rgb kAttendance{0, 70, 200};
 constexpr ui::Rgb kAttendanceBand{205, 220, 250};
 constexpr ui::Rgb kIncome{0, 130, 60};
@@ -101,7 +99,7 @@ void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
     std::vector<int> gridXs;
     for (int price = kLowestPrice + kLabelStep; price < kHighestPrice; price += kLabelStep)
         gridXs.push_back(px(plot.x(price)));
-    drawPlotFrame(canvas, plot, gridXs, labelLeft);
+    reports::drawPlotFrame(canvas, plot, gridXs, labelLeft);
 }
 
 // The band between the low and the high curve, a pixel column at a time.
@@ -168,9 +166,8 @@ void drawNoCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table) 
 void drawLevel(ui::Canvas& canvas, const Plot& plot, double value, ui::Rgb colour,
                std::string_view label) {
     canvas.setPen(colour);
-    canvas.moveTo(plot.left + 1, plot.y(value));
-    canvas.lineTo(plot.right, plot.y(value));
-    canvas.setSolidBrush(kWhite);
+    plot.lineAcross(canvas, value);
+    canvas.setSolidBrush(kChartWhite);
     canvas.textOut(plot.right - textWidth(label) - 4, plot.y(value) - 14, std::string(label));
 }
 
@@ -226,9 +223,7 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     const int right = std::max(left + kHighestPrice - kLowestPrice, width - 14);
     const int plotHeight = std::max(20, (height - 2 * kTitleHeight - kGap - kPriceLabels - 6) / 2);
 
-    canvas.setSolidBrush(kWhite);
-    canvas.setPen(kWhite);
-    canvas.rectangle(0, 0, width, height);
+    reports::drawBackground(canvas, width, height);
 
     const auto expected = [](const PriceRow& r) { return static_cast<double>(r.expected); };
     const auto income = [](const PriceRow& r) { return static_cast<double>(r.income); };
@@ -298,7 +293,7 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     if (!std::ranges::all_of(table.rows, isSound))
         bottom.band(kNoCurve, t.noCurve);
 
-    canvas.setSolidBrush(kWhite);
+    canvas.setSolidBrush(kChartWhite);
     for (int price = kLowestPrice; price <= kHighestPrice; price += kLabelStep)
         canvas.textOut(px(money.x(price)) - 8, money.bottom + 4, ui::priceText(price));
 

@@ -12,13 +12,10 @@ namespace zolta::planning {
 namespace {
 
 using reports::drawMark;
-using reports::drawPlotFrame;
-using reports::kChartWhite;
 using reports::kHeadroom;
 using reports::Legend;
 using reports::PlotBox;
 using reports::px;
-using reports::textWidth;
 
 constexpr ui::Rgb kIncome{0, 130, 60};
 constexpr ui::Rgb kPlayed{90, 90, 90};
@@ -83,11 +80,9 @@ void drawFrame(ui::Canvas& canvas, const Plot& plot, int labelLeft) {
     std::vector<int> gridXs;
     for (int seats = kSmallest + kLabelStep; seats < kLargest; seats += kLabelStep)
         gridXs.push_back(plot.x(seats));
-    drawPlotFrame(canvas, plot, gridXs, labelLeft);
-    for (int seats = kSmallest; seats <= kLargest; seats += kLabelStep) {
-        const std::string label = ui::thousandSeatsText(seats);
-        canvas.textOut(plot.x(seats) - textWidth(label) / 2, plot.bottom + 4, label);
-    }
+    reports::drawPlotFrame(canvas, plot, gridXs, labelLeft);
+    for (int seats = kSmallest; seats <= kLargest; seats += kLabelStep)
+        plot.drawLabelUnder(canvas, plot.x(seats), ui::thousandSeatsText(seats));
 }
 
 // Two pixels thick; a size whose figures would be refused breaks the line.
@@ -118,8 +113,7 @@ void drawSize(ui::Canvas& canvas, const Plot& plot, const StadiumWhatIf& whatIf,
         return;
     const int x = plot.xOf(stadiumIndex);
     canvas.setPen(colour);
-    canvas.moveTo(x, plot.top + 1);
-    canvas.lineTo(x, plot.bottom);
+    plot.lineUp(canvas, x);
     const StadiumPoint& point = whatIf.curve[static_cast<std::size_t>(stadiumIndex)];
     if (!point.income)
         return;
@@ -157,9 +151,7 @@ std::vector<ui::HotSpot> drawStadiumChart(ui::Canvas& canvas, int width, int hei
     const int right = std::max(left + kLargest - kSmallest, width - 24);
     const int bottom = std::max(kLegendHeight + 40, height - kSizeLabels);
 
-    canvas.setSolidBrush(kChartWhite);
-    canvas.setPen(kChartWhite);
-    canvas.rectangle(0, 0, width, height);
+    reports::drawBackground(canvas, width, height);
 
     const Plot plot{{left, right, kLegendHeight + 2, bottom, highestIncome(whatIf)}};
     drawFrame(canvas, plot, kLabelLeft);
@@ -167,8 +159,7 @@ std::vector<ui::HotSpot> drawStadiumChart(ui::Canvas& canvas, int width, int hei
     // The season as it was played, each match at its own stadium.
     const double played = static_cast<double>(whatIf.totals.incomeOwn);
     canvas.setPen(kPlayed);
-    canvas.moveTo(plot.left + 1, plot.y(played));
-    canvas.lineTo(plot.right, plot.y(played));
+    plot.lineAcross(canvas, played);
 
     drawCurve(canvas, plot, whatIf.curve);
     drawSize(canvas, plot, whatIf, whatIf.presentStadium, kPresent);

@@ -1,7 +1,6 @@
 #include "planning/why/waterfall_chart.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/number_text.h"
 #include "reports/chart_parts.h"
@@ -10,11 +9,11 @@
 namespace zolta::planning {
 namespace {
 
-using reports::axisLabel;
 using reports::kChartFrame;
 using reports::kChartGrid;
 using reports::kChartWhite;
 using reports::niceStep;
+using reports::PlotBox;
 using reports::px;
 using reports::textWidth;
 
@@ -66,17 +65,6 @@ struct Column {
     std::string hint;
 };
 
-struct Plot {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    double low = 0.0;
-    double high = 1.0;
-
-    int y(double value) const { return px(bottom - (value - low) * (bottom - top) / (high - low)); }
-};
-
 std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallLabels& labels) {
     const Texts& t = labels.latin ? kLatin : kRussian;
     std::vector<Column> columns;
@@ -110,14 +98,16 @@ std::vector<Column> columnsOf(const FactorWaterfall& waterfall, const WaterfallL
     return columns;
 }
 
-void drawLegend(ui::Canvas& canvas, int x, int y, const Texts& t) {
-    for (const auto& [colour, text] : {std::pair{kUp, t.up}, std::pair{kDown, t.down}}) {
-        canvas.setPen(colour);
-        canvas.setSolidBrush(colour);
-        canvas.rectangle(x, y + 2, x + 14, y + 11);
+// The grid across at each step of the value axis, the line of 0 in the frame's colour when the
+// bars go below it, each step's label at the left.
+void drawAxis(ui::Canvas& canvas, const PlotBox& plot) {
+    for (const double value : plot.axisValues(niceStep(plot.maxValue - plot.minValue))) {
+        if (value > plot.minValue) {
+            canvas.setPen(value == 0.0 ? kChartFrame : kChartGrid);
+            plot.lineAcross(canvas, value);
+        }
         canvas.setSolidBrush(kChartWhite);
-        canvas.textOut(x + 18, y, std::string(text));
-        x += 18 + textWidth(text) + 12;
+        plot.drawValueLabel(canvas, value, 4);
     }
 }
 
@@ -127,9 +117,7 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
                                             const FactorWaterfall& waterfall,
                                             const WaterfallLabels& labels) {
     const Texts& t = labels.latin ? kLatin : kRussian;
-    canvas.setSolidBrush(kChartWhite);
-    canvas.setPen(kChartWhite);
-    canvas.rectangle(0, 0, width, height);
+    reports::drawBackground(canvas, width, height);
 
     const std::vector<Column> columns = columnsOf(waterfall, labels);
     double low = 0.0;
@@ -143,29 +131,18 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
     const double span = high - low;
     constexpr int kLegendHeight = 18;
     constexpr int kLabelHeight = 18;
-    Plot plot{58,
-              std::max(58 + 2 * static_cast<int>(columns.size()), width - 10),
-              kLegendHeight,
-              std::max(kLegendHeight + 20, height - kLabelHeight),
-              0.0,
-              1.0};
-    plot.high = low + span * kBarHeadroom;
-    plot.low = low < 0.0 ? high - span * kBarHeadroom : 0.0;
+    const PlotBox plot{58,
+                       std::max(58 + 2 * static_cast<int>(columns.size()), width - 10),
+                       kLegendHeight,
+                       std::max(kLegendHeight + 20, height - kLabelHeight),
+                       low + span * kBarHeadroom,
+                       low < 0.0 ? high - span * kBarHeadroom : 0.0};
 
-    canvas.setSolidBrush(kChartWhite);
-    canvas.setPen(kChartFrame);
-    canvas.rectangle(plot.left, plot.top, plot.right + 1, plot.bottom + 1);
-    const double step = niceStep(plot.high - plot.low);
-    for (double value = std::ceil(plot.low / step) * step; value < plot.high; value += step) {
-        if (value > plot.low) {
-            canvas.setPen(value == 0.0 ? kChartFrame : kChartGrid);
-            canvas.moveTo(plot.left + 1, plot.y(value));
-            canvas.lineTo(plot.right, plot.y(value));
-        }
-        canvas.setSolidBrush(kChartWhite);
-        canvas.textOut(4, plot.y(value) - 6, axisLabel(value));
-    }
-    drawLegend(canvas, plot.left, 2, t);
+    plot.drawBox(canvas);
+    drawAxis(canvas, plot);
+    reports::Legend legend(canvas, plot.left, 2);
+    legend.bar(kUp, t.up);
+    legend.bar(kDown, t.down);
 
     const double columnWidth =
         static_cast<double>(plot.right - plot.left) / static_cast<double>(columns.size());
@@ -195,7 +172,7 @@ std::vector<ui::HotSpot> drawWaterfallChart(ui::Canvas& canvas, int width, int h
         const std::string label = textWidth(c.label) <= columnRight - columnLeft
                                       ? c.label
                                       : c.label.substr(c.label.rfind(' ') + 1);
-        canvas.textOut(center - textWidth(label) / 2, plot.bottom + 4, label);
+        plot.drawLabelUnder(canvas, center, label);
         if (textWidth(c.value) <= columnRight - columnLeft)
             canvas.textOut(center - textWidth(c.value) / 2, top - kTextHeight - 1, c.value);
         spots.push_back({columnLeft, plot.top, columnRight, plot.bottom + kLabelHeight, c.hint});
