@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/forecast_handlers.h"
 #include "model/price_curve_handlers.h"
 #include "reports/chart_window.h"
 #include "season/season_data.h"
@@ -175,9 +176,14 @@ struct ChartWindowTest : testing::Test {
     ui::TForm3 form3;
     season::SeasonData season;
     ChartPointList points{};
-    model::PriceCurveHandlers priceCurve{
-        form1,         form3, season.CurveShape, season.CorrectionConstants, season.ShapeAnchors,
-        season.Anchors};
+    model::ForecastHandlers forecast{form1, season.CorrectionConstants};
+    model::PriceCurveHandlers priceCurve{form1,
+                                         form3,
+                                         forecast,
+                                         season.CurveShape,
+                                         season.CorrectionConstants,
+                                         season.ShapeAnchors,
+                                         season.Anchors};
     ChartWindow window{form3, season, priceCurve, points};
 
     ChartWindowTest() {
