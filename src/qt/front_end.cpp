@@ -19,19 +19,18 @@
 #include "app/application.h"
 #include "qt/chart_view.h"
 #include "qt/fit_window_widgets.h"
-#include "qt/layout_table.h"
 #include "qt/plan_window_widgets.h"
 #include "qt/spin_arrows.h"
 #include "qt/stadium_window_widgets.h"
 #include "qt/why_window_widgets.h"
 #include "qt/window_font.h"
 #include "qt/window_parts.h"
+#include "ui/window_layout.h"
 
 namespace zolta::qt {
 namespace {
 
-// The text colour of an active title bar in the classic desktop scheme.
-const QColor kTitleBarBlue(0, 0, 128);
+const QColor kTitleBarBlue(ui::kTitleBarText.r, ui::kTitleBarText.g, ui::kTitleBarText.b);
 
 QString toQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -55,14 +54,16 @@ QIcon helpIcon() {
     return QIcon(pixmap);
 }
 
-void applyPlacement(QWidget* widget, const Placement& placement) {
-    widget->setGeometry(placement.x, placement.y, placement.width, placement.height);
-    if (placement.font.bold || placement.font.underline || placement.font.pixelSize > 0) {
+void applyPlacement(QWidget* widget, const ui::Placement& placement) {
+    const ui::Box& box = placement.box;
+    widget->setGeometry(box.x, box.y, box.width, box.height);
+    const ui::FontStyle& style = placement.look.font;
+    if (style.bold || style.underline || style.pixelSize > 0) {
         QFont font = widget->font();
-        font.setBold(placement.font.bold);
-        font.setUnderline(placement.font.underline);
-        if (placement.font.pixelSize > 0)
-            font.setPixelSize(placement.font.pixelSize);
+        font.setBold(style.bold);
+        font.setUnderline(style.underline);
+        if (style.pixelSize > 0)
+            font.setPixelSize(style.pixelSize);
         widget->setFont(font);
     }
 }
@@ -93,29 +94,26 @@ void makeTypable(QComboBox* combo, QCompleter& placeholder) {
 
 using WidgetMap = std::unordered_map<const ui::Control*, QWidget*>;
 
-// One widget for each control the layout table places, inside the panel that holds it.
-WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
+// One widget for each control the window's layout places, inside the panel that holds it.
+WidgetMap createWidgets(const std::vector<ui::PlacedControl>& layout, QWidget* window) {
     WidgetMap widgets;
     QCompleter placeholder;
     // Panels first, so that every control can be placed inside the panel that holds it.
-    for (ui::Control* control : form.controls()) {
-        if (control->kind() != ui::ControlKind::Panel)
+    for (const ui::PlacedControl& placed : layout) {
+        if (placed.control->kind() != ui::ControlKind::Panel)
             continue;
         auto* frame = new QFrame(window);
         frame->setFrameShape(QFrame::Panel);
         frame->setFrameShadow(QFrame::Raised);
-        widgets[control] = frame;
+        widgets[placed.control] = frame;
     }
-    const auto parentOf = [&](const ui::Control& control) {
-        ui::Panel* panel = control.parentPanel();
-        return panel != nullptr ? widgets.at(panel) : window;
-    };
 
-    for (ui::Control* control : form.controls()) {
-        const auto placement = mainWindowPlacement(control->name());
-        if (!placement)
-            continue;  // the dialogs are not part of the window
-        QWidget* parent = parentOf(*control);
+    for (const ui::PlacedControl& placed : layout) {
+        ui::Control* control = placed.control;
+        const ui::Placement& placement = *placed.placement;
+        QWidget* parent = placed.parent->kind() == ui::ControlKind::Panel
+                              ? widgets.at(placed.parent)
+                              : window;
         QWidget* widget = nullptr;
         switch (control->kind()) {
             case ui::ControlKind::Label: {
@@ -129,8 +127,7 @@ WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
                 break;
             case ui::ControlKind::List: {
                 auto* combo = new QComboBox(parent);
-                // The curve shape is a plain drop-down: it can never be left without a shape.
-                if (control != &form.ComboBox20)
+                if (!placement.look.pickOnly)
                     makeTypable(combo, placeholder);
                 widget = combo;
                 break;
@@ -158,7 +155,7 @@ WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
                 continue;
         }
         widget->setObjectName(toQString(control->name()));
-        applyPlacement(widget, *placement);
+        applyPlacement(widget, placement);
         widgets[control] = widget;
     }
     return widgets;
@@ -166,14 +163,16 @@ WidgetMap createWidgets(const ui::TForm1& form, QWidget* window) {
 
 // Binds each widget to its control once every widget exists: a spin button needs the field it
 // writes to.
-void bindWidgets(WidgetBinder& binder, const ui::TForm1& form, const WidgetMap& widgets) {
-    for (ui::Control* control : form.controls()) {
+void bindWidgets(WidgetBinder& binder, const std::vector<ui::PlacedControl>& layout,
+                 const WidgetMap& widgets) {
+    for (const ui::PlacedControl& placed : layout) {
+        ui::Control* control = placed.control;
         const auto found = widgets.find(control);
         if (found == widgets.end())
             continue;
         QWidget* widget = found->second;
-        const auto placement = mainWindowPlacement(control->name());
-        const QColor defaultColour = placement->titleBarText ? kTitleBarBlue : QColor();
+        const ui::Look& look = placed.placement->look;
+        const QColor defaultColour = look.titleBarText ? kTitleBarBlue : QColor();
         switch (control->kind()) {
             case ui::ControlKind::Label:
                 binder.bindLabel(static_cast<ui::Label&>(*control), static_cast<QLabel*>(widget));
@@ -181,7 +180,7 @@ void bindWidgets(WidgetBinder& binder, const ui::TForm1& form, const WidgetMap& 
             case ui::ControlKind::Edit:
                 binder.bindEdit(static_cast<ui::EditField&>(*control),
                                 static_cast<QLineEdit*>(widget),
-                                {defaultColour, placement->readableWhenDisabled});
+                                {defaultColour, look.readableWhenDisabled});
                 break;
             case ui::ControlKind::List:
                 binder.bindList(static_cast<ui::ListBox&>(*control),
@@ -306,8 +305,9 @@ void FrontEnd::buildMainWindow() {
     window->setObjectName(toQString(form.name()));
     window->setFont(windowFont());
 
-    const WidgetMap widgets = createWidgets(form, window);
-    bindWidgets(m_binder, form, widgets);
+    const std::vector<ui::PlacedControl> layout = ui::mainWindowLayout(form);
+    const WidgetMap widgets = createWidgets(layout, window);
+    bindWidgets(m_binder, layout, widgets);
     setFocusOrder(form, widgets);
     m_binder.bindForm(form, window, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows as real widgets, built from the control model: one widget per control,
-// named as the control, placed by the layout table and bound to the core by the WidgetBinder.
+// named as the control, placed by the core's window layout and bound to the core by the
+// WidgetBinder.
 
 #include <QWidget>
 #include <memory>

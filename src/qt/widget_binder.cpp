@@ -22,9 +22,9 @@
 #include "qt/chart_view.h"
 #include "qt/html_view.h"
 #include "qt/image_canvas.h"
-#include "qt/layout_table.h"
 #include "qt/spin_arrows.h"
 #include "ui/convert_error.h"
+#include "ui/window_layout.h"
 
 namespace zolta::qt {
 namespace {
@@ -401,7 +401,7 @@ void WidgetBinder::bindForm(ui::Form& form, QWidget* window, bool mainWindow) {
     window->setWindowFlags(flags);
     // The main window's controls sit at fixed places, so it keeps its designed size; the views
     // of the other windows fill whatever size the user gives them.
-    const QSize clientSize(form.width() - kFrameWidth, form.height() - kFrameHeight);
+    const QSize clientSize(ui::clientWidth(form), ui::clientHeight(form));
     if (mainWindow)
         window->setFixedSize(clientSize);
     else
