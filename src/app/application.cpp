@@ -50,15 +50,15 @@ void Application::start() {
 bool Application::close() {
     if (m_finished)
         return true;
-    bool closing = false;
-    perform([this, &closing] {
-        if (!startupShutdown.FormCloseQuery())
-            return;
-        closing = true;
-        m_exitStatus = startupShutdown.FormDestroy();
-        m_finished = true;
+    perform([this] {
+        startupShutdown.FormCloseQuery([this](bool mayClose) {
+            if (!mayClose)
+                return;
+            m_exitStatus = startupShutdown.FormDestroy();
+            m_finished = true;
+        });
     });
-    return closing && m_finished;
+    return m_finished;
 }
 
 void Application::perform(const std::function<void()>& action) {

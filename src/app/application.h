@@ -39,6 +39,7 @@ public:
     // FormStadium; each also after an earlier one failed, whose error is then shown once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
+    // A question answered later ends it then (finished()), when the answer allows.
     bool close();
     bool finished() const { return m_finished; }
     int exitStatus() const { return m_exitStatus; }

@@ -59,18 +59,26 @@ void StartupShutdown::FormCreate() {
     m_seasonFile.LoadSeason(true);
 }
 
-bool StartupShutdown::FormCloseQuery() {
-    if (!m_seasonFile.hasUnsavedChanges())
-        return true;
-    switch (m_platform.askSaveChanges(saveChangesQuestion(m_form.latinCaptions))) {
-        case ui::CloseAnswer::Yes:
-            return m_seasonFile.saveToItsFile();
-        case ui::CloseAnswer::No:
-            return true;
-        case ui::CloseAnswer::Cancel:
-            break;
+void StartupShutdown::FormCloseQuery(std::function<void(bool mayClose)> decided) {
+    if (!m_seasonFile.hasUnsavedChanges()) {
+        decided(true);
+        return;
     }
-    return false;
+    m_platform.askSaveChangesThen(
+        saveChangesQuestion(m_form.latinCaptions),
+        [this, decided = std::move(decided)](ui::CloseAnswer answer) {
+            switch (answer) {
+                case ui::CloseAnswer::Yes:
+                    m_seasonFile.saveToItsFile(decided);
+                    return;
+                case ui::CloseAnswer::No:
+                    decided(true);
+                    return;
+                case ui::CloseAnswer::Cancel:
+                    break;
+            }
+            decided(false);
+        });
 }
 
 int StartupShutdown::FormDestroy() {

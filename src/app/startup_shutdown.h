@@ -2,6 +2,7 @@
 // Program start-up (window position, shape anchors, marker files, captions, the last-file memory,
 // the start-up load) and shutdown (the last-file memory written back, the manual removed).
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -23,8 +24,9 @@ public:
     void setSeasonHome(std::string home) { m_seasonHome = std::move(home); }
 
     void FormCreate();
-    // Asks about unsaved changes; true when the window may close.
-    bool FormCloseQuery();
+    // Asks about unsaved changes; `decided` gets true when the window may close, once the
+    // question (and the save dialog a season without a file leads to) is answered.
+    void FormCloseQuery(std::function<void(bool mayClose)> decided);
     // The program's exit status: 0, or 1 when "tools.dat" could not be written.
     int FormDestroy();
 

@@ -39,17 +39,25 @@ void SeasonFileHandlers::LoadSeason(bool startup) {
     const double anchorCoefficient = model::parseDecimal(m_form.Edit30.text());
     m_season.Anchors[1] = {anchorPrice, anchorCoefficient};
 
-    bool loaded = false;
     // At start-up a last file that does not open leads quietly to the open dialog, and a
     // damaged one is reported first and then leads there too, as a first start does.
     if (startup) {
-        loaded = readSeasonFile(m_season.LastFilePath, false) == ReadOutcome::Loaded;
-        m_cameFromFile = loaded;
+        m_cameFromFile = readSeasonFile(m_season.LastFilePath, false) == ReadOutcome::Loaded;
+        if (m_cameFromFile) {
+            finishLoad(true, startup);
+            return;
+        }
     } else {
         m_form.OpenDialog1.setFileName(m_season.LastFilePath);
     }
+    m_platform.runFileDialogThen(m_form.OpenDialog1, [this, startup](bool confirmed) {
+        openChosenFile(confirmed, startup);
+    });
+}
 
-    if (!loaded && m_platform.runFileDialog(m_form.OpenDialog1)) {
+void SeasonFileHandlers::openChosenFile(bool confirmed, bool startup) {
+    bool loaded = false;
+    if (confirmed) {
         const std::string path = m_form.OpenDialog1.fileName();
         if (readSeasonFile(path, true) == ReadOutcome::Loaded) {
             loaded = true;
@@ -57,7 +65,10 @@ void SeasonFileHandlers::LoadSeason(bool startup) {
             m_cameFromFile = true;
         }
     }
+    finishLoad(loaded, startup);
+}
 
+void SeasonFileHandlers::finishLoad(bool loaded, bool startup) {
     DeferredError errors;
     refresh(errors);
     if (loaded || startup) {
@@ -137,17 +148,26 @@ void SeasonFileHandlers::refresh(DeferredError& errors) {
     f.Label36.setCaption(model::formatInteger(m_season.MatchCount));
 }
 
-SeasonFileHandlers::SaveOutcome SeasonFileHandlers::save(bool askForFile) {
+void SeasonFileHandlers::save(bool askForFile, SaveDone done) {
     // A file that could not be loaded back is not written at all; the user can mend the
     // season (pick a division) and save again.
     if (const auto reason = unloadableReason(m_season)) {
         m_platform.showError(unsaveableSeasonMessage(*reason, m_form.latinCaptions));
-        return SaveOutcome::Failed;
+        done(SaveOutcome::Failed);
+        return;
     }
-    const bool toItsFile = !askForFile && hasItsFile();
-    if (!toItsFile && !m_platform.runFileDialog(m_form.SaveDialog1))
-        return SaveOutcome::Cancelled;
-    const std::string path = toItsFile ? m_season.LastFilePath : m_form.SaveDialog1.fileName();
+    if (!askForFile && hasItsFile()) {
+        done(write(m_season.LastFilePath));
+        return;
+    }
+    m_platform.runFileDialogThen(m_form.SaveDialog1,
+                                 [this, done = std::move(done)](bool confirmed) {
+                                     done(confirmed ? write(m_form.SaveDialog1.fileName())
+                                                    : SaveOutcome::Cancelled);
+                                 });
+}
+
+SeasonFileHandlers::SaveOutcome SeasonFileHandlers::write(std::string path) {
     std::string image = encodeSeason(m_season);
     // The file is written beside its target and renamed over it, so a failed write leaves the
     // old file whole; the season and the last-file memory stay as they were. The file's previous
@@ -165,18 +185,27 @@ SeasonFileHandlers::SaveOutcome SeasonFileHandlers::save(bool askForFile) {
     return SaveOutcome::Saved;
 }
 
-bool SeasonFileHandlers::SaveSeason() {
-    return save(true) == SaveOutcome::Saved;
+SeasonFileHandlers::SaveDone SeasonFileHandlers::whenSaved(std::function<void(bool saved)> saved) {
+    return [saved = std::move(saved)](SaveOutcome outcome) {
+        if (saved)
+            saved(outcome == SaveOutcome::Saved);
+    };
 }
 
-bool SeasonFileHandlers::saveToItsFile() {
-    return save(false) == SaveOutcome::Saved;
+void SeasonFileHandlers::SaveSeason(std::function<void(bool saved)> saved) {
+    save(true, whenSaved(std::move(saved)));
+}
+
+void SeasonFileHandlers::saveToItsFile(std::function<void(bool saved)> saved) {
+    save(false, whenSaved(std::move(saved)));
 }
 
 // After a failed write the button stays, so that the user can try another place.
 void SeasonFileHandlers::Button3Click() {
-    if (save(true) != SaveOutcome::Failed)
-        m_form.Button3.setVisible(false);
+    save(true, [this](SaveOutcome outcome) {
+        if (outcome != SaveOutcome::Failed)
+            m_form.Button3.setVisible(false);
+    });
 }
 
 void SeasonFileHandlers::Button5Click() {

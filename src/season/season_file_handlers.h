@@ -1,6 +1,7 @@
 #pragma once
 // Loading and saving the season through the file dialogs, and the refresh after every load.
 
+#include <functional>
 #include <string>
 
 #include "model/price_curve_handlers.h"
@@ -25,12 +26,14 @@ public:
                        model::PriceCurveHandlers& priceCurve, model::StandingHandlers& standing,
                        MatchEntryHandlers& matchEntry);
 
+    // The handlers that ask go on once the dialog is answered, at once or later (ui/platform.h).
     void LoadSeason(bool startup);
-    // True when the season was written; false when the dialog was cancelled or the write failed.
-    bool SaveSeason();
+    // `saved` gets true when the season was written; false when the dialog was cancelled or the
+    // write failed.
+    void SaveSeason(std::function<void(bool saved)> saved = {});
     // As SaveSeason, but a season that came from a file (or was saved to one) is written back to
     // that file without the dialog; only a season with no file yet asks where.
-    bool saveToItsFile();
+    void saveToItsFile(std::function<void(bool saved)> saved);
     void Button3Click();  // "Сохранить в файл"
     void Button5Click();  // "Загрузить"
 
@@ -44,7 +47,15 @@ private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
     enum class ReadOutcome { Loaded, Unreadable, Damaged };
 
-    SaveOutcome save(bool askForFile);
+    using SaveDone = std::function<void(SaveOutcome)>;
+
+    // What follows the open dialog's answer, and the load's end whether a file came in or not.
+    void openChosenFile(bool confirmed, bool startup);
+    void finishLoad(bool loaded, bool startup);
+    void save(bool askForFile, SaveDone done);
+    // Tells a caller of SaveSeason or saveToItsFile (if it asked) whether the season was written.
+    static SaveDone whenSaved(std::function<void(bool saved)> saved);
+    SaveOutcome write(std::string path);
     // Reads the file and, when it is whole, puts it into the season and the shape controls.
     ReadOutcome readSeasonFile(const std::string& path, bool reportUnreadable);
     void rememberPath(const std::string& path);

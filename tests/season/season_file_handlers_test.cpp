@@ -389,7 +389,7 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
         const std::string imageBefore = encodeSeason(app.Season);
         platform.answer(c.target);
         bool saved = true;
-        user([&] { saved = app.seasonFile.SaveSeason(); });
+        user([&] { app.seasonFile.SaveSeason([&](bool written) { saved = written; }); });
         EXPECT_FALSE(saved);
         platform.answer(c.target);
         user([&] { app.Form1.Button3.click(); });
