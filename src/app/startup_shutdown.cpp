@@ -64,21 +64,25 @@ void StartupShutdown::FormCloseQuery(std::function<void(bool mayClose)> decided)
         decided(true);
         return;
     }
-    m_platform.askSaveChangesThen(
-        saveChangesQuestion(m_form.latinCaptions),
-        [this, decided = std::move(decided)](ui::CloseAnswer answer) {
-            switch (answer) {
-                case ui::CloseAnswer::Yes:
-                    m_seasonFile.saveToItsFile(decided);
-                    return;
-                case ui::CloseAnswer::No:
-                    decided(true);
-                    return;
-                case ui::CloseAnswer::Cancel:
-                    break;
-            }
-            decided(false);
-        });
+    m_platform.askSaveChangesThen(saveChangesQuestion(m_form.latinCaptions),
+                                  [this, decided = std::move(decided)](ui::CloseAnswer answer) {
+                                      closeAnswered(answer, decided);
+                                  });
+}
+
+void StartupShutdown::closeAnswered(ui::CloseAnswer answer,
+                                    const std::function<void(bool mayClose)>& decided) {
+    switch (answer) {
+        case ui::CloseAnswer::Yes:
+            m_seasonFile.saveToItsFile(decided);
+            return;
+        case ui::CloseAnswer::No:
+            decided(true);
+            return;
+        case ui::CloseAnswer::Cancel:
+            break;
+    }
+    decided(false);
 }
 
 int StartupShutdown::FormDestroy() {

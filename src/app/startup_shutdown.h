@@ -31,6 +31,9 @@ public:
     int FormDestroy();
 
 private:
+    // "Да" closes once the season is written where it belongs; "Отмена" keeps the window.
+    void closeAnswered(ui::CloseAnswer answer, const std::function<void(bool mayClose)>& decided);
+
     ui::TForm1& m_form;
     season::SeasonData& m_season;
     ui::Platform& m_platform;

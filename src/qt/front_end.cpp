@@ -111,9 +111,8 @@ WidgetMap createWidgets(const std::vector<ui::PlacedControl>& layout, QWidget* w
     for (const ui::PlacedControl& placed : layout) {
         ui::Control* control = placed.control;
         const ui::Placement& placement = *placed.placement;
-        QWidget* parent = placed.parent->kind() == ui::ControlKind::Panel
-                              ? widgets.at(placed.parent)
-                              : window;
+        QWidget* parent =
+            placed.parent->kind() == ui::ControlKind::Panel ? widgets.at(placed.parent) : window;
         QWidget* widget = nullptr;
         switch (control->kind()) {
             case ui::ControlKind::Label: {

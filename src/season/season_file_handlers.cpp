@@ -160,11 +160,10 @@ void SeasonFileHandlers::save(bool askForFile, SaveDone done) {
         done(write(m_season.LastFilePath));
         return;
     }
-    m_platform.runFileDialogThen(m_form.SaveDialog1,
-                                 [this, done = std::move(done)](bool confirmed) {
-                                     done(confirmed ? write(m_form.SaveDialog1.fileName())
-                                                    : SaveOutcome::Cancelled);
-                                 });
+    m_platform.runFileDialogThen(
+        m_form.SaveDialog1, [this, done = std::move(done)](bool confirmed) {
+            done(confirmed ? write(m_form.SaveDialog1.fileName()) : SaveOutcome::Cancelled);
+        });
 }
 
 SeasonFileHandlers::SaveOutcome SeasonFileHandlers::write(std::string path) {

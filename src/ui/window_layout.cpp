@@ -210,7 +210,8 @@ std::vector<PlacedControl> mainWindowLayout(TForm1& form) {
         if (placement == nullptr)
             continue;
         Panel* panel = control->parentPanel();
-        placed.push_back({control, panel != nullptr ? static_cast<Control*>(panel) : &form, placement});
+        placed.push_back(
+            {control, panel != nullptr ? static_cast<Control*>(panel) : &form, placement});
     }
     return placed;
 }
