@@ -37,6 +37,7 @@
 #include "support/sample_match.h"
 #include "support/working_folder.h"
 #include "ui/string_grid.h"
+#include "ui/window_layout.h"
 
 namespace zolta::qt {
 namespace {
@@ -124,6 +125,27 @@ TEST_F(FrontEndTest, EveryControlHasAWidgetByItsName) {
     }
     EXPECT_TRUE(m_platform.dialogs.size() == 1 && m_platform.dialogs.front() == "OpenDialog1")
         << "start-up without a last file asks for one";
+}
+
+// The window is drawn from the core's layout: each widget inside the widget of the panel or
+// window that holds its control, at the table's place, in the table's font.
+TEST_F(FrontEndTest, EveryWidgetStandsWhereTheCoresLayoutPlacesIt) {
+    start();
+    for (const ui::PlacedControl& placed : ui::mainWindowLayout(form())) {
+        SCOPED_TRACE(placed.control->name());
+        const QWidget* shown = widget(placed.control->name().c_str());
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->parentWidget(), nullptr);
+        EXPECT_EQ(shown->parentWidget()->objectName().toStdString(), placed.parent->name());
+        const ui::Box& box = placed.placement->box;
+        EXPECT_EQ(shown->geometry(), QRect(box.x, box.y, box.width, box.height));
+        const ui::FontStyle& font = placed.placement->look.font;
+        EXPECT_EQ(shown->font().bold(), font.bold);
+        EXPECT_EQ(shown->font().underline(), font.underline);
+        if (font.pixelSize > 0) {
+            EXPECT_EQ(shown->font().pixelSize(), font.pixelSize);
+        }
+    }
 }
 
 TEST_F(FrontEndTest, WidgetsCarryTheControlsFlags) {
