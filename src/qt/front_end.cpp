@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/application.h"
 #include "qt/chart_view.h"
