@@ -22,6 +22,7 @@ Application::Application(ui::Platform& platform)
       fit(FormFit, Form1, Season, forecast, priceCurve),
       why(FormWhy, Form1, Season, forecast, priceCurve),
       stadium(FormStadium, Form1, Season, forecast, priceCurve),
+      review(FormReview, Form1, Season, forecast, priceCurve),
       startupShutdown(Form1, Season, platform, seasonFile, manual),
       m_platform(platform) {
     wireEvents(*this);
@@ -43,6 +44,7 @@ void Application::start() {
         errors.run([this] { fit.FormCreate(); });
         errors.run([this] { why.FormCreate(); });
         errors.run([this] { stadium.FormCreate(); });
+        errors.run([this] { review.FormCreate(); });
         errors.rethrow();
     });
 }

@@ -13,6 +13,7 @@
 #include "model/strength_handlers.h"
 #include "planning/fit/fit_window.h"
 #include "planning/price/plan_window.h"
+#include "planning/review/review_window.h"
 #include "planning/stadium/stadium_window.h"
 #include "planning/why/why_window.h"
 #include "reports/chart_points.h"
@@ -36,7 +37,8 @@ public:
 
     // Creates the windows in their order: Form1 (its creation runs the start-up sequence),
     // Form2, Form3, Form4 (whose creation writes the manual), FormPlan, FormFit, FormWhy,
-    // FormStadium; each also after an earlier one failed, whose error is then shown once.
+    // FormStadium, FormReview; each also after an earlier one failed, whose error is then shown
+    // once.
     void start();
     // The user closes the main window. Asks about unsaved changes; true when the program ended.
     // A question answered later ends it then (finished()), when the answer allows.
@@ -55,7 +57,8 @@ public:
 
     ui::Platform& platform() { return m_platform; }
     std::vector<ui::Form*> forms() {
-        return {&Form1, &Form2, &Form3, &Form4, &FormPlan, &FormFit, &FormWhy, &FormStadium};
+        return {&Form1,   &Form2,   &Form3,       &Form4,     &FormPlan,
+                &FormFit, &FormWhy, &FormStadium, &FormReview};
     }
 
     // The windows and the season, named as the handlers know them.
@@ -67,6 +70,7 @@ public:
     ui::TFormFit FormFit;
     ui::TFormWhy FormWhy;
     ui::TFormStadium FormStadium;
+    ui::TFormReview FormReview;
     season::SeasonData Season;
     reports::ChartPointList ChartPoints{};
 
@@ -84,6 +88,7 @@ public:
     planning::FitWindow fit;
     planning::WhyWindow why;
     planning::StadiumWindow stadium;
+    planning::ReviewWindow review;
     StartupShutdown startupShutdown;
 
 private:

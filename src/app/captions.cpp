@@ -76,6 +76,9 @@ void setLatinCaptions(ui::TForm1& form) {
         "Pochemu poseschaemost' dvuh matchei raznaia: dolia kazhdogo koefficienta.");
     form.ButtonStadium.setCaption("Stadion…");
     form.ButtonStadium.setHint("Chto prines by sezon na stadione drugogo razmera.");
+    form.ButtonReview.setCaption("Razbor sezona…");
+    form.ButtonReview.setHint(
+        "Chto prines kazhdyi match, chto mog prinesti i kakuiu cenu posovetoval by planirovschik.");
     for (const CaptionRow& row : captionRows())
         (form.*row.label).setCaption(row.latin);
     form.Label40.setCaption("Avtor:");

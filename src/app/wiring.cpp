@@ -58,6 +58,7 @@ void wireEvents(Application& app) {
     f.ButtonPlan.onClick([&app] { app.plan.ButtonPlanClick(); });
     f.ButtonWhy.onClick([&app] { app.why.ButtonWhyClick(); });
     f.ButtonStadium.onClick([&app] { app.stadium.ButtonStadiumClick(); });
+    f.ButtonReview.onClick([&app] { app.review.ButtonReviewClick(); });
     f.ComboBox20.onChange([&curve] { curve.ComboBox20Change(); });
     f.ComboBox4.onChange([&curve] { curve.ComboBox4Change(); });
     f.Edit23.onChange([&entry] { entry.Edit23Change(); });
@@ -84,6 +85,7 @@ void wireEvents(Application& app) {
     app.onEventEnd([&app] { app.fit.follow(); });
     app.onEventEnd([&app] { app.why.follow(); });
     app.onEventEnd([&app] { app.stadium.follow(); });
+    app.onEventEnd([&app] { app.review.follow(); });
 }
 
 }  // namespace zolta::app

@@ -10,16 +10,9 @@
 namespace zolta::planning {
 namespace {
 
-// A total order, so that even a value that is no number cannot upset the sort.
-std::vector<double> sorted(std::span<const double> values) {
-    std::vector<double> result(values.begin(), values.end());
-    std::ranges::sort(result, [](double a, double b) { return std::strong_order(a, b) < 0; });
-    return result;
-}
-
 // The rank is formed in whole hundredths, so that 10 of 11 values is exactly the second one
 // rather than a hair off it.
-double interpolate(const std::vector<double>& ascending, int percent) {
+double interpolate(std::span<const double> ascending, int percent) {
     const std::int64_t scaled = static_cast<std::int64_t>(ascending.size() - 1) * percent;
     const auto below = static_cast<std::size_t>(scaled / 100);
     const double fraction = static_cast<double>(scaled % 100) / 100.0;
@@ -30,16 +23,29 @@ double interpolate(const std::vector<double>& ascending, int percent) {
 
 }  // namespace
 
+// A total order, so that even a value that is no number cannot upset the sort.
+std::vector<double> ascendingValues(std::span<const double> values) {
+    std::vector<double> result(values.begin(), values.end());
+    std::ranges::sort(result, [](double a, double b) { return std::strong_order(a, b) < 0; });
+    return result;
+}
+
 std::optional<double> percentile(std::span<const double> values, int percent) {
     if (values.empty())
         return std::nullopt;
-    return interpolate(sorted(values), std::clamp(percent, 0, 100));
+    return interpolate(ascendingValues(values), std::clamp(percent, 0, 100));
+}
+
+std::optional<double> percentileOfAscending(std::span<const double> ascending, int percent) {
+    if (ascending.empty())
+        return std::nullopt;
+    return interpolate(ascending, std::clamp(percent, 0, 100));
 }
 
 std::optional<CoefficientSpread> coefficientSpread(std::span<const double> coefficients) {
     if (coefficients.size() < static_cast<std::size_t>(kMinSpreadMatches))
         return std::nullopt;
-    const std::vector<double> ascending = sorted(coefficients);
+    const std::vector<double> ascending = ascendingValues(coefficients);
     return CoefficientSpread{interpolate(ascending, 10), interpolate(ascending, 90)};
 }
 

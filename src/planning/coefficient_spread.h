@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zolta::planning {
 
@@ -20,6 +21,10 @@ struct CoefficientSpread {
 // The percentile (0 to 100) of the values, in any order: linear between the order statistics
 // around rank h = (n - 1) x percent / 100, counted from 0. No value for an empty list.
 std::optional<double> percentile(std::span<const double> values, int percent);
+// The values in ascending order, by a total order (std::strong_order).
+std::vector<double> ascendingValues(std::span<const double> values);
+// The percentile of values already in ascending order; no value for an empty list.
+std::optional<double> percentileOfAscending(std::span<const double> ascending, int percent);
 
 // The 10th and 90th percentiles; none with fewer than kMinSpreadMatches coefficients.
 std::optional<CoefficientSpread> coefficientSpread(std::span<const double> coefficients);

@@ -21,6 +21,7 @@
 #include "qt/chart_view.h"
 #include "qt/fit_window_widgets.h"
 #include "qt/plan_window_widgets.h"
+#include "qt/review_window_widgets.h"
 #include "qt/spin_arrows.h"
 #include "qt/stadium_window_widgets.h"
 #include "qt/why_window_widgets.h"
@@ -278,6 +279,7 @@ FrontEnd::FrontEnd(app::Application& app, QString placesFile)
     buildWhenShown(app.FormFit, m_formFit, buildFitWindow);
     buildWhenShown(app.FormWhy, m_formWhy, buildWhyWindow);
     buildWhenShown(app.FormStadium, m_formStadium, buildStadiumWindow);
+    buildWhenShown(app.FormReview, m_formReview, buildReviewWindow);
 
     app.setAfterEvent([this] {
         m_binder.refresh();
@@ -294,7 +296,8 @@ FrontEnd::~FrontEnd() {
 void FrontEnd::placeBesideMainWindow(const ui::Form& form, QWidget& window) {
     m_binder.placeWhenFirstShown(form, [this, &window] {
         m_places.place(window, *m_form1,
-                       {m_formPlan.get(), m_formFit.get(), m_formWhy.get(), m_formStadium.get()});
+                       {m_formPlan.get(), m_formFit.get(), m_formWhy.get(), m_formStadium.get(),
+                        m_formReview.get()});
     });
 }
 

@@ -34,6 +34,7 @@ public:
     QWidget& fitWindow() { return *m_formFit; }
     QWidget& whyWindow() { return *m_formWhy; }
     QWidget& stadiumWindow() { return *m_formStadium; }
+    QWidget& reviewWindow() { return *m_formReview; }
     WidgetBinder& binder() { return m_binder; }
 
 private:
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<QWidget> m_formFit;
     std::unique_ptr<QWidget> m_formWhy;
     std::unique_ptr<QWidget> m_formStadium;
+    std::unique_ptr<QWidget> m_formReview;
     // Last, so that it keeps the places of the open windows before they are torn down.
     WindowPlaces m_places;
 };

@@ -43,9 +43,11 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     layout->addWidget(chart, 1);
 
     using enum ui::FigureStyle;
-    // Price, K4, forecast, expected, % of the seats, income, low and high income, marks.
+    // Price, K4, forecast, expected, % of the seats, income, low and high income, marks, the
+    // expected and the cautious income.
     binder.bindGrid(form.priceTable, table,
-                    {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped, Grouped, AsIs});
+                    {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped, Grouped, AsIs,
+                     Grouped, Grouped});
     binder.bindLabel(form.rangeLabel, range);
     binder.bindButton(form.exportButton, exportButton);
     binder.bindLabel(form.statusLabel, status);

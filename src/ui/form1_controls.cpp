@@ -165,6 +165,7 @@ TForm1::TForm1()
       ButtonFit("ButtonFit", "Подобрать…"),
       ButtonWhy("ButtonWhy", "Почему…"),
       ButtonStadium("ButtonStadium", "Стадион…"),
+      ButtonReview("ButtonReview", "Разбор сезона…"),
       LabelPrice("LabelPrice"),
       Label40("Label40"),
       Label44("Label44"),
@@ -207,6 +208,8 @@ TForm1::TForm1()
              &ButtonWhy,   &ButtonStadium, &LabelPrice,  &Label40,     &Label44,     &Label45,
              &OpenDialog1, &SaveDialog1})
         registerControl(*control);
+    // The season review's button, the last of the planning buttons' column.
+    registerControl(ButtonReview);
 
     OpenDialog1.setTitle("Открыть файл сезона");
     SaveDialog1.setTitle("Сохранить сезон");
@@ -233,6 +236,8 @@ TForm1::TForm1()
         "Подобрать поправочную константу по сыгранным матчам сезона и проверить сезон.");
     ButtonWhy.setHint("Почему посещаемость двух матчей разная: доля каждого коэффициента.");
     ButtonStadium.setHint("Что принес бы сезон на стадионе другого размера.");
+    ButtonReview.setHint(
+        "Что принес каждый матч, что мог принести и какую цену посоветовал бы планировщик.");
 
     Label1.setHint("Как сыгран последний домашний матч (0,8-1,2).");
     Label2.setHint("Результаты последних 5-ти игр (1,26-4,41).");
@@ -305,8 +310,9 @@ std::vector<Control*> TForm1::tabOrder() {
             &ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5,   &ComboBox4,
             &ComboBox5,   &ComboBox7,   &ComboBox8,   &Edit25,      &ComboBox10,    &ComboBox11,
             &ComboBox12,  &ComboBox17,  &Edit27,      &Button1,     &Button2,       &Button3,
-            &Button4,     &ButtonPlan,  &ButtonFit,   &ButtonWhy,   &ButtonStadium, &Edit39,
-            &Button5,     &Edit37,      &Edit38,      &Button6,     &ComboBox121,   &CheckBox3};
+            &Button4,     &ButtonPlan,  &ButtonFit,   &ButtonWhy,   &ButtonStadium, &ButtonReview,
+            &Edit39,      &Button5,     &Edit37,      &Edit38,      &Button6,       &ComboBox121,
+            &CheckBox3};
 }
 
 }  // namespace zolta::ui

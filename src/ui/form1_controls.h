@@ -157,6 +157,7 @@ public:
     Button ButtonFit;      // "Подобрать…": shows the constant fit
     Button ButtonWhy;      // "Почему…": shows why two matches' forecasts differ
     Button ButtonStadium;  // "Стадион…": shows the stadium what-if
+    Button ButtonReview;   // "Разбор сезона…": shows the season review
     Label LabelPrice;      // the price the forecast is for, when the price list names none
 
     // Credit line.

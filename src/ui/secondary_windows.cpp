@@ -75,6 +75,19 @@ TFormStadium::TFormStadium()
         registerControl(*control);
 }
 
+TFormReview::TFormReview()
+    : Form("FormReview", "Разбор сезона", 720, 640),
+      reviewTable("reviewTable"),
+      totalLabel("totalLabel"),
+      accuracyLabel("accuracyLabel"),
+      chart("chart", 700, 240) {
+    setVisible(false);
+    setTitleButtons(true, false);
+    for (Control* control :
+         std::initializer_list<Control*>{&reviewTable, &totalLabel, &accuracyLabel, &chart})
+        registerControl(*control);
+}
+
 TFormFit::TFormFit()
     : Form("FormFit", "Подбор константы", 600, 680),
       plainLine("plainLine"),

@@ -1,7 +1,7 @@
 #pragma once
 // The secondary windows: the report window, the chart window and the manual window, each with the
 // one control that fills its client area, the price planner, the constant fit, the factor
-// waterfall and the stadium what-if.
+// waterfall, the stadium what-if and the season review.
 
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -69,6 +69,17 @@ public:
     StringGrid matchTable;  // one row per counted match
     Label totalLabel;       // the season's incomes and full houses at both sizes, or why none
     Image chart;            // the season's income against the stadium size, 700 x 240 at first
+};
+
+// The season review: what each counted match earned, could have earned and what the price
+// planner would have advised, beside the main window and following it.
+class TFormReview : public Form {
+public:
+    TFormReview();
+    StringGrid reviewTable;  // one row per counted match
+    Label totalLabel;        // the season's incomes as played, in hindsight and as advised
+    Label accuracyLabel;     // the forecast's accuracy out of sample, or why there is none
+    Image chart;             // the season's income summed match by match, 700 x 240 at first
 };
 
 // The constant fit: the two fitted constants beside the present one, each with the button that

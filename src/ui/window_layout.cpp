@@ -109,9 +109,12 @@ constexpr auto kMainWindow = std::to_array<Placement>({
     {"ButtonFit", {4, 502, 88, 23}},
     {"ButtonWhy", {4, 528, 88, 23}},
     {"ButtonStadium", {4, 554, 88, 23}},
+    // The review's caption is the longest: its button reaches further right, still short of the
+    // stadium panel.
+    {"ButtonReview", {4, 580, 104, 23}},
     // Under them, clear of both panels and the credit line: which price the forecast is for when
     // the price list names none.
-    {"LabelPrice", {4, 584, 276, 15}},
+    {"LabelPrice", {4, 604, 276, 15}},
 
     // Coefficient panel at the right.
     {"Panel1", {299, 100, 97, 449}},

@@ -581,7 +581,7 @@ TEST_F(FrontEndTest, PlannerShowsEveryPriceAndPicksTheRowTheUserMovesTo) {
     auto* table = planner.findChild<QTableWidget*>(QStringLiteral("priceTable"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 56);
-    EXPECT_EQ(table->columnCount(), 9);
+    EXPECT_EQ(table->columnCount(), 11);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Цена, $"));
     EXPECT_FALSE(table->horizontalHeaderItem(8)->toolTip().isEmpty());
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("60"));
@@ -751,7 +751,8 @@ TEST_F(FrontEndTest, PlanningButtonsOverlapNoControlInEitherMode) {
                 EXPECT_FALSE(place(button).intersects(place(otherWidget)));
             }
         }
-        EXPECT_EQ(buttons, 5) << "ButtonPlan, ButtonFit, ButtonWhy, ButtonStadium and LabelPrice";
+        EXPECT_EQ(buttons, 6)
+            << "ButtonPlan, ButtonFit, ButtonWhy, ButtonStadium, ButtonReview and LabelPrice";
     }
 }
 

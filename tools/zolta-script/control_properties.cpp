@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "planning/fit/censored_fit.h"
 #include "planning/price/price_table_csv.h"
+#include "planning/review/review_table.h"
 #include "planning/why/waterfall_table.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
@@ -193,6 +194,19 @@ std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWha
                        ';');
     }
     return {{"table", std::move(lines)}, {"total", {total}}};
+}
+
+std::vector<Property> reviewProperties(const std::optional<planning::SeasonReview>& review) {
+    std::vector<std::string> lines;
+    std::string total = ";;";
+    std::string accuracy = ";;";
+    if (review) {
+        for (const planning::ReviewRow& row : review->rows)
+            lines.push_back(joined(planning::reviewRowFields(row, "1", "0"), ';'));
+        total = planning::reviewTotalsLine(review->totals);
+        accuracy = planning::forecastAccuracyLine(review->accuracy);
+    }
+    return {{"accuracy", {accuracy}}, {"table", std::move(lines)}, {"total", {total}}};
 }
 
 std::vector<Property> fitProperties(const planning::FitWindow& window, bool latin) {

@@ -9,6 +9,7 @@
 
 #include "planning/fit/fit_window.h"
 #include "planning/price/price_plan.h"
+#include "planning/review/season_review.h"
 #include "planning/stadium/stadium_whatif.h"
 #include "planning/why/factor_waterfall.h"
 #include "ui/controls.h"
@@ -43,6 +44,12 @@ std::vector<Property> waterfallProperties(
 // "MATCH;FORECAST_OWN;FORECAST_NEW;EXPECTED_NEW;INCOME_OWN;INCOME_NEW;FULL_NEW", and "total",
 // "INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW" (";;;" without a what-if).
 std::vector<Property> stadiumProperties(const std::optional<planning::StadiumWhatIf>& whatIf);
+
+// The season review's own properties (none when the main window's fields gave none): "table", a
+// line per counted match, "MATCH;PRICE;REAL;INCOME;BEST_PRICE;BEST_INCOME;LEFT;SOLDOUT;
+// PLANNER_PRICE;PLANNER_INCOME"; "total", "ACTUAL;HINDSIGHT;PLANNER"; "accuracy",
+// "MEDIAN_ABS_ERROR_PCT;INSIDE;COUNT" (";;" and ";;" without a review).
+std::vector<Property> reviewProperties(const std::optional<planning::SeasonReview>& review);
 
 // The constant fit's own properties: "plain", "CONSTANT;AVERAGE;COUNT"; "censored",
 // "CONSTANT;SPREAD;SOLDOUT;COUNT" or "none: REASON"; "points", a line per drawn point,

@@ -45,14 +45,15 @@ windows by name (Form3, FormPlan). ButtonPlan opens the price planner, FormPlan;
 the constant fit, FormFit, whose FormFit.ApplyPlain and FormFit.ApplyCensored type their
 constant into Edit25 and whose FormFit.checkList moves to the match of the line picked;
 ButtonWhy the factor waterfall, FormWhy; ButtonStadium the stadium what-if, FormStadium,
-whose size list FormStadium.Size takes ComboBox8's indexes; a control of a window that is
-not open cannot be reached.
+whose size list FormStadium.Size takes ComboBox8's indexes; ButtonReview the season review,
+FormReview; a control of a window that is not open cannot be reached.
 
 Properties, by kind of control:
   window        caption visible left top width height; FormPlan also:
                   table   a line per price: price;K4;forecast;expected;percent;income;
                           low income;high income;marks (C current, O best income, S sell-out,
-                          A 105-108% of the seats), the range fields empty without a range
+                          A 105-108% of the seats, E best expected income);expected income;
+                          cautious income, the range fields empty without a range
                   range   LOW;HIGH;COUNT: the 10th and 90th percentiles of the counted matches'
                           coefficients and their number (;;COUNT without a range, ;; when a
                           field that does not parse leaves no table)
@@ -78,6 +79,17 @@ Properties, by kind of control:
                           and the incomes, and 1 for a full house at the chosen size, else 0
                   total   INCOME_OWN;INCOME_NEW;FULL_OWN;FULL_NEW: the incomes at the own and
                           the chosen sizes and the full houses at each (;;; without a table)
+                FormReview also:
+                  table     a line per match the season report counts, MATCH;PRICE;REAL;INCOME;
+                            BEST_PRICE;BEST_INCOME;LEFT;SOLDOUT (0|1);PLANNER_PRICE;
+                            PLANNER_INCOME: the income as played, the best price and its income
+                            at the match's own coefficient, the money left, and the price the
+                            planner would have advised from the matches before it (empty while
+                            fewer than 5 come before it) with its income
+                  total     ACTUAL;HINDSIGHT;PLANNER over the matches with a planner's price
+                  accuracy  MEDIAN_ABS_ERROR_PCT;INSIDE;COUNT: each match forecast with the
+                            constant fitted on the matches before it, the real crowds inside
+                            the 10-90% range and the matches forecast
   label         caption colour enabled hint showing visible
   edit field    text readonly colour maxlength enabled hint showing visible
   list          text index items enabled hint showing visible

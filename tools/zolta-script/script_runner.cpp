@@ -283,6 +283,8 @@ std::vector<Property> ScriptRunner::properties(const ui::Control& target) {
         own = waterfallProperties(m_app->why.waterfall());
     else if (&target == &m_app->FormStadium)
         own = stadiumProperties(m_app->stadium.whatIf());
+    else if (&target == &m_app->FormReview)
+        own = reviewProperties(m_app->review.review());
     else
         return result;
     for (Property& property : own)

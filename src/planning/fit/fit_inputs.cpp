@@ -31,25 +31,7 @@ FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& sea
     for (const WalkedMatch& walked : walkSeasonReport(form, season, k9, curve)) {
         if (!walked.listed)
             continue;
-        FitMatch match;
-        match.number = walked.number;
-        match.counted = walked.counted;
-        match.storedReal =
-            season.Matches[static_cast<std::size_t>(walked.number - 1)].RealAttendance;
-        match.ceiling = walked.ceiling;
-        match.coefficient = walked.coefficient;
-        if (walked.shownAsIs) {
-            match.factors = shownFactors;
-            match.fixedK9 = k9;
-            match.forecast = model::parseInteger(form.Edit22.text());
-            match.real = model::parseInteger(form.Edit27.text());
-        } else {
-            match.factors = walked.factors;
-            match.followsConstant = walked.k9FromEdit25;
-            match.fixedK9 = walked.k9;
-            match.forecast = walked.forecast;
-            match.real = walked.real;
-        }
+        const FitMatch match = fitMatchOf(walked, form, season, shownFactors, k9);
         if (match.counted) {
             sum += match.coefficient;
             ++inputs.counted;
@@ -58,6 +40,30 @@ FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& sea
     }
     inputs.presentAverage = reports::averageCoefficient(sum, inputs.counted);
     return inputs;
+}
+
+FitMatch fitMatchOf(const WalkedMatch& walked, const ui::TForm1& form,
+                    const season::SeasonData& season, const model::FactorValues& shownFactors,
+                    double k9) {
+    FitMatch match;
+    match.number = walked.number;
+    match.counted = walked.counted;
+    match.storedReal = season.Matches[static_cast<std::size_t>(walked.number - 1)].RealAttendance;
+    match.ceiling = walked.ceiling;
+    match.coefficient = walked.coefficient;
+    if (walked.shownAsIs) {
+        match.factors = shownFactors;
+        match.fixedK9 = k9;
+        match.forecast = model::parseInteger(form.Edit22.text());
+        match.real = model::parseInteger(form.Edit27.text());
+    } else {
+        match.factors = walked.factors;
+        match.followsConstant = walked.k9FromEdit25;
+        match.fixedK9 = walked.k9;
+        match.forecast = walked.forecast;
+        match.real = walked.real;
+    }
+    return match;
 }
 
 double otherFactorsProduct(const FitMatch& match) {
@@ -72,13 +78,17 @@ std::int32_t forecastAt(const FitMatch& match, std::int32_t constant) {
         .value_or(std::numeric_limits<std::int32_t>::max());
 }
 
+double coefficientAt(const FitMatch& match, std::int32_t constant) {
+    return shownCoefficient(match.real, forecastAt(match, constant));
+}
+
 double reportAverageAt(const FitInputs& inputs, std::int32_t constant) {
     if (model::formatInteger(constant) == inputs.presentText)
         return inputs.presentAverage;
     double sum = 0.0;
     for (const FitMatch& match : inputs.matches)
         if (match.counted)
-            sum += shownCoefficient(match.real, forecastAt(match, constant));
+            sum += coefficientAt(match, constant);
     return reports::averageCoefficient(sum, inputs.counted);
 }
 

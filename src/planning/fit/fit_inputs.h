@@ -9,6 +9,7 @@
 
 #include "model/forecast.h"
 #include "model/price_curve.h"
+#include "planning/season_walk.h"
 #include "season/season_data.h"
 #include "ui/form1_controls.h"
 
@@ -43,10 +44,18 @@ struct FitInputs {
 FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& season, double k9,
                            const model::CurveCoefficients& curve);
 
+// A listed match of the walk as the fit works from it; `shownFactors` and `k9` are the window's
+// factors and constant, which a match read off the window as it stands was formed from.
+FitMatch fitMatchOf(const WalkedMatch& walked, const ui::TForm1& form,
+                    const season::SeasonData& season, const model::FactorValues& shownFactors,
+                    double k9);
+
 // The product of the nineteen factors without K9, in the recalculation's order.
 double otherFactorsProduct(const FitMatch& match);
 // Edit22 for the match after `constant` was typed into Edit25.
 std::int32_t forecastAt(const FitMatch& match, std::int32_t constant);
+// Label39 for the match, as it reads back, after `constant` was typed into Edit25.
+double coefficientAt(const FitMatch& match, std::int32_t constant);
 // The report's average after `constant` was typed into Edit25: the counted matches'
 // coefficients as Label39 reads back, summed in match order and rounded down at the fifth
 // decimal.

@@ -26,6 +26,7 @@ constexpr ui::Rgb kAttendance{0, 70, 200};
 constexpr ui::Rgb kAttendanceBand{205, 220, 250};
 constexpr ui::Rgb kIncome{0, 130, 60};
 constexpr ui::Rgb kIncomeBand{200, 236, 205};
+constexpr ui::Rgb kExpectedIncome{150, 60, 0};
 constexpr ui::Rgb kCapacity{90, 90, 90};
 constexpr ui::Rgb kCeiling{220, 0, 0};
 constexpr ui::Rgb kCurrent{200, 0, 200};
@@ -41,6 +42,7 @@ constexpr int kLabelStep = 5;  // dollars between the price labels
 struct Texts {
     std::string_view attendance;
     std::string_view income;
+    std::string_view expectedIncome;
     std::string_view range;
     std::string_view capacity;
     std::string_view ceiling;
@@ -51,11 +53,20 @@ struct Texts {
     std::string_view noCurve;
 };
 
-constexpr Texts kRussian{
-    "Посещаемость (ожидаемая)", "Доход",  "разброс 10–90%", "стадион",      "потолок 120%",
-    "наибольший доход",         "аншлаг", "105–108%",       "текущая цена", "K4 без смысла"};
+constexpr Texts kRussian{"Посещаемость (ожидаемая)",
+                         "Доход",
+                         "ожидаемый",
+                         "разброс 10–90%",
+                         "стадион",
+                         "потолок 120%",
+                         "наибольший доход",
+                         "аншлаг",
+                         "105–108%",
+                         "текущая цена",
+                         "K4 без смысла"};
 constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
                        "Dohod",
+                       "ozhidaemyi",
                        "razbros 10–90%",
                        "stadion",
                        "potolok 120%",
@@ -200,7 +211,7 @@ std::string markWords(const PriceMarks& marks, bool latin) {
 std::string priceRowHint(const PriceRow& row, bool latin) {
     const auto& headings = priceTableHeadings(latin);
     PriceRowFields fields = priceRowFields(row, latin);
-    fields.back() = markWords(row.marks, latin);
+    fields[kPriceMarksColumn] = markWords(row.marks, latin);
     std::string hint;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].empty())
@@ -227,6 +238,9 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
 
     const auto expected = [](const PriceRow& r) { return static_cast<double>(r.expected); };
     const auto income = [](const PriceRow& r) { return static_cast<double>(r.income); };
+    const auto expectedIncome = [](const PriceRow& r) {
+        return static_cast<double>(r.expectedIncome ? r.expectedIncome->mean : r.income);
+    };
     const auto lowAttendance = [](const PriceRow& r) {
         return static_cast<double>(r.range ? r.range->lowAttendance : r.expected);
     };
@@ -259,6 +273,8 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     drawLevel(canvas, people, table.ceiling, kCeiling, t.ceiling);
     drawCurve(canvas, people, table, kAttendance, expected);
     drawCurve(canvas, money, table, kIncome, income);
+    if (table.spread)
+        drawCurve(canvas, money, table, kExpectedIncome, expectedIncome);
 
     for (const PriceRow& row : table.rows) {
         if (!row.marks.current)
@@ -286,8 +302,10 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     top.mark(kAdvised, t.advised);
     Legend bottom(canvas, left, people.bottom + kGap);
     bottom.line(kIncome, t.income);
-    if (table.spread)
+    if (table.spread) {
+        bottom.line(kExpectedIncome, t.expectedIncome);
         bottom.band(kIncomeBand, t.range);
+    }
     bottom.mark(kBestIncome, t.bestIncome);
     bottom.line(kCurrent, t.current);
     if (!std::ranges::all_of(table.rows, isSound))

@@ -40,7 +40,9 @@ constexpr WindowTexts kRussian{
      "Доход при 10-м процентиле коэффициентов матчей сезона",
      "Доход при 90-м процентиле коэффициентов матчей сезона",
      "C - текущая цена, O - наибольший доход, S - наивысшая цена с аншлагом, A - прогноз "
-     "105-108% мест"}};
+     "105-108% мест, E - наибольший ожидаемый доход",
+     "Средний доход при коэффициентах матчей сезона, с потолком стадиона",
+     "Доход, ниже которого при этой цене остается один матч из десяти (10-й процентиль)"}};
 
 constexpr WindowTexts kLatin{
     "Podbor ceny bileta",
@@ -54,7 +56,9 @@ constexpr WindowTexts kLatin{
      "Dohod pri 10-m procentile koefficientov matchei sezona",
      "Dohod pri 90-m procentile koefficientov matchei sezona",
      "C - tekuschaia cena, O - naibol'shii dohod, S - naivysshaia cena s anshlagom, A - prognoz "
-     "105-108% mest"}};
+     "105-108% mest, E - naibol'shii ozhidaemyi dohod",
+     "Srednii dohod pri koefficientah matchei sezona, s potolkom stadiona",
+     "Dohod, nizhe kotorogo pri etoi cene ostaetsia odin match iz desiati (10-i procentil')"}};
 
 const WindowTexts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;

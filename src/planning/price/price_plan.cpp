@@ -57,19 +57,6 @@ std::int32_t scaledAttendance(std::int32_t forecast, double coefficient, std::in
     return std::min(model::truncateToInt32(static_cast<double>(forecast) * coefficient), ceiling);
 }
 
-AttendanceRange attendanceRange(const PriceRow& row, const CoefficientSpread& spread,
-                                std::int32_t ceiling) {
-    AttendanceRange range;
-    // A forecast below 0 (a factor typed below 0) would turn the ends round.
-    std::tie(range.lowAttendance, range.highAttendance) =
-        std::minmax(scaledAttendance(row.forecast, spread.low, ceiling),
-                    scaledAttendance(row.forecast, spread.high, ceiling));
-    // Capped at the ceiling, so the income always fits.
-    range.lowIncome = model::int32Product(range.lowAttendance, row.price).value_or(0);
-    range.highIncome = model::int32Product(range.highAttendance, row.price).value_or(0);
-    return range;
-}
-
 // The forecast against whole per cents of the seats, exactly, in 64 bits.
 bool reachesShare(std::int32_t forecast, int capacity, int percent) {
     return std::int64_t{forecast} * 100 >= std::int64_t{capacity} * percent;
@@ -98,11 +85,31 @@ void markRows(std::array<PriceRow, kPriceCount>& rows, int currentPriceIndex, in
     }
     if (best)
         best->marks.bestIncome = true;
+    PriceRow* bestMean = nullptr;
+    for (PriceRow& row : rows)
+        if (row.expectedIncome &&
+            (!bestMean || row.expectedIncome->mean > bestMean->expectedIncome->mean))
+            bestMean = &row;
+    if (bestMean)
+        bestMean->marks.bestMean = true;
     if (sellOut)
         sellOut->marks.sellOut = true;
 }
 
 }  // namespace
+
+AttendanceRange attendanceRange(std::int32_t forecast, int price, const CoefficientSpread& spread,
+                                std::int32_t ceiling) {
+    AttendanceRange range;
+    // A forecast below 0 (a factor typed below 0) would turn the ends round.
+    std::tie(range.lowAttendance, range.highAttendance) =
+        std::minmax(scaledAttendance(forecast, spread.low, ceiling),
+                    scaledAttendance(forecast, spread.high, ceiling));
+    // Capped at the ceiling, so the income always fits.
+    range.lowIncome = model::int32Product(range.lowAttendance, price).value_or(0);
+    range.highIncome = model::int32Product(range.highAttendance, price).value_or(0);
+    return range;
+}
 
 PriceTable planPrices(const PlanInputs& inputs) {
     PriceTable table;
@@ -110,6 +117,7 @@ PriceTable planPrices(const PlanInputs& inputs) {
     table.ceiling = model::attendanceCeiling(inputs.stadiumIndex);
     table.countedMatches = static_cast<int>(inputs.matchCoefficients.size());
     table.spread = coefficientSpread(inputs.matchCoefficients);
+    const std::vector<double> ascending = ascendingValues(inputs.matchCoefficients);
     std::array<PriceK4, kPriceCount> k4s;
     for (int i = 0; i < kPriceCount; ++i)
         k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
@@ -125,8 +133,10 @@ PriceTable planPrices(const PlanInputs& inputs) {
         if (row.curveFault != CurveFault::None)
             continue;
         fillForecast(row, inputs, k4s[at].value, table.ceiling, table.capacity);
-        if (table.spread)
-            row.range = attendanceRange(row, *table.spread, table.ceiling);
+        if (table.spread) {
+            row.range = attendanceRange(row.forecast, row.price, *table.spread, table.ceiling);
+            row.expectedIncome = expectedIncome(ascending, row.forecast, table.ceiling, row.price);
+        }
     }
     markRows(table.rows, inputs.currentPriceIndex, table.capacity);
     return table;
@@ -162,6 +172,8 @@ std::string markLetters(const PriceMarks& marks) {
         letters += 'S';
     if (marks.advised)
         letters += 'A';
+    if (marks.bestMean)
+        letters += 'E';
     return letters;
 }
 

@@ -12,6 +12,7 @@
 #include "model/forecast.h"
 #include "model/price_curve.h"
 #include "planning/coefficient_spread.h"
+#include "planning/price/expected_income.h"
 #include "ui/ticket_lists.h"
 
 namespace zolta::planning {
@@ -51,6 +52,7 @@ struct PriceMarks {
     bool bestIncome = false;  // O: the highest forecast income, the highest price among equals
     bool sellOut = false;     // S: the highest price whose forecast fills every seat
     bool advised = false;     // A: a forecast from 105% to 108% of the seats, both included
+    bool bestMean = false;    // E: the highest expected income, the highest price among equals
     friend bool operator==(const PriceMarks&, const PriceMarks&) = default;
 };
 
@@ -69,6 +71,8 @@ struct PriceRow {
     int percentTenths = 0;      // expected attendance in tenths of a per cent of the seats
     std::int32_t income = 0;    // Edit21 at this price
     std::optional<AttendanceRange> range;  // none without a spread
+    // Over the season's coefficients; none without a spread.
+    std::optional<ExpectedIncome> expectedIncome;
     PriceMarks marks;
     friend bool operator==(const PriceRow&, const PriceRow&) = default;
 };
@@ -82,6 +86,10 @@ struct PriceTable {
     friend bool operator==(const PriceTable&, const PriceTable&) = default;
 };
 
+// The range of a forecast at a price, as a row of the table shows it.
+AttendanceRange attendanceRange(std::int32_t forecast, int price, const CoefficientSpread& spread,
+                                std::int32_t ceiling);
+
 // Whether at least one price has a curve that means something.
 bool hasSoundPrice(const PriceTable& table);
 
@@ -93,7 +101,7 @@ PriceTable planPrices(const PlanInputs& inputs);
 int stadiumPercentTenths(std::int32_t attendance, int capacity);
 // Tenths of a per cent with one decimal and a decimal comma: 1055 -> "105,5".
 std::string percentText(int tenths);
-// The marks' letters in the order C, O, S, A; empty when there is none.
+// The marks' letters in the order C, O, S, A, E; empty when there is none.
 std::string markLetters(const PriceMarks& marks);
 
 }  // namespace zolta::planning

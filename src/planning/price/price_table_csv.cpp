@@ -7,11 +7,11 @@ namespace zolta::planning {
 namespace {
 
 constexpr std::array<std::string_view, kPriceColumnCount> kRussianHeadings = {
-    "Цена, $", "K4",         "Прогноз",     "Ожидается", "% мест",
-    "Доход",   "Доход мин.", "Доход макс.", "Отметки"};
+    "Цена, $",    "K4",          "Прогноз", "Ожидается",   "% мест",        "Доход",
+    "Доход мин.", "Доход макс.", "Отметки", "Доход ожид.", "Доход осторож."};
 constexpr std::array<std::string_view, kPriceColumnCount> kLatinHeadings = {
-    "Cena, $", "K4",         "Prognoz",     "Ozhidaetsia", "% mest",
-    "Dohod",   "Dohod min.", "Dohod maks.", "Otmetki"};
+    "Cena, $",    "K4",          "Prognoz", "Ozhidaetsia",  "% mest",         "Dohod",
+    "Dohod min.", "Dohod maks.", "Otmetki", "Dohod ozhid.", "Dohod ostorozh."};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -42,9 +42,14 @@ PriceRowFields priceRowFields(const PriceRow& row, bool latin) {
         const std::string_view reason = row.curveFault == CurveFault::Rising
                                             ? risingK4Reason(latin)
                                             : notPositiveK4Reason(latin);
-        return {whole(row.price),      row.k4Text, std::string(reason), {}, {}, {}, {}, {},
-                markLetters(row.marks)};
+        PriceRowFields fields;
+        fields[0] = whole(row.price);
+        fields[1] = row.k4Text;
+        fields[2] = std::string(reason);
+        fields[kPriceMarksColumn] = markLetters(row.marks);
+        return fields;
     }
+    const std::optional<ExpectedIncome>& expected = row.expectedIncome;
     return {whole(row.price),
             row.k4Text,
             whole(row.forecast),
@@ -53,7 +58,9 @@ PriceRowFields priceRowFields(const PriceRow& row, bool latin) {
             whole(row.income),
             row.range ? whole(row.range->lowIncome) : std::string(),
             row.range ? whole(row.range->highIncome) : std::string(),
-            markLetters(row.marks)};
+            markLetters(row.marks),
+            expected ? model::formatInteger(expected->mean) : std::string(),
+            expected ? model::formatInteger(expected->cautious) : std::string()};
 }
 
 const std::array<std::string_view, kPriceColumnCount>& priceTableHeadings(bool latin) {

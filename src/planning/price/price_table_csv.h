@@ -10,11 +10,14 @@
 
 namespace zolta::planning {
 
-inline constexpr std::size_t kPriceColumnCount = 9;
+inline constexpr std::size_t kPriceColumnCount = 11;
+// The mark letters' column, before the expected incomes.
+inline constexpr std::size_t kPriceMarksColumn = 8;
 using PriceRowFields = std::array<std::string, kPriceColumnCount>;
 
 // Price in dollars, K4 as Edit4 shows it, forecast, expected attendance, per cent of the seats
-// with one decimal, income, low and high income (both empty without a range), the mark letters.
+// with one decimal, income, low and high income (both empty without a range), the mark letters,
+// the expected and the cautious income (both empty without a range).
 // A row whose curve means nothing keeps its price, its K4 and its marks, and says why in place
 // of the forecast, in the window's language; its other figures are empty.
 PriceRowFields priceRowFields(const PriceRow& row, bool latin);

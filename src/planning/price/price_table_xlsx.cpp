@@ -29,10 +29,12 @@ enum class Figure { Whole, Coefficient, Grouped, Tenths, Text };
 // The display format of each column, in the order of the headings: Excel's codes, which a
 // spreadsheet shows with the reader's own decimal and grouping marks.
 constexpr std::array<Figure, kPriceColumnCount> kColumnFigures = {
-    Figure::Whole,   Figure::Coefficient, Figure::Grouped, Figure::Grouped, Figure::Tenths,
-    Figure::Grouped, Figure::Grouped,     Figure::Grouped, Figure::Text};
+    Figure::Whole,  Figure::Coefficient, Figure::Grouped, Figure::Grouped,
+    Figure::Tenths, Figure::Grouped,     Figure::Grouped, Figure::Grouped,
+    Figure::Text,   Figure::Grouped,     Figure::Grouped};
 // In characters of the default font: each heading and the widest figure under it fit.
-constexpr std::array<double, kPriceColumnCount> kColumnWidths = {8, 9, 11, 11, 8, 12, 12, 12, 9};
+constexpr std::array<double, kPriceColumnCount> kColumnWidths = {8,  9,  11, 11, 8, 12,
+                                                                 12, 12, 9,  12, 15};
 
 const char* formatCode(Figure figure) {
     switch (figure) {
@@ -80,7 +82,7 @@ Fill rowFill(const PriceMarks& marks) {
 struct SheetTexts {
     const char* sheet;
     const char* title;
-    std::array<std::pair<Fill, const char*>, 4> legend;
+    std::array<std::pair<Fill, const char*>, 5> legend;
 };
 
 constexpr SheetTexts kRussian{"Подбор цены",
@@ -88,13 +90,15 @@ constexpr SheetTexts kRussian{"Подбор цены",
                               {{{Fill::Current, "C - текущая цена (жирным)"},
                                 {Fill::BestIncome, "O - наибольший доход"},
                                 {Fill::SellOut, "S - наивысшая цена с аншлагом"},
-                                {Fill::None, "A - прогноз 105-108% мест"}}}};
+                                {Fill::None, "A - прогноз 105-108% мест"},
+                                {Fill::None, "E - наибольший ожидаемый доход"}}}};
 constexpr SheetTexts kLatin{"Podbor ceny",
                             "Podbor ceny bileta",
                             {{{Fill::Current, "C - tekuschaia cena (zhirnym)"},
                               {Fill::BestIncome, "O - naibol'shii dohod"},
                               {Fill::SellOut, "S - naivysshaia cena s anshlagom"},
-                              {Fill::None, "A - prognoz 105-108% mest"}}}};
+                              {Fill::None, "A - prognoz 105-108% mest"},
+                              {Fill::None, "E - naibol'shii ozhidaemyi dohod"}}}};
 
 // The library prints numbers with the C library, whose decimal mark follows LC_NUMERIC, which
 // the toolkit sets from the user's locale: "0,5" in the sheet's XML is no number. The thread
@@ -190,8 +194,9 @@ private:
     std::map<std::tuple<Figure, Fill, bool>, lxw_format*> m_cells;
 };
 
-// The row's figures as numbers, in the order of the headings; none for an empty range field.
-std::array<std::optional<double>, kPriceColumnCount - 1> rowFigures(const PriceRow& row) {
+// The row's figures as numbers, in the order of the headings; none for an empty range field
+// and for the marks, which are letters.
+std::array<std::optional<double>, kPriceColumnCount> rowFigures(const PriceRow& row) {
     std::optional<double> k4;
     try {
         k4 = model::parseDecimal(row.k4Text);
@@ -200,9 +205,10 @@ std::array<std::optional<double>, kPriceColumnCount - 1> rowFigures(const PriceR
     }
     // A price whose curve means nothing has no figures: its reason goes into the forecast column.
     if (row.curveFault != CurveFault::None)
-        return {row.price, k4, {}, {}, {}, {}, {}, {}};
+        return {row.price, k4, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     const auto low = row.range ? std::optional<double>(row.range->lowIncome) : std::nullopt;
     const auto high = row.range ? std::optional<double>(row.range->highIncome) : std::nullopt;
+    const auto& expected = row.expectedIncome;
     return {row.price,
             k4,
             row.forecast,
@@ -210,7 +216,10 @@ std::array<std::optional<double>, kPriceColumnCount - 1> rowFigures(const PriceR
             row.percentTenths / 10.0,
             static_cast<double>(row.income),
             low,
-            high};
+            high,
+            std::nullopt,
+            expected ? std::optional(static_cast<double>(expected->mean)) : std::nullopt,
+            expected ? std::optional(static_cast<double>(expected->cautious)) : std::nullopt};
 }
 
 void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats,
@@ -235,14 +244,11 @@ void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats
             lxw_format* format = formats.cell(kColumnFigures[column], fill, bold);
             if (figures[column])
                 x.worksheetWriteNumber(sheet, line, col, *figures[column], format);
-            else if (!texts[column].empty())
+            else if (column == kPriceMarksColumn || !texts[column].empty())
                 x.worksheetWriteString(sheet, line, col, texts[column].c_str(), format);
             else
                 x.worksheetWriteBlank(sheet, line, col, format);
         }
-        const auto marksColumn = static_cast<lxw_col_t>(figures.size());
-        x.worksheetWriteString(sheet, line, marksColumn, markLetters(row.marks).c_str(),
-                               formats.cell(Figure::Text, fill, bold));
         ++line;
     }
 

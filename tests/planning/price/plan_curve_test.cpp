@@ -72,8 +72,11 @@ TEST_F(PlanCurve, LeavesOutWhereTheCurveReachesZeroOrTurnsUp) {
                 EXPECT_EQ(markLetters(row.marks), row.marks.current ? "C" : "");
                 EXPECT_EQ(fields[2], c.fault == CurveFault::Rising ? "нет прогноза: K4 растёт"
                                                                    : "нет прогноза: K4 ≤ 0");
-                EXPECT_TRUE(std::all_of(fields.begin() + 3, fields.end() - 1,
-                                        [](const std::string& f) { return f.empty(); }));
+                const auto empty = [](const std::string& f) { return f.empty(); };
+                EXPECT_TRUE(
+                    std::all_of(fields.begin() + 3, fields.begin() + kPriceMarksColumn, empty));
+                EXPECT_TRUE(
+                    std::all_of(fields.begin() + kPriceMarksColumn + 1, fields.end(), empty));
                 continue;
             }
             ASSERT_TRUE(row.range);
@@ -122,7 +125,7 @@ TEST_F(PlanCurve, SaysWhyWhenNoPriceIsLeft) {
     // The rows still show their prices and K4, and the CSV says the same as the window.
     const std::string csv = priceTableCsv(*app.plan.table(), false);
     EXPECT_NE(csv.find("\r\n\"60\";\"" + app.plan.table()->rows[0].k4Text +
-                       "\";\"нет прогноза: K4 ≤ 0\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"),
+                       "\";\"нет прогноза: K4 ≤ 0\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"),
               std::string::npos);
 
     useCurve(2, "35", "0,493");

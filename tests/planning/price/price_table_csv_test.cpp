@@ -61,22 +61,22 @@ TEST(PriceTableCsv, WritesEveryRowQuotedUnderTheHeadingsOfTheCaptionMode) {
     const Case cases[] = {
         {"Russian", false,
          R"("Цена, $";"K4";"Прогноз";"Ожидается";"% мест";"Доход";"Доход мин.";"Доход макс.";)"
-         "\"Отметки\"\r\n"},
+         "\"Отметки\";\"Доход ожид.\";\"Доход осторож.\"\r\n"},
         {"Latin", true,
          R"("Cena, $";"K4";"Prognoz";"Ozhidaetsia";"% mest";"Dohod";"Dohod min.";"Dohod maks.";)"
-         "\"Otmetki\"\r\n"},
+         "\"Otmetki\";\"Dohod ozhid.\";\"Dohod ostorozh.\"\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string expected =
             "\xEF\xBB\xBF" + c.headings +
-            R"("60";"0,0473333333333334";"1979";"1979";"4,0";"118740";"60000";"180000";"CO")"
+            R"("60";"0,0473333333333334";"1979";"1979";"4,0";"118740";"60000";"180000";"CO";"";"")"
             "\r\n"
-            R"("59";"2,4";"10551";"10551";"105,5";"622509";"";"";"SA")"
+            R"("59";"2,4";"10551";"10551";"105,5";"622509";"";"";"SA";"";"")"
             "\r\n";
         for (int price = 58; price >= 5; --price)
             expected +=
-                "\"" + std::to_string(price) + R"(";"1";"0";"0";"0,0";"0";"";"";"")" + "\r\n";
+                "\"" + std::to_string(price) + R"(";"1";"0";"0";"0,0";"0";"";"";"";"";"")" + "\r\n";
         EXPECT_EQ(priceTableCsv(samplePriceTable(), c.latin), expected);
     }
 }
