@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "planning/price/price_plan.h"
-#include "planning/price/expected_income.h"
-#include "planning/review/season_review.h"
 #include "planning/planning_fixture.h"
+#include "planning/price/expected_income.h"
+#include "planning/price/price_plan.h"
+#include "planning/review/season_review.h"
 
 namespace zolta::planning {
 namespace {
