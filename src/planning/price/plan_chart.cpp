@@ -42,7 +42,6 @@ constexpr int kLabelStep = 5;  // dollars between the price labels
 struct Texts {
     std::string_view attendance;
     std::string_view income;
-    std::string_view expectedIncome;
     std::string_view range;
     std::string_view capacity;
     std::string_view ceiling;
@@ -51,11 +50,11 @@ struct Texts {
     std::string_view advised;
     std::string_view current;
     std::string_view noCurve;
+    std::string_view expectedIncome;
 };
 
 constexpr Texts kRussian{"Посещаемость (ожидаемая)",
                          "Доход",
-                         "ожидаемый",
                          "разброс 10–90%",
                          "стадион",
                          "потолок 120%",
@@ -63,10 +62,10 @@ constexpr Texts kRussian{"Посещаемость (ожидаемая)",
                          "аншлаг",
                          "105–108%",
                          "текущая цена",
-                         "K4 без смысла"};
+                         "K4 без смысла",
+                         "ожидаемый"};
 constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
                        "Dohod",
-                       "ozhidaemyi",
                        "razbros 10–90%",
                        "stadion",
                        "potolok 120%",
@@ -74,7 +73,8 @@ constexpr Texts kLatin{"Poseschaemost' (ozhidaemaia)",
                        "anshlag",
                        "105–108%",
                        "tekuschaia cena",
-                       "K4 bez smysla"};
+                       "K4 bez smysla",
+                       "ozhidaemyi"};
 
 const Texts& textsIn(bool latin) {
     return latin ? kLatin : kRussian;
