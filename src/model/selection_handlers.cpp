@@ -16,11 +16,11 @@ void SelectionHandlers::ComboBox1Change() {
         return;
     }
     if (factors->extraFirst) {
-        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
-        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
+        m_form.Edit39.setText(factors->extra);
+        m_form.Edit1.setText(factors->k1);
     } else {
-        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
-        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
+        m_form.Edit1.setText(factors->k1);
+        m_form.Edit39.setText(factors->extra);
     }
 }
 

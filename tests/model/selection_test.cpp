@@ -50,20 +50,6 @@ std::vector<std::pair<std::string, std::string>> recalculationsOf(ModelWindow& w
     return seen;
 }
 
-// The numbers the table gives with its texts are the ones the texts read as.
-TEST(LastHomeResult, TableNumbersAreWhatItsTextsReadAs) {
-    for (int index = 0; index < 9; ++index) {
-        SCOPED_TRACE(index);
-        const std::optional<LastHomeFactors> factors = lastHomeFactors(index);
-        ASSERT_TRUE(factors);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->k1Value),
-                  std::bit_cast<std::uint64_t>(parseDecimal(factors->k1)));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->extraValue),
-                  std::bit_cast<std::uint64_t>(parseDecimal(factors->extra)));
-    }
-    EXPECT_FALSE(lastHomeFactors(9));
-}
-
 TEST(LastHomeResult, WritesInTheOrderOfTheResult) {
     using Seen = std::vector<std::pair<std::string, std::string>>;
     {
