@@ -63,9 +63,11 @@ private:
     // Whether the vectors the report's walk read are those a second walk would read, leaving
     // the same window, so that only its last two moves are left to make.
     bool walkedVectorsHold(int n, const WalkedMatches& walked) const;
-    // The vectors of matches 1 to n, each read once; none when the moves made for them leave
-    // another window than the cell-by-cell walk would.
-    std::optional<std::vector<ComparisonVector>> readEachVectorOnce(int n);
+    // The matrix's one quick way: the vectors of matches 1 to n, each read once, taken from the
+    // report's walk where they hold; none where restoring a match alone does not decide its
+    // vector or the moves made for them leave another window than the cell-by-cell walk would.
+    std::optional<std::vector<ComparisonVector>> vectorsReadOnce(int n,
+                                                                 const WalkedMatches& walked);
     // Makes the last two moves of the cell-by-cell walk; whether they leave its window.
     bool endsAsTheCellByCellWalk(int n);
     // Whether the restore just made wrote the results (income, coefficient and its colour).
