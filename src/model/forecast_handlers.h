@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/forecast_results.h"
 #include "model/held_recalculations.h"
 #include "ui/form1_controls.h"
 
@@ -16,6 +17,8 @@ namespace zolta::model {
 class ForecastHandlers {
 public:
     ForecastHandlers(ui::TForm1& form, std::array<std::int32_t, 3>& correctionConstants);
+    ForecastHandlers(const ForecastHandlers&) = delete;
+    ForecastHandlers& operator=(const ForecastHandlers&) = delete;
 
     void Edit1Change();  // the constant or a factor changed: forecast attendance and income
     // The factor field with this index among the form's factor fields changed: Edit1Change,
@@ -73,17 +76,10 @@ private:
         ForecastHandlers& m_handlers;
     };
 
-    // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.
-    void deferForecast(std::int32_t forecast, std::int32_t income, int price);
-    std::int32_t shownForecast() const;
-    void writePendingResults();
-    // Holds the recalculations from the factors on screen, where they all read.
-    void startHolding();
-    // Replays the held recalculations into the pending results: what the window holds from
-    // here on is what running them would have left.
-    void stopHolding();
-    // The recalculation's reads while holding.
-    HeldRecalculations::Recalculation recalculationReads() const;
+    // What a recalculation reads, with the factor written where one was: none where its text
+    // does not read.
+    std::optional<HeldRecalculations::Recalculation> recalculationReads(
+        std::optional<std::size_t> factor) const;
 
     // The real income, or the refusal the user reads when it would leave the 32-bit range.
     std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;
@@ -98,10 +94,9 @@ private:
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;
     ResultWrites m_resultWrites = ResultWrites::Held;
-    HeldRecalculations m_held;
-    std::optional<PendingResults> m_pending;
-    // Edit22 is being written from the pending results, whose Edit27Change runs are done.
-    bool m_writingPending = false;
+    ImmediateResults m_immediate{m_form};
+    // Where the results go: m_immediate, or within a restore what holds them.
+    ResultsSink* m_results = &m_immediate;
     // The prices the incomes on screen (or pending) were worked out at: Edit21 by the last
     // recalculation, Edit28 by the last Edit27Change or price followed; none where a held
     // recalculation may or may not have rerun it.
@@ -109,7 +104,6 @@ private:
     bool m_priceToFollow = false;  // the restore showed a price, followed at its end
     int m_forecastIncomePrice;
     std::optional<int> m_realIncomePrice;
-    std::optional<int> m_realIncomePriceBeforeHolding;
 };
 
 }  // namespace zolta::model

@@ -1,0 +1,112 @@
+#include "model/forecast_results.h"
+
+#include <string>
+
+#include "model/forecast.h"
+#include "model/number_text.h"
+#include "ui/convert_error.h"
+
+namespace zolta::model {
+namespace {
+
+// Label39's caption: the match coefficient, or "0" without one. The thousandths' text is the
+// general format of the coefficient, their product by 0.001.
+std::string coefficientCaption(std::int32_t real, std::int32_t forecast) {
+    const std::optional<std::int64_t> thousandths = matchCoefficientThousandths(real, forecast);
+    return thousandths ? formatScaledDecimal(*thousandths, 3) : "0";
+}
+
+// Exactly 1 is red: only a match that beat its forecast counts as favourable.
+ui::Colour coefficientColour(double coefficient) {
+    return coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red;
+}
+
+}  // namespace
+
+void ImmediateResults::writeForecast(std::int32_t forecast) {
+    setIntegerText(m_form.Edit22, forecast);
+}
+
+void ImmediateResults::writeIncome(std::int32_t income) {
+    setIntegerText(m_form.Edit21, income);
+}
+
+void ImmediateResults::writeMatchResults(std::int32_t real, std::int32_t forecast,
+                                         std::int32_t realIncome) {
+    if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
+        m_form.Label39.setColour(coefficientColour(*coefficient));
+    m_form.Label39.setCaption(coefficientCaption(real, forecast));
+    setIntegerText(m_form.Edit28, realIncome);
+}
+
+void ImmediateResults::writeRealIncome(std::int32_t income) {
+    setIntegerText(m_form.Edit28, income);
+}
+
+HeldResults::HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice,
+                         bool noting)
+    : m_form(form), m_realIncomePrice(realIncomePrice) {
+    m_pending.forecastText = form.Edit22.text();
+    if (!noting)
+        return;
+    FactorValues factors;  // each one set below
+    const auto& fields = form.factorFields();
+    try {
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            factors[i] = parseDecimal(*fields[i]);
+    } catch (const ui::ConvertError&) {
+        // The first recalculation reports it.
+        return;
+    }
+    if (m_held.start(factors, k9, m_pending.forecastText))
+        m_realIncomePriceBeforeHolding = m_realIncomePrice;
+}
+
+bool HeldResults::noted(bool taken) {
+    if (!taken)
+        stopHolding();
+    return taken;
+}
+
+bool HeldResults::noteRecalculation(const Reads& reads) {
+    if (!m_held.holding())
+        return false;
+    const std::optional<HeldRecalculations::Recalculation> read = reads();
+    return noted(read && m_held.noteRecalculation(*read));
+}
+
+bool HeldResults::noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {
+    return m_held.holding() && noted(m_held.noteRealAttendance(real, price));
+}
+
+bool HeldResults::notePrice(std::int32_t real, std::int32_t price) {
+    return m_held.holding() && noted(m_held.notePrice(real, price));
+}
+
+void HeldResults::stopHolding() {
+    // Known again once the notes are replayed: the price of the last real income written.
+    const std::optional<std::int32_t> realIncomePrice = m_held.replay(m_pending);
+    m_realIncomePrice = realIncomePrice ? realIncomePrice : m_realIncomePriceBeforeHolding;
+    if (m_pending.ran)
+        m_form.Button3.setVisible(false);
+}
+
+void HeldResults::finish() {
+    if (m_held.holding())
+        stopHolding();
+    const PendingResults& pending = m_pending;
+    if (pending.colour)
+        m_form.Label39.setColour(
+            coefficientColour(*matchCoefficient(pending.colour->real, pending.colour->forecast)));
+    if (pending.caption)
+        m_form.Label39.setCaption(
+            coefficientCaption(pending.caption->real, pending.caption->forecast));
+    if (pending.realIncome)
+        setIntegerText(m_form.Edit28, *pending.realIncome);
+    if (pending.forecast)
+        setIntegerText(m_form.Edit22, *pending.forecast);
+    if (pending.income)
+        setIntegerText(m_form.Edit21, *pending.income);
+}
+
+}  // namespace zolta::model

@@ -1,0 +1,100 @@
+#pragma once
+// Where the recalculation's results go. Outside a restore they are written into the result
+// fields at once; within one they are kept as numbers, the recalculations only noted where none
+// can be refused, and written once at its end. The handlers run one path for both.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "model/held_recalculations.h"
+#include "ui/form1_controls.h"
+
+namespace zolta::model {
+
+class ResultsSink {
+public:
+    virtual ~ResultsSink() = default;
+
+    // Takes the recalculation whose reads `reads` gives as a note instead of running it; false
+    // where it must run. `reads` gives none where the factor written does not read.
+    using Reads = std::function<std::optional<HeldRecalculations::Recalculation>()>;
+    virtual bool noteRecalculation(const Reads& reads) = 0;
+    // The same for an Edit27Change run on a change of the real attendance.
+    virtual bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) = 0;
+    // The same for the real income brought to a new price.
+    virtual bool notePrice(std::int32_t real, std::int32_t price) = 0;
+
+    // The forecast shown, which Edit27Change reads and a new forecast is compared with.
+    virtual ShownForecast shownForecast() const = 0;
+    virtual void writeForecast(std::int32_t forecast) = 0;  // Edit22
+    virtual void writeIncome(std::int32_t income) = 0;      // Edit21
+    // Edit27Change's results: Label39's caption and colour for these attendances, and Edit28.
+    virtual void writeMatchResults(std::int32_t real, std::int32_t forecast,
+                                   std::int32_t realIncome) = 0;
+    virtual void writeRealIncome(std::int32_t income) = 0;  // Edit28
+};
+
+// Every result into its field as it comes.
+class ImmediateResults final : public ResultsSink {
+public:
+    explicit ImmediateResults(ui::TForm1& form) : m_form(form) {}
+
+    bool noteRecalculation(const Reads&) override { return false; }
+    bool noteRealAttendance(std::optional<std::int32_t>, std::int32_t) override { return false; }
+    bool notePrice(std::int32_t, std::int32_t) override { return false; }
+
+    ShownForecast shownForecast() const override { return {std::nullopt, m_form.Edit22.text()}; }
+    void writeForecast(std::int32_t forecast) override;
+    void writeIncome(std::int32_t income) override;
+    void writeMatchResults(std::int32_t real, std::int32_t forecast,
+                           std::int32_t realIncome) override;
+    void writeRealIncome(std::int32_t income) override;
+
+private:
+    ui::TForm1& m_form;
+};
+
+// The results of a restore's recalculations kept as numbers, and, from the factors on screen
+// where they all read, the recalculations noted until one could be refused; finish() replays
+// the notes and writes the fields once.
+class HeldResults final : public ResultsSink {
+public:
+    // `realIncomePrice` is the handlers' price of the real income shown, known again once the
+    // notes are replayed. Without `noting` the results are only kept.
+    HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice,
+                bool noting = true);
+    HeldResults(const HeldResults&) = delete;
+    HeldResults& operator=(const HeldResults&) = delete;
+
+    bool noteRecalculation(const Reads& reads) override;
+    bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) override;
+    bool notePrice(std::int32_t real, std::int32_t price) override;
+
+    ShownForecast shownForecast() const override { return m_pending.shown(); }
+    void writeForecast(std::int32_t forecast) override { m_pending.forecast = forecast; }
+    void writeIncome(std::int32_t income) override { m_pending.income = income; }
+    void writeMatchResults(std::int32_t real, std::int32_t forecast,
+                           std::int32_t realIncome) override {
+        m_pending.realAttendanceRead(real, forecast, realIncome);
+    }
+    void writeRealIncome(std::int32_t income) override { m_pending.realIncome = income; }
+
+    // Replays what is noted and writes the results kept into the fields, which runs no handler.
+    void finish();
+
+private:
+    // Replays the notes into the pending results: what the window holds from here on is what
+    // running them would have left.
+    void stopHolding();
+    // Whether the note was taken, stopping the holding where it was not.
+    bool noted(bool taken);
+
+    ui::TForm1& m_form;
+    std::optional<int>& m_realIncomePrice;
+    std::optional<int> m_realIncomePriceBeforeHolding;
+    PendingResults m_pending;
+    HeldRecalculations m_held;
+};
+
+}  // namespace zolta::model
