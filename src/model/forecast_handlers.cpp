@@ -121,21 +121,18 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
         if (m_priceToFollow)
             followPrice();
     };
-    if (m_resultWrites == ResultWrites::Immediate) {
-        restore();
-        return;
-    }
-    HeldResults held(m_form, m_k9Value, m_realIncomePrice, m_resultWrites == ResultWrites::Held);
-    m_results = &held;
+    const std::unique_ptr<RestoreResults> kept =
+        m_makeRestoreResults(m_form, m_k9Value, m_realIncomePrice);
+    m_results = kept.get();
     try {
         restore();
     } catch (...) {
         m_results = &m_immediate;
-        held.finish();
+        kept->finish();
         throw;
     }
     m_results = &m_immediate;
-    held.finish();
+    kept->finish();
 }
 
 ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_handlers(handlers) {

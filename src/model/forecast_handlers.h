@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,10 +44,12 @@ public:
     // Where no recalculation in the action can be refused, they are noted instead of run and
     // replayed at its end (or where it stops), with the same results.
     void deferResultsDuring(const std::function<void()>& action);
-    // Deferred writes run every recalculation where it falls, and immediate ones make
-    // deferResultsDuring just run the action, for comparing the three.
-    enum class ResultWrites { Held, Deferred, Immediate };
-    void setResultWrites(ResultWrites writes) { m_resultWrites = writes; }
+    // What keeps a restore's results: HeldResults, unless another is given.
+    using RestoreResultsMaker = std::function<std::unique_ptr<RestoreResults>(
+        ui::TForm1& form, double k9, std::optional<int>& realIncomePrice)>;
+    void keepRestoreResultsWith(RestoreResultsMaker make) {
+        m_makeRestoreResults = std::move(make);
+    }
 
     double k9Value() const { return m_k9Value; }
 
@@ -93,7 +96,10 @@ private:
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;
-    ResultWrites m_resultWrites = ResultWrites::Held;
+    RestoreResultsMaker m_makeRestoreResults = [](ui::TForm1& form, double k9,
+                                                  std::optional<int>& realIncomePrice) {
+        return std::make_unique<HeldResults>(form, k9, realIncomePrice);
+    };
     ImmediateResults m_immediate{m_form};
     // Where the results go: m_immediate, or within a restore what holds them.
     ResultsSink* m_results = &m_immediate;

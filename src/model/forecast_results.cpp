@@ -43,12 +43,9 @@ void ImmediateResults::writeRealIncome(std::int32_t income) {
     setIntegerText(m_form.Edit28, income);
 }
 
-HeldResults::HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice,
-                         bool noting)
+HeldResults::HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice)
     : m_form(form), m_realIncomePrice(realIncomePrice) {
     m_pending.forecastText = form.Edit22.text();
-    if (!noting)
-        return;
     FactorValues factors;  // each one set below
     const auto& fields = form.factorFields();
     try {
@@ -94,19 +91,21 @@ void HeldResults::stopHolding() {
 void HeldResults::finish() {
     if (m_held.holding())
         stopHolding();
-    const PendingResults& pending = m_pending;
-    if (pending.colour)
-        m_form.Label39.setColour(
-            coefficientColour(*matchCoefficient(pending.colour->real, pending.colour->forecast)));
-    if (pending.caption)
-        m_form.Label39.setCaption(
-            coefficientCaption(pending.caption->real, pending.caption->forecast));
-    if (pending.realIncome)
-        setIntegerText(m_form.Edit28, *pending.realIncome);
-    if (pending.forecast)
-        setIntegerText(m_form.Edit22, *pending.forecast);
-    if (pending.income)
-        setIntegerText(m_form.Edit21, *pending.income);
+    writeKeptResults(m_form, m_pending);
+}
+
+void writeKeptResults(ui::TForm1& form, const PendingResults& kept) {
+    if (kept.colour)
+        form.Label39.setColour(
+            coefficientColour(*matchCoefficient(kept.colour->real, kept.colour->forecast)));
+    if (kept.caption)
+        form.Label39.setCaption(coefficientCaption(kept.caption->real, kept.caption->forecast));
+    if (kept.realIncome)
+        setIntegerText(form.Edit28, *kept.realIncome);
+    if (kept.forecast)
+        setIntegerText(form.Edit22, *kept.forecast);
+    if (kept.income)
+        setIntegerText(form.Edit21, *kept.income);
 }
 
 }  // namespace zolta::model

@@ -55,15 +55,23 @@ private:
     ui::TForm1& m_form;
 };
 
+// What a restore's results go to: finish() writes what is kept, where it ends or stops.
+class RestoreResults : public ResultsSink {
+public:
+    virtual void finish() = 0;
+};
+
+// Writes the results kept into the fields, which runs no handler.
+void writeKeptResults(ui::TForm1& form, const PendingResults& kept);
+
 // The results of a restore's recalculations kept as numbers, and, from the factors on screen
 // where they all read, the recalculations noted until one could be refused; finish() replays
 // the notes and writes the fields once.
-class HeldResults final : public ResultsSink {
+class HeldResults final : public RestoreResults {
 public:
     // `realIncomePrice` is the handlers' price of the real income shown, known again once the
-    // notes are replayed. Without `noting` the results are only kept.
-    HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice,
-                bool noting = true);
+    // notes are replayed.
+    HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice);
     HeldResults(const HeldResults&) = delete;
     HeldResults& operator=(const HeldResults&) = delete;
 
@@ -80,8 +88,8 @@ public:
     }
     void writeRealIncome(std::int32_t income) override { m_pending.realIncome = income; }
 
-    // Replays what is noted and writes the results kept into the fields, which runs no handler.
-    void finish();
+    // Replays what is noted and writes the results kept.
+    void finish() override;
 
 private:
     // Replays the notes into the pending results: what the window holds from here on is what

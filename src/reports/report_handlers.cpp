@@ -107,9 +107,8 @@ ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& r
 
     // The quick matrix may take each match's vector from this walk, as the walk restores it.
     WalkedMatches walked;
-    const bool gatherVectors = extended && m_matrixWalk == MatrixWalk::Quick;
     for (int k = 1; k <= n; ++k) {
-        if (gatherVectors)
+        if (extended)
             noteMoveTo(walked, k, n);
         else
             moveTo(k);
@@ -217,16 +216,13 @@ bool ReportHandlers::walkedVectorsHold(int n, const WalkedMatches& walked) const
 }
 
 void ReportHandlers::appendMatrix(HtmlWriter& out, int n, const WalkedMatches& walked) {
-    if (m_matrixWalk == MatrixWalk::Quick) {
-        if (const std::optional<std::vector<ComparisonVector>> vectors =
-                vectorsReadOnce(n, walked)) {
-            // The sums are the same double sums in the same slot order, so the bytes are those
-            // of the cell-by-cell walk.
-            DifferenceRows rows(*vectors);
-            appendDifferenceMatrix(out, m_season, n,
-                                   [&rows](HtmlWriter& row, int t) { rows.appendRow(row, t); });
-            return;
-        }
+    if (const std::optional<std::vector<ComparisonVector>> vectors = vectorsReadOnce(n, walked)) {
+        // The sums are the same double sums in the same slot order, so the bytes are those of
+        // the cell-by-cell walk.
+        DifferenceRows rows(*vectors);
+        appendDifferenceMatrix(out, m_season, n,
+                               [&rows](HtmlWriter& row, int t) { rows.appendRow(row, t); });
+        return;
     }
     // Cell by cell, restoring both matches each time: a coefficient carried over from the
     // match shown before depends on the order of the restores, and this order is the report's.
