@@ -21,11 +21,11 @@ ForecastHandlers::ForecastHandlers(ui::TForm1& form,
       m_realIncomePrice(m_forecastIncomePrice) {}
 
 void ForecastHandlers::factorChanged(std::size_t factor) {
-    if (m_results->noteRecalculation([this, factor] { return recalculationReads(factor); })) {
-        recalculatedAt(ticketPrice(m_form.ComboBox4.index()));
-        return;
-    }
-    Edit1Change();
+    recalculate(factor);
+}
+
+void ForecastHandlers::Edit1Change() {
+    recalculate(std::nullopt);
 }
 
 void ForecastHandlers::recalculatedAt(int price) {
@@ -53,11 +53,16 @@ std::optional<HeldRecalculations::Recalculation> ForecastHandlers::recalculation
     return read;
 }
 
-void ForecastHandlers::Edit1Change() {
-    if (m_results->noteRecalculation([this] { return recalculationReads(std::nullopt); })) {
-        recalculatedAt(ticketPrice(m_form.ComboBox4.index()));
+void ForecastHandlers::recalculate(std::optional<std::size_t> factor) {
+    if (const ResultsSink::Reads reads = recalculationReads(factor);
+        m_results->noteRecalculation(reads)) {
+        recalculatedAt(reads->price);
         return;
     }
+    runRecalculation();
+}
+
+void ForecastHandlers::runRecalculation() {
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
     FactorValues factors;  // each one set below
@@ -121,18 +126,18 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
         if (m_priceToFollow)
             followPrice();
     };
-    const std::unique_ptr<RestoreResults> kept =
-        m_makeRestoreResults(m_form, m_k9Value, m_realIncomePrice);
-    m_results = kept.get();
+    RestoreResults& kept = *m_restoreResults;
+    kept.begin(m_k9Value);
+    m_results = &kept;
     try {
         restore();
     } catch (...) {
         m_results = &m_immediate;
-        kept->finish();
+        kept.finish();
         throw;
     }
     m_results = &m_immediate;
-    kept->finish();
+    kept.finish();
 }
 
 ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_handlers(handlers) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,12 +43,8 @@ public:
     // Where no recalculation in the action can be refused, they are noted instead of run and
     // replayed at its end (or where it stops), with the same results.
     void deferResultsDuring(const std::function<void()>& action);
-    // What keeps a restore's results: HeldResults, unless another is given.
-    using RestoreResultsMaker = std::function<std::unique_ptr<RestoreResults>(
-        ui::TForm1& form, double k9, std::optional<int>& realIncomePrice)>;
-    void keepRestoreResultsWith(RestoreResultsMaker make) {
-        m_makeRestoreResults = std::move(make);
-    }
+    // What keeps a restore's results: HeldResults, unless another is given here.
+    void keepRestoreResultsIn(RestoreResults& results) { m_restoreResults = &results; }
 
     double k9Value() const { return m_k9Value; }
 
@@ -79,6 +74,11 @@ private:
         ForecastHandlers& m_handlers;
     };
 
+    // Edit1Change, for a change of the factor with this index where one changed: noted where
+    // the results take it as a note, else run.
+    void recalculate(std::optional<std::size_t> factor);
+    // The recalculation run: the forecast and its income written, or refused.
+    void runRecalculation();
     // What a recalculation reads, with the factor written where one was: none where its text
     // does not read.
     std::optional<HeldRecalculations::Recalculation> recalculationReads(
@@ -96,10 +96,6 @@ private:
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;
-    RestoreResultsMaker m_makeRestoreResults = [](ui::TForm1& form, double k9,
-                                                  std::optional<int>& realIncomePrice) {
-        return std::make_unique<HeldResults>(form, k9, realIncomePrice);
-    };
     ImmediateResults m_immediate{m_form};
     // Where the results go: m_immediate, or within a restore what holds them.
     ResultsSink* m_results = &m_immediate;
@@ -110,6 +106,8 @@ private:
     bool m_priceToFollow = false;  // the restore showed a price, followed at its end
     int m_forecastIncomePrice;
     std::optional<int> m_realIncomePrice;
+    HeldResults m_held{m_form, m_realIncomePrice};
+    RestoreResults* m_restoreResults = &m_held;
 };
 
 }  // namespace zolta::model

@@ -43,11 +43,11 @@ void ImmediateResults::writeRealIncome(std::int32_t income) {
     setIntegerText(m_form.Edit28, income);
 }
 
-HeldResults::HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice)
-    : m_form(form), m_realIncomePrice(realIncomePrice) {
-    m_pending.forecastText = form.Edit22.text();
+void HeldResults::begin(double k9) {
+    m_pending = PendingResults();
+    m_pending.forecastText = m_form.Edit22.text();
     FactorValues factors;  // each one set below
-    const auto& fields = form.factorFields();
+    const auto& fields = m_form.factorFields();
     try {
         for (std::size_t i = 0; i < factors.size(); ++i)
             factors[i] = parseDecimal(*fields[i]);
@@ -68,8 +68,7 @@ bool HeldResults::noted(bool taken) {
 bool HeldResults::noteRecalculation(const Reads& reads) {
     if (!m_held.holding())
         return false;
-    const std::optional<HeldRecalculations::Recalculation> read = reads();
-    return noted(read && m_held.noteRecalculation(*read));
+    return noted(reads && m_held.noteRecalculation(*reads));
 }
 
 bool HeldResults::noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {

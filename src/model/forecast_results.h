@@ -4,7 +4,6 @@
 // can be refused, and written once at its end. The handlers run one path for both.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "model/held_recalculations.h"
@@ -16,9 +15,9 @@ class ResultsSink {
 public:
     virtual ~ResultsSink() = default;
 
-    // Takes the recalculation whose reads `reads` gives as a note instead of running it; false
-    // where it must run. `reads` gives none where the factor written does not read.
-    using Reads = std::function<std::optional<HeldRecalculations::Recalculation>()>;
+    // Takes the recalculation with these reads as a note instead of running it; false where it
+    // must run. None where the factor written does not read.
+    using Reads = std::optional<HeldRecalculations::Recalculation>;
     virtual bool noteRecalculation(const Reads& reads) = 0;
     // The same for an Edit27Change run on a change of the real attendance.
     virtual bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) = 0;
@@ -55,9 +54,11 @@ private:
     ui::TForm1& m_form;
 };
 
-// What a restore's results go to: finish() writes what is kept, where it ends or stops.
+// What a restore's results go to, from its beginning with the constant K9 on screen until
+// finish() writes what is kept, where it ends or stops.
 class RestoreResults : public ResultsSink {
 public:
+    virtual void begin(double k9) = 0;
     virtual void finish() = 0;
 };
 
@@ -71,7 +72,8 @@ class HeldResults final : public RestoreResults {
 public:
     // `realIncomePrice` is the handlers' price of the real income shown, known again once the
     // notes are replayed.
-    HeldResults(ui::TForm1& form, double k9, std::optional<int>& realIncomePrice);
+    HeldResults(ui::TForm1& form, std::optional<int>& realIncomePrice)
+        : m_form(form), m_realIncomePrice(realIncomePrice) {}
     HeldResults(const HeldResults&) = delete;
     HeldResults& operator=(const HeldResults&) = delete;
 
@@ -88,6 +90,8 @@ public:
     }
     void writeRealIncome(std::int32_t income) override { m_pending.realIncome = income; }
 
+    // Holds the recalculations from the factors on screen, where they all read.
+    void begin(double k9) override;
     // Replays what is noted and writes the results kept.
     void finish() override;
 
@@ -102,6 +106,7 @@ private:
     std::optional<int>& m_realIncomePrice;
     std::optional<int> m_realIncomePriceBeforeHolding;
     PendingResults m_pending;
+    // Kept from restore to restore, so that its notes need no new room.
     HeldRecalculations m_held;
 };
 

@@ -25,18 +25,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace walk_fixture;
+
 // The results of a restore as the program keeps them (held), or in one of the literal ways.
 enum class ResultWrites { Held, Deferred, Immediate };
 
 struct Program {
     explicit Program(ResultWrites writes) {
         if (writes == ResultWrites::Deferred)
-            test_support::keepRestoreResultsIn<test_support::ResultsKept>(app.forecast);
+            app.forecast.keepRestoreResultsIn(kept);
         else if (writes == ResultWrites::Immediate)
-            test_support::keepRestoreResultsIn<test_support::ResultsWrittenAtOnce>(app.forecast);
+            app.forecast.keepRestoreResultsIn(writtenAtOnce);
     }
     test_support::QueuedPlatform platform;
     app::Application app{platform};
+    test_support::ResultsKept kept{app.Form1};
+    test_support::ResultsWrittenAtOnce writtenAtOnce{app.Form1};
 };
 
 // One step of the user, the same for both programs.

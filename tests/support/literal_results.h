@@ -3,7 +3,6 @@
 // refused, written once) are compared with: written into the fields at every recalculation, or
 // kept as numbers with every recalculation run where it falls.
 
-#include <memory>
 #include <optional>
 
 #include "model/forecast_handlers.h"
@@ -28,6 +27,7 @@ public:
         m_fields.writeMatchResults(real, forecast, realIncome);
     }
     void writeRealIncome(std::int32_t income) override { m_fields.writeRealIncome(income); }
+    void begin(double) override {}
     void finish() override {}
 
 private:
@@ -37,9 +37,7 @@ private:
 // Every result kept as a number and written at the end, nothing noted.
 class ResultsKept final : public model::RestoreResults {
 public:
-    explicit ResultsKept(ui::TForm1& form) : m_form(form) {
-        m_kept.forecastText = form.Edit22.text();
-    }
+    explicit ResultsKept(ui::TForm1& form) : m_form(form) {}
 
     bool noteRecalculation(const Reads&) override { return false; }
     bool noteRealAttendance(std::optional<std::int32_t>, std::int32_t) override { return false; }
@@ -52,19 +50,15 @@ public:
         m_kept.realAttendanceRead(real, forecast, realIncome);
     }
     void writeRealIncome(std::int32_t income) override { m_kept.realIncome = income; }
+    void begin(double) override {
+        m_kept = model::PendingResults();
+        m_kept.forecastText = m_form.Edit22.text();
+    }
     void finish() override { model::writeKeptResults(m_form, m_kept); }
 
 private:
     ui::TForm1& m_form;
     model::PendingResults m_kept;
 };
-
-// Makes the handlers keep every restore's results in a `Results`.
-template <class Results>
-void keepRestoreResultsIn(model::ForecastHandlers& forecast) {
-    forecast.keepRestoreResultsWith([](ui::TForm1& form, double, std::optional<int>&) {
-        return std::make_unique<Results>(form);
-    });
-}
 
 }  // namespace zolta::test_support
