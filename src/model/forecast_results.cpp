@@ -43,9 +43,13 @@ void ImmediateResults::writeRealIncome(std::int32_t income) {
     setIntegerText(m_form.Edit28, income);
 }
 
+void KeptResults::begin(double) {
+    m_kept = PendingResults();
+    m_kept.forecastText = m_form.Edit22.text();
+}
+
 void HeldResults::begin(double k9) {
-    m_pending = PendingResults();
-    m_pending.forecastText = m_form.Edit22.text();
+    KeptResults::begin(k9);
     FactorValues factors;  // each one set below
     const auto& fields = m_form.factorFields();
     try {
@@ -55,7 +59,7 @@ void HeldResults::begin(double k9) {
         // The first recalculation reports it.
         return;
     }
-    if (m_held.start(factors, k9, m_pending.forecastText))
+    if (m_held.start(factors, k9, m_kept.forecastText))
         m_realIncomePriceBeforeHolding = m_realIncomePrice;
 }
 
@@ -81,19 +85,21 @@ bool HeldResults::notePrice(std::int32_t real, std::int32_t price) {
 
 void HeldResults::stopHolding() {
     // Known again once the notes are replayed: the price of the last real income written.
-    const std::optional<std::int32_t> realIncomePrice = m_held.replay(m_pending);
+    const std::optional<std::int32_t> realIncomePrice = m_held.replay(m_kept);
     m_realIncomePrice = realIncomePrice ? realIncomePrice : m_realIncomePriceBeforeHolding;
-    if (m_pending.ran)
+    if (m_kept.ran)
         m_form.Button3.setVisible(false);
 }
 
 void HeldResults::finish() {
     if (m_held.holding())
         stopHolding();
-    writeKeptResults(m_form, m_pending);
+    KeptResults::finish();
 }
 
-void writeKeptResults(ui::TForm1& form, const PendingResults& kept) {
+void KeptResults::finish() {
+    ui::TForm1& form = m_form;
+    const PendingResults& kept = m_kept;
     if (kept.colour)
         form.Label39.setColour(
             coefficientColour(*matchCoefficient(kept.colour->real, kept.colour->forecast)));

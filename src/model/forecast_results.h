@@ -16,13 +16,14 @@ public:
     virtual ~ResultsSink() = default;
 
     // Takes the recalculation with these reads as a note instead of running it; false where it
-    // must run. None where the factor written does not read.
+    // must run, as it always must where nothing is held. None where the factor written does not
+    // read.
     using Reads = std::optional<HeldRecalculations::Recalculation>;
-    virtual bool noteRecalculation(const Reads& reads) = 0;
+    virtual bool noteRecalculation(const Reads&) { return false; }
     // The same for an Edit27Change run on a change of the real attendance.
-    virtual bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) = 0;
+    virtual bool noteRealAttendance(std::optional<std::int32_t>, std::int32_t) { return false; }
     // The same for the real income brought to a new price.
-    virtual bool notePrice(std::int32_t real, std::int32_t price) = 0;
+    virtual bool notePrice(std::int32_t, std::int32_t) { return false; }
 
     // The forecast shown, which Edit27Change reads and a new forecast is compared with.
     virtual ShownForecast shownForecast() const = 0;
@@ -38,10 +39,6 @@ public:
 class ImmediateResults final : public ResultsSink {
 public:
     explicit ImmediateResults(ui::TForm1& form) : m_form(form) {}
-
-    bool noteRecalculation(const Reads&) override { return false; }
-    bool noteRealAttendance(std::optional<std::int32_t>, std::int32_t) override { return false; }
-    bool notePrice(std::int32_t, std::int32_t) override { return false; }
 
     ShownForecast shownForecast() const override { return {std::nullopt, m_form.Edit22.text()}; }
     void writeForecast(std::int32_t forecast) override;
@@ -62,33 +59,44 @@ public:
     virtual void finish() = 0;
 };
 
-// Writes the results kept into the fields, which runs no handler.
-void writeKeptResults(ui::TForm1& form, const PendingResults& kept);
+// A restore's results kept as numbers and written once at its end, each recalculation run
+// where it falls.
+class KeptResults : public RestoreResults {
+public:
+    explicit KeptResults(ui::TForm1& form) : m_form(form) {}
 
-// The results of a restore's recalculations kept as numbers, and, from the factors on screen
-// where they all read, the recalculations noted until one could be refused; finish() replays
-// the notes and writes the fields once.
-class HeldResults final : public RestoreResults {
+    ShownForecast shownForecast() const override { return m_kept.shown(); }
+    void writeForecast(std::int32_t forecast) override { m_kept.forecast = forecast; }
+    void writeIncome(std::int32_t income) override { m_kept.income = income; }
+    void writeMatchResults(std::int32_t real, std::int32_t forecast,
+                           std::int32_t realIncome) override {
+        m_kept.realAttendanceRead(real, forecast, realIncome);
+    }
+    void writeRealIncome(std::int32_t income) override { m_kept.realIncome = income; }
+
+    void begin(double k9) override;
+    // Writes the results kept into the fields, which runs no handler.
+    void finish() override;
+
+protected:
+    ui::TForm1& m_form;
+    PendingResults m_kept;
+};
+
+// The results kept, and, from the factors on screen where they all read, the recalculations
+// noted until one could be refused; finish() replays the notes and writes the fields once.
+class HeldResults final : public KeptResults {
 public:
     // `realIncomePrice` is the handlers' price of the real income shown, known again once the
     // notes are replayed.
     HeldResults(ui::TForm1& form, std::optional<int>& realIncomePrice)
-        : m_form(form), m_realIncomePrice(realIncomePrice) {}
+        : KeptResults(form), m_realIncomePrice(realIncomePrice) {}
     HeldResults(const HeldResults&) = delete;
     HeldResults& operator=(const HeldResults&) = delete;
 
     bool noteRecalculation(const Reads& reads) override;
     bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) override;
     bool notePrice(std::int32_t real, std::int32_t price) override;
-
-    ShownForecast shownForecast() const override { return m_pending.shown(); }
-    void writeForecast(std::int32_t forecast) override { m_pending.forecast = forecast; }
-    void writeIncome(std::int32_t income) override { m_pending.income = income; }
-    void writeMatchResults(std::int32_t real, std::int32_t forecast,
-                           std::int32_t realIncome) override {
-        m_pending.realAttendanceRead(real, forecast, realIncome);
-    }
-    void writeRealIncome(std::int32_t income) override { m_pending.realIncome = income; }
 
     // Holds the recalculations from the factors on screen, where they all read.
     void begin(double k9) override;
@@ -102,10 +110,8 @@ private:
     // Whether the note was taken, stopping the holding where it was not.
     bool noted(bool taken);
 
-    ui::TForm1& m_form;
     std::optional<int>& m_realIncomePrice;
     std::optional<int> m_realIncomePriceBeforeHolding;
-    PendingResults m_pending;
     // Kept from restore to restore, so that its notes need no new room.
     HeldRecalculations m_held;
 };

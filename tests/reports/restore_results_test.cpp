@@ -38,7 +38,7 @@ struct Program {
     }
     test_support::QueuedPlatform platform;
     app::Application app{platform};
-    test_support::ResultsKept kept{app.Form1};
+    model::KeptResults kept{app.Form1};
     test_support::ResultsWrittenAtOnce writtenAtOnce{app.Form1};
 };
 
