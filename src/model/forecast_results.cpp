@@ -59,32 +59,15 @@ void HeldResults::begin(double k9) {
         // The first recalculation reports it.
         return;
     }
-    if (m_held.start(factors, k9, m_kept.forecastText))
+    if (m_held.start(factors, k9, m_kept.forecastText)) {
+        m_notes = &m_held;
         m_realIncomePriceBeforeHolding = m_realIncomePrice;
+    }
 }
 
-bool HeldResults::noted(bool taken) {
-    if (!taken)
-        stopHolding();
-    return taken;
-}
-
-bool HeldResults::noteRecalculation(const Reads& reads) {
-    if (!m_held.holding())
-        return false;
-    return noted(reads && m_held.noteRecalculation(*reads));
-}
-
-bool HeldResults::noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {
-    return m_held.holding() && noted(m_held.noteRealAttendance(real, price));
-}
-
-bool HeldResults::notePrice(std::int32_t real, std::int32_t price) {
-    return m_held.holding() && noted(m_held.notePrice(real, price));
-}
-
-void HeldResults::stopHolding() {
+void HeldResults::stopNoting() {
     // Known again once the notes are replayed: the price of the last real income written.
+    m_notes = nullptr;
     const std::optional<std::int32_t> realIncomePrice = m_held.replay(m_kept);
     m_realIncomePrice = realIncomePrice ? realIncomePrice : m_realIncomePriceBeforeHolding;
     if (m_kept.ran)
@@ -92,8 +75,8 @@ void HeldResults::stopHolding() {
 }
 
 void HeldResults::finish() {
-    if (m_held.holding())
-        stopHolding();
+    if (m_notes)
+        stopNoting();
     KeptResults::finish();
 }
 

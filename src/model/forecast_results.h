@@ -16,14 +16,20 @@ public:
     virtual ~ResultsSink() = default;
 
     // Takes the recalculation with these reads as a note instead of running it; false where it
-    // must run, as it always must where nothing is held. None where the factor written does not
-    // read.
+    // must run, as it always must where nothing is noted, the noting then stopped. None where
+    // the factor written does not read. Not virtual: a restore notes a dozen a match.
     using Reads = std::optional<HeldRecalculations::Recalculation>;
-    virtual bool noteRecalculation(const Reads&) { return false; }
+    bool noteRecalculation(const Reads& reads) {
+        return m_notes && noted(reads && m_notes->noteRecalculation(*reads));
+    }
     // The same for an Edit27Change run on a change of the real attendance.
-    virtual bool noteRealAttendance(std::optional<std::int32_t>, std::int32_t) { return false; }
+    bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {
+        return m_notes && noted(m_notes->noteRealAttendance(real, price));
+    }
     // The same for the real income brought to a new price.
-    virtual bool notePrice(std::int32_t, std::int32_t) { return false; }
+    bool notePrice(std::int32_t real, std::int32_t price) {
+        return m_notes && noted(m_notes->notePrice(real, price));
+    }
 
     // The forecast shown, which Edit27Change reads and a new forecast is compared with.
     virtual ShownForecast shownForecast() const = 0;
@@ -33,6 +39,19 @@ public:
     virtual void writeMatchResults(std::int32_t real, std::int32_t forecast,
                                    std::int32_t realIncome) = 0;
     virtual void writeRealIncome(std::int32_t income) = 0;  // Edit28
+
+protected:
+    // Where the recalculations are noted; none where they run.
+    HeldRecalculations* m_notes = nullptr;
+    // A note was not taken: what is noted is replayed, and from here on they run.
+    virtual void stopNoting() {}
+
+private:
+    bool noted(bool taken) {
+        if (!taken)
+            stopNoting();
+        return taken;
+    }
 };
 
 // Every result into its field as it comes.
@@ -94,21 +113,15 @@ public:
     HeldResults(const HeldResults&) = delete;
     HeldResults& operator=(const HeldResults&) = delete;
 
-    bool noteRecalculation(const Reads& reads) override;
-    bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) override;
-    bool notePrice(std::int32_t real, std::int32_t price) override;
-
     // Holds the recalculations from the factors on screen, where they all read.
     void begin(double k9) override;
     // Replays what is noted and writes the results kept.
     void finish() override;
 
 private:
-    // Replays the notes into the pending results: what the window holds from here on is what
+    // Replays the notes into the kept results: what the window holds from here on is what
     // running them would have left.
-    void stopHolding();
-    // Whether the note was taken, stopping the holding where it was not.
-    bool noted(bool taken);
+    void stopNoting() override;
 
     std::optional<int>& m_realIncomePrice;
     std::optional<int> m_realIncomePriceBeforeHolding;
