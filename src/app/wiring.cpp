@@ -30,7 +30,8 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
     f.Edit18.onExit([&strength] { strength.Edit18Exit(); });
     f.Edit19.onExit([&strength] { strength.Edit19Exit(); });
     f.Edit20.onExit([&strength] { strength.Edit20Exit(); });
-    f.Edit22.onChange([&forecast] { forecast.Edit27Change(); });
+    // Edit22, the forecast, has no handler: only the recalculation writes it, which runs
+    // Edit27Change itself on its change.
     f.Edit25.onChange([&forecast] { forecast.Edit25Change(); });
     f.Edit27.onChange([&forecast] { forecast.Edit27Change(); });
     f.Edit31.onChange([&standing] { standing.Edit31Change(); });

@@ -13,22 +13,6 @@
 #include "ui/convert_error.h"
 
 namespace zolta::model {
-namespace {
-
-// Label39's caption: the match coefficient, or "0" without one. The thousandths' text is the
-// general format of the coefficient, their product by 0.001.
-std::string coefficientCaption(std::int32_t real, std::int32_t forecast) {
-    const std::optional<std::int64_t> thousandths = matchCoefficientThousandths(real, forecast);
-    return thousandths ? formatScaledDecimal(*thousandths, 3) : "0";
-}
-
-// Exactly 1 is red: only a match that beat its forecast counts as favourable.
-ui::Colour coefficientColour(double coefficient) {
-    return coefficient > 1.0 ? ui::Colour::Green : ui::Colour::Red;
-}
-
-}  // namespace
-
 ForecastHandlers::ForecastHandlers(ui::TForm1& form,
                                    std::array<std::int32_t, 3>& correctionConstants)
     : m_form(form),
@@ -37,24 +21,11 @@ ForecastHandlers::ForecastHandlers(ui::TForm1& form,
       m_realIncomePrice(m_forecastIncomePrice) {}
 
 void ForecastHandlers::factorChanged(std::size_t factor) {
-    if (m_held.holding()) {
-        HeldRecalculations::Recalculation read = recalculationReads();
-        read.factor = factor;
-        try {
-            read.value = parseDecimal(*m_form.factorFields()[factor]);
-        } catch (const ui::ConvertError&) {
-            // Left to the recalculation, which reports it.
-            stopHolding();
-            Edit1Change();
-            return;
-        }
-        if (m_held.noteRecalculation(read)) {
-            recalculatedAt(read.price);
-            return;
-        }
-        stopHolding();
-    }
-    Edit1Change();
+    recalculate(factor);
+}
+
+void ForecastHandlers::Edit1Change() {
+    recalculate(std::nullopt);
 }
 
 void ForecastHandlers::recalculatedAt(int price) {
@@ -63,24 +34,35 @@ void ForecastHandlers::recalculatedAt(int price) {
         m_realIncomePrice.reset();
 }
 
-HeldRecalculations::Recalculation ForecastHandlers::recalculationReads() const {
+std::optional<HeldRecalculations::Recalculation> ForecastHandlers::recalculationReads(
+    std::optional<std::size_t> factor) const {
     HeldRecalculations::Recalculation read;
     read.k9 = m_k9Value;
     read.price = ticketPrice(m_form.ComboBox4.index());
     read.ceiling = attendanceCeiling(m_form.ComboBox8.index());
     read.real = readInteger(m_form.Edit27);
+    if (factor) {
+        read.factor = factor;
+        try {
+            read.value = parseDecimal(*m_form.factorFields()[*factor]);
+        } catch (const ui::ConvertError&) {
+            // Left to the recalculation, which reports it.
+            return std::nullopt;
+        }
+    }
     return read;
 }
 
-void ForecastHandlers::Edit1Change() {
-    if (m_held.holding()) {
-        const HeldRecalculations::Recalculation read = recalculationReads();
-        if (m_held.noteRecalculation(read)) {
-            recalculatedAt(read.price);
-            return;
-        }
-        stopHolding();
+void ForecastHandlers::recalculate(std::optional<std::size_t> factor) {
+    if (const ResultsSink::Reads reads = recalculationReads(factor);
+        m_results->noteRecalculation(reads)) {
+        recalculatedAt(reads->price);
+        return;
     }
+    runRecalculation();
+}
+
+void ForecastHandlers::runRecalculation() {
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
     FactorValues factors;  // each one set below
@@ -97,76 +79,36 @@ void ForecastHandlers::Edit1Change() {
     // screen stay those of the last forecast that fitted.
     if (figures.refused())
         throw ui::UserError(forecastOutOfRangeMessage(m_form.latinCaptions));
-    if (m_pending) {
-        deferForecast(figures.forecast, figures.income, price);
-        return;
-    }
-    const std::string forecastText = formatInteger(figures.forecast);
     // A new forecast reruns the real income nested (Edit27Change), at this price: refuse it
     // before anything is written. A real attendance that does not parse is left to that run,
     // which reports it.
-    if (forecastText != m_form.Edit22.text()) {
+    const bool changed = m_results->shownForecast().changedBy(figures.forecast);
+    if (changed) {
         if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
             checkedRealIncome(*real, price);
     }
-
-    m_form.Edit22.setText(forecastText);
-    setIntegerText(m_form.Edit21, figures.income);
+    m_results->writeForecast(figures.forecast);
+    if (changed)
+        Edit27Change();
+    m_results->writeIncome(figures.income);
     m_forecastIncomePrice = price;
 }
 
 void ForecastHandlers::Edit27Change() {
-    if (m_writingPending)
-        return;
     const int price = ticketPrice(m_form.ComboBox4.index());
-    if (m_held.holding()) {
-        if (m_held.noteRealAttendance(readInteger(m_form.Edit27), price)) {
-            m_realIncomePrice = price;
-            return;
-        }
-        stopHolding();
+    if (m_results->noteRealAttendance(readInteger(m_form.Edit27), price)) {
+        m_realIncomePrice = price;
+        return;
     }
     m_form.Button3.setVisible(false);
     // The nested run with "0" does the work once; this run then repeats it unchanged.
     if (m_form.Edit27.text().empty())
         m_form.Edit27.setText("0");
 
-    const std::int32_t forecast = shownForecast();
+    const std::int32_t forecast = m_results->shownForecast().value();
     const std::int32_t real = parseInteger(m_form.Edit27);
-    const std::int32_t income = checkedRealIncome(real, price);
-    if (m_pending) {
-        // The colour and the caption of the last runs are formed when they are written.
-        m_pending->realAttendanceRead(real, income);
-        m_realIncomePrice = price;
-        return;
-    }
-    if (const std::optional<double> coefficient = matchCoefficient(real, forecast))
-        m_form.Label39.setColour(coefficientColour(*coefficient));
-    m_form.Label39.setCaption(coefficientCaption(real, forecast));
-    setIntegerText(m_form.Edit28, income);
+    m_results->writeMatchResults(real, forecast, checkedRealIncome(real, price));
     m_realIncomePrice = price;
-}
-
-std::int32_t ForecastHandlers::shownForecast() const {
-    return m_pending ? m_pending->shownForecast() : parseInteger(m_form.Edit22);
-}
-
-void ForecastHandlers::deferForecast(std::int32_t forecast, std::int32_t income, int price) {
-    // As Edit1Change writes them: the look ahead at the real income for a new forecast, Edit22
-    // (its change runs Edit27Change, which may stop here), then Edit21. A written forecast
-    // differs from another exactly when its text does.
-    PendingResults& pending = *m_pending;
-    const bool changed = pending.forecast ? *pending.forecast != forecast
-                                          : formatInteger(forecast) != pending.forecastText;
-    if (changed) {
-        if (const std::optional<std::int32_t> real = readInteger(m_form.Edit27))
-            checkedRealIncome(*real, price);
-    }
-    pending.forecast = forecast;
-    if (changed)
-        Edit27Change();
-    pending.income = income;
-    m_forecastIncomePrice = price;
 }
 
 void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
@@ -184,25 +126,18 @@ void ForecastHandlers::deferResultsDuring(const std::function<void()>& action) {
         if (m_priceToFollow)
             followPrice();
     };
-    if (m_resultWrites == ResultWrites::Immediate) {
-        restore();
-        return;
-    }
-    m_pending.emplace();
-    m_pending->forecastText = m_form.Edit22.text();
-    if (m_resultWrites == ResultWrites::Held)
-        startHolding();
+    RestoreResults& kept = *m_restoreResults;
+    kept.begin(m_k9Value);
+    m_results = &kept;
     try {
         restore();
     } catch (...) {
-        if (m_held.holding())
-            stopHolding();
-        writePendingResults();
+        m_results = &m_immediate;
+        kept.finish();
         throw;
     }
-    if (m_held.holding())
-        stopHolding();
-    writePendingResults();
+    m_results = &m_immediate;
+    kept.finish();
 }
 
 ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_handlers(handlers) {
@@ -212,48 +147,6 @@ ForecastHandlers::RestoreScope::RestoreScope(ForecastHandlers& handlers) : m_han
 
 ForecastHandlers::RestoreScope::~RestoreScope() {
     m_handlers.m_restoring = false;
-}
-
-void ForecastHandlers::startHolding() {
-    FactorValues factors;  // each one set below
-    const auto& fields = m_form.factorFields();
-    try {
-        for (std::size_t i = 0; i < factors.size(); ++i)
-            factors[i] = parseDecimal(*fields[i]);
-    } catch (const ui::ConvertError&) {
-        // The first recalculation reports it.
-        return;
-    }
-    if (m_held.start(factors, m_k9Value, m_pending->forecastText))
-        m_realIncomePriceBeforeHolding = m_realIncomePrice;
-}
-
-void ForecastHandlers::stopHolding() {
-    // Known again once the notes are replayed: the price of the last real income written.
-    const std::optional<std::int32_t> realIncomePrice = m_held.replay(*m_pending);
-    m_realIncomePrice = realIncomePrice ? realIncomePrice : m_realIncomePriceBeforeHolding;
-    if (m_pending->ran)
-        m_form.Button3.setVisible(false);
-}
-
-void ForecastHandlers::writePendingResults() {
-    const PendingResults pending = std::move(*m_pending);
-    m_pending.reset();
-    if (pending.colour)
-        m_form.Label39.setColour(
-            coefficientColour(*matchCoefficient(pending.colour->real, pending.colour->forecast)));
-    if (pending.caption)
-        m_form.Label39.setCaption(
-            coefficientCaption(pending.caption->real, pending.caption->forecast));
-    if (pending.realIncome)
-        setIntegerText(m_form.Edit28, *pending.realIncome);
-    if (pending.forecast) {
-        m_writingPending = true;
-        setIntegerText(m_form.Edit22, *pending.forecast);
-        m_writingPending = false;
-    }
-    if (pending.income)
-        setIntegerText(m_form.Edit21, *pending.income);
 }
 
 void ForecastHandlers::Edit25Change() {
@@ -314,18 +207,11 @@ void ForecastHandlers::followRealIncome(int price) {
     const std::optional<std::int32_t> real = readInteger(m_form.Edit27);
     if (!real)
         return;
-    if (m_held.holding()) {
-        if (m_held.notePrice(*real, price)) {
-            m_realIncomePrice = price;
-            return;
-        }
-        stopHolding();
+    if (m_results->notePrice(*real, price)) {
+        m_realIncomePrice = price;
+        return;
     }
-    const std::int32_t income = checkedRealIncome(*real, price);
-    if (m_pending)
-        m_pending->realIncome = income;
-    else
-        setIntegerText(m_form.Edit28, income);
+    m_results->writeRealIncome(checkedRealIncome(*real, price));
     m_realIncomePrice = price;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/forecast_results.h"
 #include "model/held_recalculations.h"
 #include "ui/form1_controls.h"
 
@@ -16,6 +17,8 @@ namespace zolta::model {
 class ForecastHandlers {
 public:
     ForecastHandlers(ui::TForm1& form, std::array<std::int32_t, 3>& correctionConstants);
+    ForecastHandlers(const ForecastHandlers&) = delete;
+    ForecastHandlers& operator=(const ForecastHandlers&) = delete;
 
     void Edit1Change();  // the constant or a factor changed: forecast attendance and income
     // The factor field with this index among the form's factor fields changed: Edit1Change,
@@ -40,10 +43,8 @@ public:
     // Where no recalculation in the action can be refused, they are noted instead of run and
     // replayed at its end (or where it stops), with the same results.
     void deferResultsDuring(const std::function<void()>& action);
-    // Deferred writes run every recalculation where it falls, and immediate ones make
-    // deferResultsDuring just run the action, for comparing the three.
-    enum class ResultWrites { Held, Deferred, Immediate };
-    void setResultWrites(ResultWrites writes) { m_resultWrites = writes; }
+    // What keeps a restore's results: HeldResults, unless another is given here.
+    void keepRestoreResultsIn(RestoreResults& results) { m_restoreResults = &results; }
 
     double k9Value() const { return m_k9Value; }
 
@@ -73,17 +74,15 @@ private:
         ForecastHandlers& m_handlers;
     };
 
-    // Edit1Change's writes with the results deferred: Edit22 and, on its change, Edit27Change.
-    void deferForecast(std::int32_t forecast, std::int32_t income, int price);
-    std::int32_t shownForecast() const;
-    void writePendingResults();
-    // Holds the recalculations from the factors on screen, where they all read.
-    void startHolding();
-    // Replays the held recalculations into the pending results: what the window holds from
-    // here on is what running them would have left.
-    void stopHolding();
-    // The recalculation's reads while holding.
-    HeldRecalculations::Recalculation recalculationReads() const;
+    // Edit1Change, for a change of the factor with this index where one changed: noted where
+    // the results take it as a note, else run.
+    void recalculate(std::optional<std::size_t> factor);
+    // The recalculation run: the forecast and its income written, or refused.
+    void runRecalculation();
+    // What a recalculation reads, with the factor written where one was: none where its text
+    // does not read.
+    std::optional<HeldRecalculations::Recalculation> recalculationReads(
+        std::optional<std::size_t> factor) const;
 
     // The real income, or the refusal the user reads when it would leave the 32-bit range.
     std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;
@@ -97,11 +96,9 @@ private:
     ui::TForm1& m_form;
     std::array<std::int32_t, 3>& m_correctionConstants;
     double m_k9Value = 0.0;
-    ResultWrites m_resultWrites = ResultWrites::Held;
-    HeldRecalculations m_held;
-    std::optional<PendingResults> m_pending;
-    // Edit22 is being written from the pending results, whose Edit27Change runs are done.
-    bool m_writingPending = false;
+    ImmediateResults m_immediate{m_form};
+    // Where the results go: m_immediate, or within a restore what holds them.
+    ResultsSink* m_results = &m_immediate;
     // The prices the incomes on screen (or pending) were worked out at: Edit21 by the last
     // recalculation, Edit28 by the last Edit27Change or price followed; none where a held
     // recalculation may or may not have rerun it.
@@ -109,7 +106,8 @@ private:
     bool m_priceToFollow = false;  // the restore showed a price, followed at its end
     int m_forecastIncomePrice;
     std::optional<int> m_realIncomePrice;
-    std::optional<int> m_realIncomePriceBeforeHolding;
+    HeldResults m_held{m_form, m_realIncomePrice};
+    RestoreResults* m_restoreResults = &m_held;
 };
 
 }  // namespace zolta::model

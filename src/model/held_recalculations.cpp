@@ -8,13 +8,17 @@
 
 namespace zolta::model {
 
-std::int32_t PendingResults::shownForecast() const {
-    return forecast ? *forecast : parseInteger(forecastText);
+bool ShownForecast::changedBy(std::int32_t forecast) const {
+    return number ? *number != forecast : formatInteger(forecast) != text;
 }
 
-void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t realIncomeOfIt) {
+std::int32_t ShownForecast::value() const {
+    return number ? *number : parseInteger(text);
+}
+
+void PendingResults::realAttendanceRead(std::int32_t real, std::int32_t shown,
+                                        std::int32_t realIncomeOfIt) {
     ran = true;
-    const std::int32_t shown = shownForecast();
     caption = Attendances{real, shown};
     if (shown > 0)
         colour = Attendances{real, shown};
@@ -118,7 +122,7 @@ std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) 
                    static_cast<std::size_t>(&at - m_notes.data())};
     };
 
-    const std::optional<std::int32_t> forecastBefore = results.forecast;
+    const ShownForecast before = results.shown();
     FactorValues factors = m_factors;
     const Note* later = nullptr;     // the recalculation after the one at hand
     std::int32_t laterForecast = 0;  // its forecast
@@ -147,7 +151,7 @@ std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) 
             results.income = figures.income;
             lastComputed = true;
         }
-        if (later && laterForecast != forecast)
+        if (later && ShownForecast{forecast, {}}.changedBy(laterForecast))
             offer(runOf(*later, laterForecast));
         if (realRead)
             offer(runOf(*realRead, forecast));
@@ -160,12 +164,10 @@ std::optional<std::int32_t> HeldRecalculations::replay(PendingResults& results) 
     if (note == m_notes.rend()) {
         // Back at the first note: the first recalculation against the forecast shown before,
         // and the changes of the real attendance before it with that forecast.
-        if (later && (forecastBefore ? *forecastBefore != laterForecast
-                                     : formatInteger(laterForecast) != results.forecastText))
+        if (later && before.changedBy(laterForecast))
             offer(runOf(*later, laterForecast));
         if (realRead)
-            offer(runOf(*realRead,
-                        forecastBefore ? *forecastBefore : parseInteger(results.forecastText)));
+            offer(runOf(*realRead, before.value()));
     }
     std::optional<std::int32_t> realIncomePrice;
     if (last) {

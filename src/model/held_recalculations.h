@@ -10,11 +10,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/forecast.h"
 
 namespace zolta::model {
+
+// The forecast shown: the number last written where the results are kept, else the text on
+// screen. Edit27Change runs where a new forecast changes it, which is where its text changes.
+struct ShownForecast {
+    std::optional<std::int32_t> number;
+    std::string_view text;
+
+    bool changedBy(std::int32_t forecast) const;
+    // As Edit27Change reads it.
+    std::int32_t value() const;
+};
 
 // The results of the recalculations of a restore, kept as numbers and written once at its end.
 struct PendingResults {
@@ -34,9 +46,11 @@ struct PendingResults {
     bool ran = false;  // Edit27Change ran (and hid the save button)
 
     // The forecast Edit27Change reads: the one noted, or the text Edit22 shows.
-    std::int32_t shownForecast() const;
-    // Edit27Change's results for the real attendance, whose income fits, at this price.
-    void realAttendanceRead(std::int32_t real, std::int32_t realIncomeOfIt);
+    ShownForecast shown() const { return {forecast, forecastText}; }
+    // Edit27Change's results for the real attendance and the forecast it read, and the real
+    // income at this price.
+    void realAttendanceRead(std::int32_t real, std::int32_t shownForecast,
+                            std::int32_t realIncomeOfIt);
 };
 
 class HeldRecalculations {

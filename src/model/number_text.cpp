@@ -407,9 +407,7 @@ double parseDecimal(std::string_view text) {
 }
 
 double parseFieldDecimal(const ui::EditField& field) {
-    const double value = parseDecimal(field.text());
-    field.setNumberMemo(value);
-    return value;
+    return field.readNumber([](std::string_view text) { return parseDecimal(text); });
 }
 
 std::int32_t parseInteger(std::string_view text) {
@@ -425,12 +423,7 @@ std::int32_t parseInteger(const ui::EditField& field) {
 }
 
 std::optional<std::int32_t> readInteger(const ui::EditField& field) {
-    if (const std::optional<std::int32_t>& memo = field.integerMemo())
-        return memo;
-    const std::optional<std::int32_t> value = readInteger(field.text());
-    if (value)
-        field.setIntegerMemo(*value);
-    return value;
+    return field.readInteger([](std::string_view text) { return readInteger(text); });
 }
 
 std::optional<std::int32_t> readInteger(std::string_view text) {
@@ -503,23 +496,24 @@ std::string formatGeneral(double value) {
 }
 
 void setGeneralText(ui::EditField& field, double value) {
-    // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
-    // formed, and refused, every time. A restore writes many factors as they were.
-    if (field.formedFrom() == value) {
-        field.setText(field.text());
-        return;
-    }
-    // The quick way's decimal reads back through one IEEE division of the same rational, so it
-    // gives the number it names; a zero is left to the text, which reads as +0 even for -0.
-    if (value != 0.0) {
-        char text[kScaledDecimalRoom];
-        double readsAs = 0.0;
-        if (const char* end = writeShortDecimal(text, value, readsAs)) {
-            field.setFormedText({text, static_cast<std::size_t>(end - text)}, value, readsAs);
-            return;
+    // Equal values have equal texts (both zeros write "0"), so the field forms nothing for the
+    // value it was formed from; a NaN is never equal, so it is formed, and refused, every time.
+    // A restore writes many factors as they were.
+    field.setFormedText(value, [](char* out, double source, std::optional<double>& readsAs) {
+        // The quick way's decimal reads back through one IEEE division of the same rational,
+        // so it gives the number it names; a zero is left to the text, which reads as +0 even
+        // for -0.
+        if (source != 0.0) {
+            double quickReadsAs = 0.0;
+            if (char* end = writeShortDecimal(out, source, quickReadsAs)) {
+                readsAs = quickReadsAs;
+                return end;
+            }
         }
-    }
-    field.setFormedText(formatGeneral(value), value, std::nullopt);
+        const std::string text = formatGeneral(source);
+        static_assert(kScaledDecimalRoom == ui::EditField::kFormedRoom);
+        return std::copy(text.begin(), text.end(), out);
+    });
 }
 
 std::string formatThousandths(double value) {
@@ -531,16 +525,16 @@ std::string formatInteger(std::int64_t value) {
 }
 
 void setIntegerText(ui::EditField& field, std::int64_t value) {
-    char text[kScaledDecimalRoom];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    const std::string_view digits(text, static_cast<std::size_t>(end - text));
-    // A 32-bit whole number is what its digits read as, both as an integer and as a decimal.
+    // A 32-bit whole number is what its digits read as, both as an integer and as a decimal:
+    // the field forms those itself.
     if (value >= std::numeric_limits<std::int32_t>::min() &&
         value <= std::numeric_limits<std::int32_t>::max()) {
-        field.setIntegerText(digits, static_cast<std::int32_t>(value));
+        field.setIntegerText(static_cast<std::int32_t>(value));
         return;
     }
-    field.setText(digits);
+    char text[kScaledDecimalRoom];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    field.setText(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 std::string formatSignedInteger(std::int64_t value) {

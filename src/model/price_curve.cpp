@@ -181,19 +181,19 @@ std::string priceCoefficientText(long double value) {
     return formatGeneral(shown);
 }
 
-const PriceCoefficientTexts::Written& PriceCoefficientTexts::text(long double value,
-                                                                  int priceIndex) {
+const ui::ReadText& PriceCoefficientTexts::text(long double value, int priceIndex) {
     // Equal values have equal texts (both zeros write "0"); a NaN is never equal, so it is
     // written, and refused, every time.
     Entry& entry = m_entries[static_cast<std::size_t>(priceIndex) % m_entries.size()];
     if (!entry.known || !(entry.value == value)) {
-        entry.written.text = priceCoefficientText(value);
-        try {
-            entry.written.number = parseDecimal(entry.written.text);
-        } catch (const ui::ConvertError&) {
-            // Left to the recalculation, which reports it.
-            entry.written.number.reset();
-        }
+        entry.written = ui::ReadText::read(priceCoefficientText(value), [](std::string_view text) {
+            try {
+                return std::optional<double>(parseDecimal(text));
+            } catch (const ui::ConvertError&) {
+                // Left to the recalculation, which reports it.
+                return std::optional<double>();
+            }
+        });
         entry.value = value;
         entry.known = true;
     }

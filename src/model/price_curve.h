@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/price_point.h"
+#include "ui/controls.h"
 
 namespace zolta::model {
 
@@ -81,17 +82,13 @@ std::string priceCoefficientText(long double value);
 // digits of an extended value are slow to get.
 class PriceCoefficientTexts {
 public:
-    struct Written {
-        std::string text;
-        std::optional<double> number;
-    };
-    const Written& text(long double value, int priceIndex);
+    const ui::ReadText& text(long double value, int priceIndex);
 
 private:
     struct Entry {
         bool known = false;
         long double value = 0;
-        Written written;
+        ui::ReadText written;
     };
     std::array<Entry, 64> m_entries{};
 };

@@ -45,9 +45,7 @@ void PriceCurveHandlers::ComboBox4Change() {
     const auto k4 =
         priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
     if (k4) {
-        const PriceCoefficientTexts::Written& k4Text =
-            m_k4Texts.text(*k4, m_form.ComboBox4.index());
-        m_form.Edit4.setNumberText(k4Text.text, k4Text.number);
+        m_form.Edit4.setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
     }
     m_forecast.followPrice();
 }

@@ -15,9 +15,6 @@ namespace zolta::model {
 struct LastHomeFactors {
     std::string_view k1;
     std::string_view extra;
-    // The numbers the two texts read as, so that writing them needs no reading.
-    double k1Value;
-    double extraValue;
     // Results 0 to 2 write the extra factor before K1, the others K1 first; the order matters
     // because each write recalculates.
     bool extraFirst;

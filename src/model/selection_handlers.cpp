@@ -1,10 +1,42 @@
 #include "model/selection_handlers.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "model/selection_coefficients.h"
 
 namespace zolta::model {
+namespace {
+
+// K1 and the extra factor of each last home result with the numbers they read as, read once: a
+// restore writes them for every match, and the recalculation reads them at once.
+struct LastHomeTexts {
+    ui::ReadText k1;
+    ui::ReadText extra;
+};
+
+// For a result that lastHomeFactors knows.
+const LastHomeTexts& lastHomeTexts(int resultIndex) {
+    static const std::vector<LastHomeTexts> texts = [] {
+        const auto read = [](std::string_view text) {
+            return ui::ReadText::read(std::string(text), [](std::string_view t) {
+                return std::optional<double>(parseDecimal(t));
+            });
+        };
+        std::vector<LastHomeTexts> all;
+        int index = 0;
+        while (const std::optional<LastHomeFactors> f = lastHomeFactors(index++))
+            all.push_back({read(f->k1), read(f->extra)});
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(resultIndex)];
+}
+
+}  // namespace
 
 SelectionHandlers::SelectionHandlers(ui::TForm1& form) : m_form(form) {}
 
@@ -15,12 +47,13 @@ void SelectionHandlers::ComboBox1Change() {
         m_form.Edit39.setText("1,0");
         return;
     }
+    const LastHomeTexts& texts = lastHomeTexts(m_form.ComboBox1.index());
     if (factors->extraFirst) {
-        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
-        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
+        m_form.Edit39.setText(texts.extra);
+        m_form.Edit1.setText(texts.k1);
     } else {
-        m_form.Edit1.setNumberText(factors->k1, factors->k1Value);
-        m_form.Edit39.setNumberText(factors->extra, factors->extraValue);
+        m_form.Edit1.setText(texts.k1);
+        m_form.Edit39.setText(texts.extra);
     }
 }
 

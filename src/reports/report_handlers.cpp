@@ -107,9 +107,8 @@ ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& r
 
     // The quick matrix may take each match's vector from this walk, as the walk restores it.
     WalkedMatches walked;
-    const bool gatherVectors = extended && m_matrixWalk == MatrixWalk::Quick;
     for (int k = 1; k <= n; ++k) {
-        if (gatherVectors)
+        if (extended)
             noteMoveTo(walked, k, n);
         else
             moveTo(k);
@@ -217,22 +216,13 @@ bool ReportHandlers::walkedVectorsHold(int n, const WalkedMatches& walked) const
 }
 
 void ReportHandlers::appendMatrix(HtmlWriter& out, int n, const WalkedMatches& walked) {
-    if (m_matrixWalk == MatrixWalk::Quick && vectorsDependOnMatchOnly(n)) {
-        std::optional<std::vector<ComparisonVector>> vectors;
-        if (walkedVectorsHold(n, walked)) {
-            if (endsAsTheCellByCellWalk(n))
-                vectors = walked.vectors;
-        } else {
-            vectors = readEachVectorOnce(n);
-        }
-        if (vectors) {
-            // The sums are the same double sums in the same slot order, so the bytes are those
-            // of the cell-by-cell walk.
-            DifferenceRows rows(*vectors);
-            appendDifferenceMatrix(out, m_season, n,
-                                   [&rows](HtmlWriter& row, int t) { rows.appendRow(row, t); });
-            return;
-        }
+    if (const std::optional<std::vector<ComparisonVector>> vectors = vectorsReadOnce(n, walked)) {
+        // The sums are the same double sums in the same slot order, so the bytes are those of
+        // the cell-by-cell walk.
+        DifferenceRows rows(*vectors);
+        appendDifferenceMatrix(out, m_season, n,
+                               [&rows](HtmlWriter& row, int t) { rows.appendRow(row, t); });
+        return;
     }
     // Cell by cell, restoring both matches each time: a coefficient carried over from the
     // match shown before depends on the order of the restores, and this order is the report's.
@@ -247,15 +237,24 @@ void ReportHandlers::appendMatrix(HtmlWriter& out, int n, const WalkedMatches& w
     });
 }
 
-std::optional<std::vector<ComparisonVector>> ReportHandlers::readEachVectorOnce(int n) {
-    std::vector<ComparisonVector> vectors(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) {
-        moveTo(k);
-        vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
+std::optional<std::vector<ComparisonVector>> ReportHandlers::vectorsReadOnce(
+    int n, const WalkedMatches& walked) {
+    if (!vectorsDependOnMatchOnly(n))
+        return std::nullopt;
+    // Those the report's walk read where a second walk would read the same, else a walk's.
+    std::vector<ComparisonVector> vectors;
+    if (walkedVectorsHold(n, walked)) {
+        vectors = walked.vectors;
+    } else {
+        vectors.resize(static_cast<std::size_t>(n));
+        for (int k = 1; k <= n; ++k) {
+            moveTo(k);
+            vectors[static_cast<std::size_t>(k - 1)] = readComparisonVector(m_form);
+        }
     }
-    if (n < 2 || endsAsTheCellByCellWalk(n))
-        return vectors;
-    return std::nullopt;
+    if (n >= 2 && !endsAsTheCellByCellWalk(n))
+        return std::nullopt;
+    return vectors;
 }
 
 bool ReportHandlers::endsAsTheCellByCellWalk(int n) {

@@ -18,11 +18,6 @@
 
 namespace zolta::reports {
 
-// How the extended report gathers the difference matrix. CellByCell restores both matches of
-// every cell; Quick reads each match once where that leaves the same window and the same bytes,
-// and walks cell by cell otherwise. Tests force CellByCell to compare the two.
-enum class MatrixWalk { Quick, CellByCell };
-
 class ReportHandlers {
 public:
     ReportHandlers(ui::TForm1& form, ui::TForm2& reportWindow, season::SeasonData& season,
@@ -33,7 +28,24 @@ public:
     void Button4Click();  // season report
     void Button6Click();  // two-match comparison
 
-    void setMatrixWalk(MatrixWalk walk) { m_matrixWalk = walk; }
+    virtual ~ReportHandlers() = default;
+    ReportHandlers(const ReportHandlers&) = delete;
+    ReportHandlers& operator=(const ReportHandlers&) = delete;
+
+protected:
+    // What the report's walk read of each match for the matrix, in match order.
+    struct WalkedMatches {
+        std::vector<ComparisonVector> vectors;
+        std::vector<season::RestoredFigures> figures;
+        bool complete = true;           // each move restored its match, every field read
+        bool lastWroteResults = false;  // the last restore wrote the results
+    };
+    // The matrix's one quick way: the vectors of matches 1 to n, each read once, taken from the
+    // report's walk where they hold; none where restoring a match alone does not decide its
+    // vector or the moves made for them leave another window than the cell-by-cell walk would,
+    // which then gathers the matrix.
+    virtual std::optional<std::vector<ComparisonVector>> vectorsReadOnce(
+        int n, const WalkedMatches& walked);
 
 private:
     // Which of the report files the press wrote.
@@ -43,14 +55,6 @@ private:
     };
     // The walk through the season and the files it writes, leaving the window where it ends.
     WrittenReports walkAndWrite(const std::string& reportPath);
-
-    // What the report's walk read of each match for the matrix, in match order.
-    struct WalkedMatches {
-        std::vector<ComparisonVector> vectors;
-        std::vector<season::RestoredFigures> figures;
-        bool complete = true;           // each move restored its match, every field read
-        bool lastWroteResults = false;  // the last restore wrote the results
-    };
 
     // Moves the current match; the restore refills every control before this returns.
     void moveTo(int k);
@@ -63,9 +67,6 @@ private:
     // Whether the vectors the report's walk read are those a second walk would read, leaving
     // the same window, so that only its last two moves are left to make.
     bool walkedVectorsHold(int n, const WalkedMatches& walked) const;
-    // The vectors of matches 1 to n, each read once; none when the moves made for them leave
-    // another window than the cell-by-cell walk would.
-    std::optional<std::vector<ComparisonVector>> readEachVectorOnce(int n);
     // Makes the last two moves of the cell-by-cell walk; whether they leave its window.
     bool endsAsTheCellByCellWalk(int n);
     // Whether the restore just made wrote the results (income, coefficient and its colour).
@@ -80,7 +81,6 @@ private:
     ChartPointList& m_chartPoints;
     // The constant K9 the walk's forecasts use, and what the results shown were worked out with.
     model::ForecastHandlers& m_forecast;
-    MatrixWalk m_matrixWalk = MatrixWalk::Quick;
 };
 
 }  // namespace zolta::reports

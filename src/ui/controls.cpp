@@ -112,16 +112,15 @@ void EditField::setText(std::string_view text) {
     write(text, std::nullopt, std::nullopt);
 }
 
-void EditField::setFormedText(std::string_view text, double source, std::optional<double> number) {
-    write(text, number, source);
+void EditField::setText(const ReadText& text) {
+    write(text.text(), text.number(), std::nullopt);
 }
 
-void EditField::setNumberText(std::string_view text, std::optional<double> number) {
-    write(text, number, std::nullopt);
-}
-
-void EditField::setIntegerText(std::string_view text, std::int32_t value) {
-    write(text, static_cast<double>(value), std::nullopt, value);
+void EditField::setIntegerText(std::int32_t value) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    write({digits, static_cast<std::size_t>(end - digits)}, static_cast<double>(value),
+          std::nullopt, value);
 }
 
 void EditField::write(std::string_view text, std::optional<double> number,
@@ -267,9 +266,7 @@ void SpinButton::setPosition(int position) {
         return;
     m_position = position;
     notify();
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, position).ptr;
-    m_associate.setIntegerText({digits, static_cast<std::size_t>(end - digits)}, position);
+    m_associate.setIntegerText(position);
 }
 
 CheckBox::CheckBox(std::string name, std::string caption)

@@ -116,6 +116,27 @@ private:
     Colour m_colour = Colour::WindowText;
 };
 
+// A text with the number it reads as (none where it does not read), built only by reading it:
+// for a writer that keeps texts it writes again and again, and gives a field both at once.
+class ReadText {
+public:
+    ReadText() = default;
+    // `read` gives the text's number, or none where it does not read.
+    template <class Read>
+    static ReadText read(std::string text, const Read& read) {
+        ReadText result;
+        result.m_number = read(std::string_view(text));
+        result.m_text = std::move(text);
+        return result;
+    }
+    const std::string& text() const { return m_text; }
+    const std::optional<double>& number() const { return m_number; }
+
+private:
+    std::string m_text;
+    std::optional<double> m_number;
+};
+
 // One line of text. The change handler runs on every real change of the text, whoever wrote it.
 class EditField : public Control {
 public:
@@ -125,16 +146,28 @@ public:
     const std::string& text() const { return m_text; }
     // Stores the text and runs the change handler when it differs from the present text.
     void setText(std::string_view text);
-    // The same for a text its writer formed from the number `source`. Where the writer knows
-    // that it reads as `number` exactly, the field keeps that as its number before the change
-    // handler runs; writing the same source again needs no new text.
-    void setFormedText(std::string_view text, double source, std::optional<double> number);
-    // The same for a text its writer knows to read as `number` (none where it does not know),
-    // which the field keeps as its number before the change handler runs.
-    void setNumberText(std::string_view text, std::optional<double> number);
-    // The same for the text of a whole number, which the field keeps as its integer and its
-    // number before the change handler runs.
-    void setIntegerText(std::string_view text, std::int32_t value);
+    // The same for a text that came with its reading (ReadText below), whose number the field
+    // keeps before the change handler runs.
+    void setText(const ReadText& text);
+    // The same for the text `form` writes for the number `source`: form(out, source, readsAs)
+    // writes it at `out` (room for kFormedRoom characters), returns its end, and sets readsAs
+    // where it knows the text to read as that number exactly, which the field then keeps as its
+    // number. Writing the same source again forms nothing and needs no new text.
+    static constexpr std::size_t kFormedRoom = 32;
+    template <class Form>
+    void setFormedText(double source, const Form& form) {
+        if (m_formedFrom == source) {
+            keepText();
+            return;
+        }
+        char text[kFormedRoom];
+        std::optional<double> readsAs;
+        const char* end = form(text, source, readsAs);
+        write({text, static_cast<std::size_t>(end - text)}, readsAs, source);
+    }
+    // The same for the digits of a whole number, formed here, which the field keeps as its
+    // integer and its number.
+    void setIntegerText(std::int32_t value);
     // The number the present text was formed from by its writer, if it was.
     const std::optional<double>& formedFrom() const { return m_formedFrom; }
     // What the user does when replacing the whole text: limited to maxLength characters.
@@ -159,19 +192,33 @@ public:
     void onChange(Handler handler) { m_onChange = std::move(handler); }
     void onExit(Handler handler) { m_onExit = std::move(handler); }
 
-    // The number last parsed from the present text, kept until the text changes: the
-    // recalculation reads all nineteen factors on every change of any of them.
+    // The present text read as a number by `read` (a text to double, which may throw), once
+    // per text: the recalculation reads all nineteen factors on every change of any of them.
+    // The number is only ever this text's own reading, or the one its writer formed it with.
+    template <class Read>
+    double readNumber(const Read& read) const {
+        if (!m_numberMemo)
+            m_numberMemo = read(std::string_view(m_text));
+        return *m_numberMemo;
+    }
     const std::optional<double>& numberMemo() const { return m_numberMemo; }
-    void setNumberMemo(double value) const { m_numberMemo = value; }
-    // The same for the text read as an integer: the forecast reads the attendance's each time.
+    // The same for the text read as an integer (`read` gives none where it does not read): the
+    // forecast reads the attendance's each time.
+    template <class Read>
+    std::optional<std::int32_t> readInteger(const Read& read) const {
+        if (!m_integerMemo)
+            m_integerMemo = read(std::string_view(m_text));
+        return m_integerMemo;
+    }
     const std::optional<std::int32_t>& integerMemo() const { return m_integerMemo; }
-    void setIntegerMemo(std::int32_t value) const { m_integerMemo = value; }
 
 private:
     // The program's write: the text before the edit becomes the text written.
     void write(std::string_view text, std::optional<double> number,
                std::optional<double> formedFrom,
                std::optional<std::int32_t> integer = std::nullopt);
+    // The program writes the text the field holds: nothing changes but the text before the edit.
+    void keepText() { m_beforeEditIsText = true; }
     // The text has changed: the handler runs.
     void changed(std::optional<double> number, std::optional<std::int32_t> integer);
 

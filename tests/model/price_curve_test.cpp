@@ -67,10 +67,10 @@ TEST(PriceCurve, RememberedK4TextsFollowTheCurveAndReadAsTheirNumbers) {
             SCOPED_TRACE(index);
             const auto k4 = priceCoefficient(kParabola, index, *fit);
             ASSERT_TRUE(k4);
-            const PriceCoefficientTexts::Written& written = texts.text(*k4, index);
-            ASSERT_EQ(written.text, priceCoefficientText(*k4));
-            ASSERT_TRUE(written.number);
-            EXPECT_EQ(*written.number, parseDecimal(written.text));
+            const ui::ReadText& written = texts.text(*k4, index);
+            ASSERT_EQ(written.text(), priceCoefficientText(*k4));
+            ASSERT_TRUE(written.number());
+            EXPECT_EQ(*written.number(), parseDecimal(written.text()));
         }
     }
 }

@@ -50,16 +50,18 @@ std::vector<std::pair<std::string, std::string>> recalculationsOf(ModelWindow& w
     return seen;
 }
 
-// The numbers the table gives with its texts are the ones the texts read as.
-TEST(LastHomeResult, TableNumbersAreWhatItsTextsReadAs) {
+// The numbers the fields keep with the table's texts are the ones the texts read as.
+TEST(LastHomeResult, KeptNumbersAreWhatItsTextsReadAs) {
+    ModelWindow w;
     for (int index = 0; index < 9; ++index) {
         SCOPED_TRACE(index);
-        const std::optional<LastHomeFactors> factors = lastHomeFactors(index);
-        ASSERT_TRUE(factors);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->k1Value),
-                  std::bit_cast<std::uint64_t>(parseDecimal(factors->k1)));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(factors->extraValue),
-                  std::bit_cast<std::uint64_t>(parseDecimal(factors->extra)));
+        ASSERT_TRUE(lastHomeFactors(index));
+        w.pick(w.form.ComboBox1, index);
+        for (const ui::EditField* field : {&w.form.Edit1, &w.form.Edit39}) {
+            ASSERT_TRUE(field->numberMemo()) << field->name();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*field->numberMemo()),
+                      std::bit_cast<std::uint64_t>(parseDecimal(field->text())));
+        }
     }
     EXPECT_FALSE(lastHomeFactors(9));
 }

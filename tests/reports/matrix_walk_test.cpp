@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
+#include "support/cell_by_cell_reports.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
 #include "walk_fixture.h"
@@ -44,12 +45,19 @@ struct ExtendedRun {
 
 using Preparation = std::function<void(app::Application&, test_support::QueuedPlatform&)>;
 
+// How the extended report gathers the difference matrix: the program's way, quick where that
+// leaves the same window and bytes, or the literal one, restoring both matches of every cell.
+enum class MatrixWalk { Quick, CellByCell };
+
 // Starts a program, lets `prepare` bring it to where the user presses "HTML" with the extended
 // report checked, and presses it.
 ExtendedRun runExtendedReport(const Preparation& prepare, MatrixWalk walk) {
     test_support::QueuedPlatform platform;
     app::Application app(platform);
-    app.reports.setMatrixWalk(walk);
+    test_support::CellByCellReports cellByCell(app.Form1, app.Form2, app.Season, platform,
+                                               app.ChartPoints, app.forecast);
+    if (walk == MatrixWalk::CellByCell)
+        app.Form1.Button4.onClick([&cellByCell] { cellByCell.Button4Click(); });
     prepare(app, platform);
     fs::remove("match.htm");
     fs::remove("matchExt.htm");

@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "model/number_text.h"
 #include "support/file_bytes.h"
+#include "support/literal_results.h"
 #include "support/queued_platform.h"
 #include "support/working_folder.h"
 #include "walk_fixture.h"
@@ -24,12 +25,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace walk_fixture;
-using ResultWrites = model::ForecastHandlers::ResultWrites;
+
+// The results of a restore as the program keeps them (held), or in one of the literal ways.
+enum class ResultWrites { Held, Deferred, Immediate };
 
 struct Program {
-    explicit Program(ResultWrites writes) { app.forecast.setResultWrites(writes); }
+    explicit Program(ResultWrites writes) {
+        if (writes == ResultWrites::Deferred)
+            app.forecast.keepRestoreResultsIn(kept);
+        else if (writes == ResultWrites::Immediate)
+            app.forecast.keepRestoreResultsIn(writtenAtOnce);
+    }
     test_support::QueuedPlatform platform;
     app::Application app{platform};
+    model::KeptResults kept{app.Form1};
+    test_support::ResultsWrittenAtOnce writtenAtOnce{app.Form1};
 };
 
 // One step of the user, the same for both programs.

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -65,6 +69,68 @@ TEST(EditField, TextBeforeEditIsWhatTheProgramWroteOrTheFocusLeft) {
     field.userSetText("6");
     EXPECT_THROW(field.exit(), std::runtime_error);
     EXPECT_EQ(field.textBeforeEdit(), "5");
+}
+
+// A form that writes `text` for any source, reading as `readsAs` where given.
+auto formAs(std::string_view text, std::optional<double> readsAs, int* forms = nullptr) {
+    return [text, readsAs, forms](char* out, double, std::optional<double>& reads) {
+        if (forms)
+            ++*forms;
+        reads = readsAs;
+        return std::copy(text.begin(), text.end(), out);
+    };
+}
+
+// Whatever wrote the text, the number the field keeps is the one that text reads as, already
+// while the change handler runs, or none: never the number of a text shown before.
+TEST(EditField, KeepsOnlyTheNumberOfTheTextItShows) {
+    struct Case {
+        const char* name;
+        std::function<void(EditField&)> write;
+        std::string text;
+        std::optional<double> number;
+    };
+    const auto readsOneAndAHalf = [](std::string_view) { return std::optional<double>(1.5); };
+    const std::vector<Case> cases = {
+        {"integer", [](EditField& f) { f.setIntegerText(-42); }, "-42", -42.0},
+        {"read", [&](EditField& f) { f.setText(ReadText::read("1,5", readsOneAndAHalf)); }, "1,5",
+         1.5},
+        {"formed", [](EditField& f) { f.setFormedText(0.25, formAs("0,25", 0.25)); }, "0,25", 0.25},
+        {"formed unread",
+         [](EditField& f) { f.setFormedText(1e300, formAs("1E300", std::nullopt)); }, "1E300",
+         std::nullopt},
+        {"plain", [](EditField& f) { f.setText("7"); }, "7", std::nullopt},
+        {"user", [](EditField& f) { f.userSetText("8"); }, "8", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditField field("Field");
+        field.setIntegerText(3);
+        std::optional<double> seen;
+        field.onChange([&] { seen = field.numberMemo(); });
+        c.write(field);
+        EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(seen, c.number);
+        EXPECT_EQ(field.numberMemo(), c.number);
+        EXPECT_EQ(field.integerMemo().has_value(), c.text == "-42");
+    }
+}
+
+TEST(EditField, FormsNothingForTheNumberItsTextWasFormedFrom) {
+    EditField field("Field");
+    int forms = 0;
+    int changes = 0;
+    field.onChange([&changes] { ++changes; });
+    field.setFormedText(2.5, formAs("2,5", 2.5, &forms));
+    field.setFormedText(2.5, formAs("2,5", 2.5, &forms));
+    EXPECT_EQ(forms, 1);
+    EXPECT_EQ(changes, 1);
+    // The user's text was formed from nothing: the same number is formed and written again.
+    field.userSetText("x");
+    field.setFormedText(2.5, formAs("2,5", 2.5, &forms));
+    EXPECT_EQ(forms, 2);
+    EXPECT_EQ(field.text(), "2,5");
+    EXPECT_EQ(field.numberMemo(), 2.5);
 }
 
 TEST(ListBox, CodeSelectionRunsNothingUserChoiceRunsTheHandler) {
