@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <type_traits>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
@@ -36,12 +36,12 @@ ForecastHandlers::ForecastHandlers(ui::TForm1& form,
       m_forecastIncomePrice(ticketPrice(form.ComboBox4.index())),
       m_realIncomePrice(m_forecastIncomePrice) {}
 
-void ForecastHandlers::factorChanged(std::size_t factor) {
+void ForecastHandlers::factorChanged(std::size_t slot) {
     if (m_held.holding()) {
         HeldRecalculations::Recalculation read = recalculationReads();
-        read.factor = factor;
+        read.factor = slot;
         try {
-            read.value = parseDecimal(*m_form.factorFields()[factor]);
+            read.value = parseDecimal(factorFieldAt(m_form, slot));
         } catch (const ui::ConvertError&) {
             // Left to the recalculation, which reports it.
             stopHolding();
@@ -83,12 +83,7 @@ void ForecastHandlers::Edit1Change() {
     }
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
-    FactorValues factors;  // each one set below
-    const auto& fields = m_form.factorFields();
-    static_assert(std::tuple_size_v<FactorValues> ==
-                  std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
-    for (std::size_t i = 0; i < factors.size(); ++i)
-        factors[i] = parseDecimal(*fields[i]);
+    const FactorValues factors = readFactorFields(m_form);
 
     const int price = ticketPrice(m_form.ComboBox4.index());
     const ForecastFigures figures =
@@ -215,11 +210,9 @@ ForecastHandlers::RestoreScope::~RestoreScope() {
 }
 
 void ForecastHandlers::startHolding() {
-    FactorValues factors;  // each one set below
-    const auto& fields = m_form.factorFields();
+    FactorValues factors;
     try {
-        for (std::size_t i = 0; i < factors.size(); ++i)
-            factors[i] = parseDecimal(*fields[i]);
+        factors = readFactorFields(m_form);
     } catch (const ui::ConvertError&) {
         // The first recalculation reports it.
         return;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/factor_table.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "ui/convert_error.h"
@@ -47,7 +48,7 @@ void PriceCurveHandlers::ComboBox4Change() {
     if (k4) {
         const PriceCoefficientTexts::Written& k4Text =
             m_k4Texts.text(*k4, m_form.ComboBox4.index());
-        m_form.Edit4.setNumberText(k4Text.text, k4Text.number);
+        factorField(m_form, Factor::K4).setNumberText(k4Text.text, k4Text.number);
     }
     m_forecast.followPrice();
 }

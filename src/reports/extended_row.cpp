@@ -1,5 +1,6 @@
 #include "reports/extended_row.h"
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "reports/report_tables.h"
@@ -90,8 +91,8 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
         out.markup(*cell);
     if (const auto cell = tacticCell(form.ComboBox10.index()))
         out.markup(*cell);
-    appendTextCell(out, form.Edit2.text());
-    appendTextCell(out, form.Edit33.text());
+    for (const model::Factor factor : {model::Factor::K2, model::Factor::K18})
+        appendTextCell(out, model::factorField(form, factor).text());
     appendIntegerCell(out, 8 - form.ComboBox11.index());
     appendIntegerCell(out, 8 - form.ComboBox12.index());
     appendIntegerCell(out, 8 - form.ComboBox121.index());
@@ -100,19 +101,22 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
     // Read in this order so that the first field that does not parse is the one reported.
-    const double k7 = model::parseDecimal(form.Edit7);
-    const double k14 = model::parseDecimal(form.Edit14);
-    const double k13 = model::parseDecimal(form.Edit13);
-    const double k5 = model::parseDecimal(form.Edit5);
-    const double k4 = model::parseDecimal(form.Edit4);
-    const double k8 = model::parseDecimal(form.Edit8);
-    const double k1 = model::parseDecimal(form.Edit1);
-    const double extra = model::parseDecimal(form.Edit39);
-    const double k10 = model::parseDecimal(form.Edit10);
-    const double k2 = model::parseDecimal(form.Edit2);
-    const double k18 = model::parseDecimal(form.Edit33);
-    const double k11 = model::parseDecimal(form.Edit11);
-    const double k12 = model::parseDecimal(form.Edit12);
+    const auto factor = [&form](model::Factor f) {
+        return model::parseDecimal(model::factorField(form, f));
+    };
+    const double k7 = factor(model::Factor::K7);
+    const double k14 = factor(model::Factor::K14);
+    const double k13 = factor(model::Factor::K13);
+    const double k5 = factor(model::Factor::K5);
+    const double k4 = factor(model::Factor::K4);
+    const double k8 = factor(model::Factor::K8);
+    const double k1 = factor(model::Factor::K1);
+    const double extra = factor(model::Factor::Extra);
+    const double k10 = factor(model::Factor::K10);
+    const double k2 = factor(model::Factor::K2);
+    const double k18 = factor(model::Factor::K18);
+    const double k11 = factor(model::Factor::K11);
+    const double k12 = factor(model::Factor::K12);
 
     ComparisonVector v{};
     v[0] = k7;

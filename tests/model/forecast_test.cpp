@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "model_window.h"
@@ -69,8 +70,8 @@ TEST(Forecast, IncomeBranchIsChosenOnTheProductBeforeTruncation) {
 
 TEST(Forecast, HandlerTakesTheCeilingOnlyAtOrAboveIt) {
     ModelWindow w;
-    for (ui::EditField* factor : w.form.factorFields())
-        factor->setText("1");
+    for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
+        factorFieldAt(w.form, slot).setText("1");
     w.form.ComboBox8.setIndex(90);
     w.enter(w.form.Edit25, "1");
     w.enter(w.form.Edit1, "11999,5");
@@ -137,8 +138,8 @@ TEST(Forecast, FiguresOutsideThe32BitRangeHaveNoValue) {
 // 40$; a forecast of 1000 with a real attendance of 2000.
 struct UnitFactorWindow : ModelWindow {
     UnitFactorWindow() {
-        for (ui::EditField* factor : form.factorFields())
-            factor->setText("1");
+        for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
+            factorFieldAt(form, slot).setText("1");
         form.ComboBox8.setIndex(90);
         enter(form.Edit25, "1");
         enter(form.Edit1, "1000");
