@@ -101,6 +101,13 @@ constexpr Factor slotFactor(std::size_t slot) {
     return static_cast<Factor>(slot < position(Factor::K9) ? slot : slot + 1);
 }
 
+static_assert([] {
+    for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
+        if (fieldSlot(slotFactor(slot)) != slot || slotFactor(slot) == Factor::K9)
+            return false;
+    return true;
+}());
+
 // The factor fields in the product's order, for reading them all.
 inline constexpr std::array<ui::EditField ui::TForm1::*, kFactorFieldCount> kFactorFields = [] {
     std::array<ui::EditField ui::TForm1::*, kFactorFieldCount> fields{};

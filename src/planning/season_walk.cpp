@@ -154,7 +154,8 @@ private:
             if (moveRank(m_form.UpDown3, m_shown.opponentRank, m_shown.opponentRankText,
                          stored->opponentRank))
                 fairPlayK15();
-            set(Factor::K13, model::strengthK13(model::narrowToFloat(own), model::narrowToFloat(opponent)));
+            set(Factor::K13,
+                model::strengthK13(model::narrowToFloat(own), model::narrowToFloat(opponent)));
             set(Factor::K14,
                 model::strengthK14(model::narrowToFloat(opponent), model::narrowToFloat(league)));
         }
@@ -173,15 +174,15 @@ private:
         tactic(selected(m_form.ComboBox10, e.tactic));
         set(Factor::K11, model::marketingK11(selected(m_form.ComboBox11, e.marketing)));
         set(Factor::K12, model::fanClubK12(selected(m_form.ComboBox12, e.fanClub),
-                                   selected(m_form.ComboBox121, e.opponentFanClub)));
+                                           selected(m_form.ComboBox121, e.opponentFanClub)));
         status(selected(m_form.ComboBox17, e.status));
         if (!stored) {
             realAttendance(model::formatInteger(model::attendanceCeiling(m_shown.stadium)));
             return;
         }
         realAttendance(model::formatInteger(stored->real));
-        set(Factor::K18, model::starsK18(shownValue(stored->ownStars), shownValue(stored->opponentStars),
-                                 own, opponent));
+        set(Factor::K18, model::starsK18(shownValue(stored->ownStars),
+                                         shownValue(stored->opponentStars), own, opponent));
         m_shown.skip = stored->skip;
     }
 
@@ -215,8 +216,9 @@ private:
         set(Factor::K16, model::standingK16(model::parseInteger(m_shown.ownRankText), m_division));
     }
     void fairPlayK15() {
-        set(Factor::K15, model::standingK15(model::parseInteger(m_shown.ownRankText),
-                                    model::parseInteger(m_shown.opponentRankText), m_division));
+        set(Factor::K15,
+            model::standingK15(model::parseInteger(m_shown.ownRankText),
+                               model::parseInteger(m_shown.opponentRankText), m_division));
     }
 
     void lastHomeResult(int index) {
@@ -250,7 +252,8 @@ private:
     void status(int index) {
         if (const auto k17 = model::statusK17(index))
             set(Factor::K17, *k17);
-        set(Factor::K19, model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
+        set(Factor::K19,
+            model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
     }
 
     // A new text runs Edit25Change, which takes it up as K9.

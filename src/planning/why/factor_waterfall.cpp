@@ -56,7 +56,8 @@ WaterfallValues waterfallValues(const RestoredMatch& match) {
     WaterfallValues values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const model::Factor factor = model::kFactors[i].factor;
-        values[i] = factor == model::Factor::K9 ? match.k9 : match.factors[model::fieldSlot(factor)];
+        values[i] =
+            factor == model::Factor::K9 ? match.k9 : match.factors[model::fieldSlot(factor)];
     }
     return values;
 }
