@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
+#include "model/number_text.h"
 #include "ui/form1_controls.h"
 
 namespace zolta::model {
@@ -131,7 +133,14 @@ inline const ui::EditField& factorFieldAt(const ui::TForm1& form, std::size_t sl
 }
 
 // The nineteen factor fields as the recalculation reads them, each as its text reads. Throws
-// ui::ConvertError for a text that does not parse, before reading the fields after it.
-FactorValues readFactorFields(const ui::TForm1& form);
+// ui::ConvertError for a text that does not parse, before reading the fields after it (a braced
+// list is evaluated in order). Unrolled, so that each field is found at a fixed place: every
+// recalculation of a restore reads them.
+inline FactorValues readFactorFields(const ui::TForm1& form) {
+    return [&form]<std::size_t... slot>(std::index_sequence<slot...>) {
+        return FactorValues{parseDecimal(form.*kFactorFields[slot])...};
+    }
+    (std::make_index_sequence<kFactorFieldCount>{});
+}
 
 }  // namespace zolta::model

@@ -210,15 +210,13 @@ ForecastHandlers::RestoreScope::~RestoreScope() {
 }
 
 void ForecastHandlers::startHolding() {
-    FactorValues factors;
     try {
-        factors = readFactorFields(m_form);
+        const FactorValues factors = readFactorFields(m_form);
+        if (m_held.start(factors, m_k9Value, m_pending->forecastText))
+            m_realIncomePriceBeforeHolding = m_realIncomePrice;
     } catch (const ui::ConvertError&) {
         // The first recalculation reports it.
-        return;
     }
-    if (m_held.start(factors, m_k9Value, m_pending->forecastText))
-        m_realIncomePriceBeforeHolding = m_realIncomePrice;
 }
 
 void ForecastHandlers::stopHolding() {
