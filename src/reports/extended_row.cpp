@@ -1,5 +1,8 @@
 #include "reports/extended_row.h"
 
+#include <array>
+#include <cstddef>
+
 #include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
@@ -100,37 +103,32 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
 }
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
-    // Read in this order so that the first field that does not parse is the one reported.
-    const auto factor = [&form](model::Factor f) {
-        return model::parseDecimal(model::factorField(form, f));
+    // Each factor's place in the vector, in the order read, so that the first field that does
+    // not parse is the one reported. K1 and the extra factor share a place.
+    struct Read {
+        model::Factor factor;
+        std::size_t place;
     };
-    const double k7 = factor(model::Factor::K7);
-    const double k14 = factor(model::Factor::K14);
-    const double k13 = factor(model::Factor::K13);
-    const double k5 = factor(model::Factor::K5);
-    const double k4 = factor(model::Factor::K4);
-    const double k8 = factor(model::Factor::K8);
-    const double k1 = factor(model::Factor::K1);
-    const double extra = factor(model::Factor::Extra);
-    const double k10 = factor(model::Factor::K10);
-    const double k2 = factor(model::Factor::K2);
-    const double k18 = factor(model::Factor::K18);
-    const double k11 = factor(model::Factor::K11);
-    const double k12 = factor(model::Factor::K12);
-
+    using enum model::Factor;
+    constexpr std::array<Read, 13> kReads = {{{K7, 0},
+                                              {K14, 1},
+                                              {K13, 3},
+                                              {K5, 6},
+                                              {K4, 7},
+                                              {K8, 11},
+                                              {K1, 12},
+                                              {Extra, 12},
+                                              {K10, 13},
+                                              {K2, 14},
+                                              {K18, 15},
+                                              {K11, 16},
+                                              {K12, 17}}};
     ComparisonVector v{};
-    v[0] = k7;
-    v[1] = k14;
-    v[3] = k13;
-    v[6] = k5;
-    v[7] = k4;
-    v[11] = k8;
-    v[12] = k1 * extra;
-    v[13] = k10;
-    v[14] = k2;
-    v[15] = k18;
-    v[16] = k11;
-    v[17] = k12;
+    for (const Read& read : kReads) {
+        const double value = model::parseDecimal(model::factorField(form, read.factor));
+        // The extra factor, read after K1, multiplies it in its place.
+        v[read.place] = read.factor == Extra ? v[read.place] * value : value;
+    }
     return v;
 }
 

@@ -45,14 +45,10 @@ TEST(FactorTable, FieldsAreThePanelsInItsOrderEachAfterItsLabel) {
     }
 }
 
-// All factors 1 and the constant 1 with a full house far above: the forecast is each factor in
-// turn, and the constant alone.
+// All factors 1 and the constant 1: the forecast is each factor in turn, and the constant alone.
 TEST(FactorTable, EveryFactorFieldRecalculatesAndEntersTheProductOnce) {
     ModelWindow w;
-    for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
-        factorFieldAt(w.form, slot).setText("1");
-    w.form.ComboBox8.setIndex(90);
-    w.enter(w.form.Edit25, "1");
+    w.setUnitFactors();
     ASSERT_EQ(w.form.Edit22.text(), "1");
     for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot) {
         SCOPED_TRACE(std::string(factorRow(slotFactor(slot)).caption));

@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "model_window.h"
@@ -70,10 +69,7 @@ TEST(Forecast, IncomeBranchIsChosenOnTheProductBeforeTruncation) {
 
 TEST(Forecast, HandlerTakesTheCeilingOnlyAtOrAboveIt) {
     ModelWindow w;
-    for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
-        factorFieldAt(w.form, slot).setText("1");
-    w.form.ComboBox8.setIndex(90);
-    w.enter(w.form.Edit25, "1");
+    w.setUnitFactors();
     w.enter(w.form.Edit1, "11999,5");
     EXPECT_EQ(w.form.Edit22.text(), "11999");
     EXPECT_EQ(w.form.Edit21.text(), "479960");
@@ -138,10 +134,7 @@ TEST(Forecast, FiguresOutsideThe32BitRangeHaveNoValue) {
 // 40$; a forecast of 1000 with a real attendance of 2000.
 struct UnitFactorWindow : ModelWindow {
     UnitFactorWindow() {
-        for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
-            factorFieldAt(form, slot).setText("1");
-        form.ComboBox8.setIndex(90);
-        enter(form.Edit25, "1");
+        setUnitFactors();
         enter(form.Edit1, "1000");
         enter(form.Edit27, "2000");
     }
