@@ -137,8 +137,8 @@ inline const ui::EditField& factorFieldAt(const ui::TForm1& form, std::size_t sl
 // list is evaluated in order). Unrolled, so that each field is found at a fixed place: every
 // recalculation of a restore reads them.
 inline FactorValues readFactorFields(const ui::TForm1& form) {
-    return [&form]<std::size_t... slot>(std::index_sequence<slot...>) {
-        return FactorValues{parseDecimal(form.*kFactorFields[slot])...};
+    return [&form]<std::size_t... Slot>(std::index_sequence<Slot...>) {
+        return FactorValues{parseDecimal(form.*kFactorFields[Slot])...};
     }
     (std::make_index_sequence<kFactorFieldCount>{});
 }
