@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "model/factor_table.h"
 #include "model/forecast.h"
@@ -10,6 +11,26 @@
 
 namespace zolta::reports {
 namespace {
+
+// Each factor's place in the comparison vector, in the order read, so that the first field that
+// does not parse is the one reported. K1 and the extra factor share a place.
+struct ComparisonRead {
+    model::Factor factor;
+    std::size_t place;
+};
+constexpr std::array<ComparisonRead, 13> kComparisonReads = {{{model::Factor::K7, 0},
+                                                              {model::Factor::K14, 1},
+                                                              {model::Factor::K13, 3},
+                                                              {model::Factor::K5, 6},
+                                                              {model::Factor::K4, 7},
+                                                              {model::Factor::K8, 11},
+                                                              {model::Factor::K1, 12},
+                                                              {model::Factor::Extra, 12},
+                                                              {model::Factor::K10, 13},
+                                                              {model::Factor::K2, 14},
+                                                              {model::Factor::K18, 15},
+                                                              {model::Factor::K11, 16},
+                                                              {model::Factor::K12, 17}}};
 
 constexpr std::string_view kCellOpen = "<td align='center'> ";
 constexpr std::string_view kCellClose = " </td> ";
@@ -103,32 +124,18 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
 }
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
-    // Each factor's place in the vector, in the order read, so that the first field that does
-    // not parse is the one reported. K1 and the extra factor share a place.
-    struct Read {
-        model::Factor factor;
-        std::size_t place;
-    };
-    using enum model::Factor;
-    constexpr std::array<Read, 13> kReads = {{{K7, 0},
-                                              {K14, 1},
-                                              {K13, 3},
-                                              {K5, 6},
-                                              {K4, 7},
-                                              {K8, 11},
-                                              {K1, 12},
-                                              {Extra, 12},
-                                              {K10, 13},
-                                              {K2, 14},
-                                              {K18, 15},
-                                              {K11, 16},
-                                              {K12, 17}}};
     ComparisonVector v{};
-    for (const Read& read : kReads) {
-        const double value = model::parseDecimal(model::factorField(form, read.factor));
+    const auto read = [&form, &v](const ComparisonRead& r) {
+        const double value = model::parseDecimal(model::factorField(form, r.factor));
         // The extra factor, read after K1, multiplies it in its place.
-        v[read.place] = read.factor == Extra ? v[read.place] * value : value;
+        v[r.place] = r.factor == model::Factor::Extra ? v[r.place] * value : value;
+    };
+    // Unrolled, so that each field and place is a fixed one: the matrix reads a vector for every
+    // match.
+    [&read]<std::size_t... Read>(std::index_sequence<Read...>) {
+        (read(kComparisonReads[Read]), ...);
     }
+    (std::make_index_sequence<kComparisonReads.size()>{});
     return v;
 }
 
