@@ -103,6 +103,7 @@ constexpr Factor slotFactor(std::size_t slot) {
     return static_cast<Factor>(slot < position(Factor::K9) ? slot : slot + 1);
 }
 
+// Each field's factor has that field's place, and none is K9.
 static_assert([] {
     for (std::size_t slot = 0; slot < kFactorFieldCount; ++slot)
         if (fieldSlot(slotFactor(slot)) != slot || slotFactor(slot) == Factor::K9)
