@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/application.h"
+#include "model/factor_table.h"
 
 namespace zolta::app {
 
@@ -22,10 +23,9 @@ void wireModelEvents(ui::TForm1& form, model::ForecastHandlers& forecast,
     f.ComboBox6.onChange([&standing] { standing.ComboBox6Change(); });
     f.ComboBox7.onChange([&selection] { selection.ComboBox7Change(); });
     f.ComboBox8.onChange([&selection] { selection.ComboBox8Change(); });
-    // The factor fields (Edit1 to Edit17 but Edit9, Edit33, Edit36, Edit39) and Edit9, which
-    // shows the constant: the recalculation.
-    for (std::size_t i = 0; i < f.factorFields().size(); ++i)
-        f.factorFields()[i]->onChange([&forecast, i] { forecast.factorChanged(i); });
+    // The factor fields and Edit9, which shows the constant: the recalculation.
+    for (std::size_t slot = 0; slot < model::kFactorFields.size(); ++slot)
+        model::factorFieldAt(f, slot).onChange([&forecast, slot] { forecast.factorChanged(slot); });
     f.Edit9.onChange([&forecast] { forecast.Edit1Change(); });
     f.Edit18.onExit([&strength] { strength.Edit18Exit(); });
     f.Edit19.onExit([&strength] { strength.Edit19Exit(); });

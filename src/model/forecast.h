@@ -1,7 +1,7 @@
 #pragma once
-// The forecast arithmetic as pure functions: the product of the twenty factors, its truncation
-// into the forecast attendance, the incomes and the match coefficient. Defined here, since every
-// recalculation of a restore runs them.
+// The forecast arithmetic as pure functions: the product of the twenty factors in the order of
+// the factor table, its truncation into the forecast attendance, the incomes and the match
+// coefficient. Defined here, since every recalculation of a restore runs them.
 
 #include <array>
 #include <cmath>
@@ -9,14 +9,10 @@
 #include <limits>
 #include <optional>
 
+#include "model/factor_table.h"
 #include "ui/ticket_lists.h"
 
 namespace zolta::model {
-
-// The nineteen factor fields in the order they are multiplied: K1 to K8, K10 to K17, K18, K19
-// and the extra factor. K9 is not among them; it comes from the correction constant.
-inline constexpr std::size_t kFactorFieldCount = 19;
-using FactorValues = std::array<double, kFactorFieldCount>;
 
 // The arithmetic reads the price in dollars and the size in thousands of seats from the lists.
 using ui::stadiumThousands;
@@ -34,8 +30,8 @@ constexpr int attendanceCeiling(int stadiumIndex) {
 // K1 x K2 x ... x K8 x K9 x K10 x ... x the extra factor, left to right in double. The order
 // matters: the forecast is the product truncated, so a different order can lose one spectator.
 inline double attendanceProduct(const FactorValues& factors, double k9) {
-    // K9 sits between K8 (the eighth field) and K10.
-    constexpr std::size_t kBeforeK9 = 8;
+    // K9 sits between K8 and K10: as many fields come before it as factors do.
+    constexpr std::size_t kBeforeK9 = position(Factor::K9);
     double product = factors[0];
     for (std::size_t i = 1; i < kBeforeK9; ++i)
         product *= factors[i];

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <type_traits>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
@@ -44,7 +44,7 @@ std::optional<HeldRecalculations::Recalculation> ForecastHandlers::recalculation
     if (factor) {
         read.factor = factor;
         try {
-            read.value = parseDecimal(*m_form.factorFields()[*factor]);
+            read.value = parseDecimal(factorFieldAt(m_form, *factor));
         } catch (const ui::ConvertError&) {
             // Left to the recalculation, which reports it.
             return std::nullopt;
@@ -65,12 +65,7 @@ void ForecastHandlers::recalculate(std::optional<std::size_t> factor) {
 void ForecastHandlers::runRecalculation() {
     // Every factor is parsed before anything is written, so a bad text leaves the results as
     // they were.
-    FactorValues factors;  // each one set below
-    const auto& fields = m_form.factorFields();
-    static_assert(std::tuple_size_v<FactorValues> ==
-                  std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>);
-    for (std::size_t i = 0; i < factors.size(); ++i)
-        factors[i] = parseDecimal(*fields[i]);
+    const FactorValues factors = readFactorFields(m_form);
 
     const int price = ticketPrice(m_form.ComboBox4.index());
     const ForecastFigures figures =

@@ -21,9 +21,9 @@ public:
     ForecastHandlers& operator=(const ForecastHandlers&) = delete;
 
     void Edit1Change();  // the constant or a factor changed: forecast attendance and income
-    // The factor field with this index among the form's factor fields changed: Edit1Change,
+    // The factor field at this place among the factor table's fields changed: Edit1Change,
     // or while a restore holds the recalculations, a note of it.
-    void factorChanged(std::size_t factor);
+    void factorChanged(std::size_t slot);
     void Edit27Change();  // forecast or real attendance changed: match coefficient, real income
     void Edit25Change();  // correction constant typed or restored
     // The price the window shows is an input of the incomes like any factor. Run once the K4

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "ui/convert_error.h"
@@ -50,11 +51,9 @@ void KeptResults::begin(double) {
 
 void HeldResults::begin(double k9) {
     KeptResults::begin(k9);
-    FactorValues factors;  // each one set below
-    const auto& fields = m_form.factorFields();
+    FactorValues factors;
     try {
-        for (std::size_t i = 0; i < factors.size(); ++i)
-            factors[i] = parseDecimal(*fields[i]);
+        factors = readFactorFields(m_form);
     } catch (const ui::ConvertError&) {
         // The first recalculation reports it.
         return;

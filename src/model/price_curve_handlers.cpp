@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/factor_table.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "ui/convert_error.h"
@@ -45,7 +46,7 @@ void PriceCurveHandlers::ComboBox4Change() {
     const auto k4 =
         priceCoefficient(m_form.ComboBox20.index(), m_form.ComboBox4.index(), m_coefficients);
     if (k4) {
-        m_form.Edit4.setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
+        factorField(m_form, Factor::K4).setText(m_k4Texts.text(*k4, m_form.ComboBox4.index()));
     }
     m_forecast.followPrice();
 }

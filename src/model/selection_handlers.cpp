@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "model/selection_coefficients.h"
@@ -44,16 +45,16 @@ void SelectionHandlers::ComboBox1Change() {
     const std::optional<LastHomeFactors> factors = lastHomeFactors(m_form.ComboBox1.index());
     if (!factors) {
         // No result chosen: the extra factor goes neutral, K1 stays.
-        m_form.Edit39.setText("1,0");
+        factorField(m_form, Factor::Extra).setText("1,0");
         return;
     }
     const LastHomeTexts& texts = lastHomeTexts(m_form.ComboBox1.index());
     if (factors->extraFirst) {
-        m_form.Edit39.setText(texts.extra);
-        m_form.Edit1.setText(texts.k1);
+        factorField(m_form, Factor::Extra).setText(texts.extra);
+        factorField(m_form, Factor::K1).setText(texts.k1);
     } else {
-        m_form.Edit1.setText(texts.k1);
-        m_form.Edit39.setText(texts.extra);
+        factorField(m_form, Factor::K1).setText(texts.k1);
+        factorField(m_form, Factor::Extra).setText(texts.extra);
     }
 }
 
@@ -63,7 +64,7 @@ void SelectionHandlers::ComboBox2_1Change() {
     for (std::size_t i = 0; i < indexes.size(); ++i)
         indexes[i] = lists[i]->index();
     const double k2 = lastFiveK2(indexes);
-    setGeneralText(m_form.Edit2, k2);
+    setGeneralText(factorField(m_form, Factor::K2), k2);
 }
 
 void SelectionHandlers::ComboBox5Change() {
@@ -71,32 +72,33 @@ void SelectionHandlers::ComboBox5Change() {
     const std::optional<double> k5 = tournamentK5(m_form.ComboBox5.index());
     if (!k5)
         return;
-    m_form.Edit5.setFontColour(tournamentColour(*k5));
-    setGeneralText(m_form.Edit5, *k5);
+    ui::EditField& field = factorField(m_form, Factor::K5);
+    field.setFontColour(tournamentColour(*k5));
+    setGeneralText(field, *k5);
 }
 
 void SelectionHandlers::ComboBox7Change() {
-    setGeneralText(m_form.Edit7, opponentK7(m_form.ComboBox7.index()));
+    setGeneralText(factorField(m_form, Factor::K7), opponentK7(m_form.ComboBox7.index()));
 }
 
 void SelectionHandlers::ComboBox8Change() {
     const int stadium = m_form.ComboBox8.index();
-    setGeneralText(m_form.Edit8, stadiumK8(stadium));
+    setGeneralText(factorField(m_form, Factor::K8), stadiumK8(stadium));
     // A new stadium starts the real attendance at a full house.
     setIntegerText(m_form.Edit27, attendanceCeiling(stadium));
 }
 
 void SelectionHandlers::ComboBox10Change() {
     if (const std::optional<std::string_view> k10 = tacticK10(m_form.ComboBox10.index()))
-        m_form.Edit10.setText(*k10);
+        factorField(m_form, Factor::K10).setText(*k10);
 }
 
 void SelectionHandlers::ComboBox11Change() {
-    setGeneralText(m_form.Edit11, marketingK11(m_form.ComboBox11.index()));
+    setGeneralText(factorField(m_form, Factor::K11), marketingK11(m_form.ComboBox11.index()));
 }
 
 void SelectionHandlers::ComboBox12Change() {
-    setGeneralText(m_form.Edit12,
+    setGeneralText(factorField(m_form, Factor::K12),
                    fanClubK12(m_form.ComboBox12.index(), m_form.ComboBox121.index()));
 }
 

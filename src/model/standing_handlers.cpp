@@ -1,5 +1,6 @@
 #include "model/standing_handlers.h"
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "model/standing_coefficients.h"
 
@@ -10,19 +11,21 @@ StandingHandlers::StandingHandlers(ui::TForm1& form, std::int32_t& division)
 
 void StandingHandlers::CalcK15(int ownRank, int opponentRank) {
     const double k15 = standingK15(ownRank, opponentRank, m_form.ComboBox6.index());
-    m_form.Edit15.setFontColour(fairPlayColour(k15));
-    setGeneralText(m_form.Edit15, k15);
+    ui::EditField& field = factorField(m_form, Factor::K15);
+    field.setFontColour(fairPlayColour(k15));
+    setGeneralText(field, k15);
 }
 
 void StandingHandlers::CalcK16(int ownRank) {
     const double k16 = standingK16(ownRank, m_form.ComboBox6.index());
-    m_form.Edit16.setFontColour(fairPlayColour(k16));
-    setGeneralText(m_form.Edit16, k16);
+    ui::EditField& field = factorField(m_form, Factor::K16);
+    field.setFontColour(fairPlayColour(k16));
+    setGeneralText(field, k16);
 }
 
 void StandingHandlers::CalcK19(int ownRank) {
     const double k19 = promotionK19(ownRank, m_form.ComboBox6.index(), m_form.ComboBox17.index());
-    setGeneralText(m_form.Edit36, k19);
+    setGeneralText(factorField(m_form, Factor::K19), k19);
 }
 
 // The ranks are read from their fields each time, as the spin buttons leave them.
@@ -52,7 +55,7 @@ void StandingHandlers::ComboBox6Change() {
 
 void StandingHandlers::ComboBox17Change() {
     if (const std::optional<std::string_view> k17 = statusK17(m_form.ComboBox17.index()))
-        m_form.Edit17.setText(*k17);
+        factorField(m_form, Factor::K17).setText(*k17);
     CalcK19(parseInteger(m_form.Edit31));
 }
 

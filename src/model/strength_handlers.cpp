@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/factor_table.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/strength_coefficients.h"
@@ -27,7 +28,7 @@ void StrengthHandlers::Edit18Exit() {
     const float own = strengthFigure(m_form.Edit18);
     const float opponent = strengthFigure(m_form.Edit19);
     const double k13 = strengthK13(own, opponent);
-    setGeneralText(m_form.Edit13, k13);
+    setGeneralText(factorField(m_form, Factor::K13), k13);
 }
 
 void StrengthHandlers::Edit19Exit() {
@@ -37,8 +38,8 @@ void StrengthHandlers::Edit19Exit() {
     const double k13 = strengthK13(own, opponent);
     const float league = strengthFigure(m_form.Edit20);
     const double k14 = strengthK14(opponent, league);
-    setGeneralText(m_form.Edit13, k13);
-    setGeneralText(m_form.Edit14, k14);
+    setGeneralText(factorField(m_form, Factor::K13), k13);
+    setGeneralText(factorField(m_form, Factor::K14), k14);
 }
 
 void StrengthHandlers::Edit20Exit() {
@@ -46,7 +47,7 @@ void StrengthHandlers::Edit20Exit() {
     const float opponent = strengthFigure(m_form.Edit19);
     const float league = strengthFigure(m_form.Edit20);
     const double k14 = strengthK14(opponent, league);
-    setGeneralText(m_form.Edit14, k14);
+    setGeneralText(factorField(m_form, Factor::K14), k14);
 }
 
 void StrengthHandlers::Edit34Exit() {
@@ -58,7 +59,7 @@ void StrengthHandlers::Edit34Exit() {
     const double k18 = starsK18(ownStars, opponentStars, own, opponent);
     if (!std::isfinite(k18))
         refuseStars();
-    setGeneralText(m_form.Edit33, k18);
+    setGeneralText(factorField(m_form, Factor::K18), k18);
 }
 
 void StrengthHandlers::refuseStars() {

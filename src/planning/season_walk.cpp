@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
@@ -18,28 +19,7 @@
 namespace zolta::planning {
 namespace {
 
-// The factor fields in the order the recalculation multiplies them.
-enum Slot : std::size_t {
-    K1,
-    K2,
-    K3,
-    K4,
-    K5,
-    K6,
-    K7,
-    K8,
-    K10,
-    K11,
-    K12,
-    K13,
-    K14,
-    K15,
-    K16,
-    K17,
-    K18,
-    K19,
-    Extra
-};
+using model::Factor;
 
 // The texts the restore and the report touch, as the window holds them between two moves.
 // Texts are kept as texts, because a handler runs only when a text really changes.
@@ -76,8 +56,8 @@ public:
     ReportWalk(const ui::TForm1& form, const season::SeasonData& season, double k9,
                const model::CurveCoefficients& curve)
         : m_form(form), m_season(season), m_curve(curve), m_division(form.ComboBox6.index()) {
-        for (std::size_t i = 0; i < m_shown.factors.size(); ++i)
-            m_shown.factors[i] = form.factorFields()[i]->text();
+        for (std::size_t slot = 0; slot < m_shown.factors.size(); ++slot)
+            m_shown.factors[slot] = model::factorFieldAt(form, slot).text();
         m_shown.k9 = k9;
         m_shown.constant = form.Edit25.text();
         m_shown.matchNumber = form.Edit26.text();
@@ -174,8 +154,9 @@ private:
             if (moveRank(m_form.UpDown3, m_shown.opponentRank, m_shown.opponentRankText,
                          stored->opponentRank))
                 fairPlayK15();
-            set(K13, model::strengthK13(model::narrowToFloat(own), model::narrowToFloat(opponent)));
-            set(K14,
+            set(Factor::K13,
+                model::strengthK13(model::narrowToFloat(own), model::narrowToFloat(opponent)));
+            set(Factor::K14,
                 model::strengthK14(model::narrowToFloat(opponent), model::narrowToFloat(league)));
         }
 
@@ -183,25 +164,25 @@ private:
         std::array<int, 5> lastResults{};
         for (std::size_t i = 0; i < lastResults.size(); ++i)
             lastResults[i] = selected(*m_form.lastResultLists()[i], e.lastResults[i]);
-        set(K2, model::lastFiveK2(lastResults));
+        set(Factor::K2, model::lastFiveK2(lastResults));
         price(selected(m_form.ComboBox4, e.price));
         tournament(selected(m_form.ComboBox5, e.tournament));
-        set(K7, model::opponentK7(selected(m_form.ComboBox7, e.opponentSuccess)));
+        set(Factor::K7, model::opponentK7(selected(m_form.ComboBox7, e.opponentSuccess)));
         stadium(selected(m_form.ComboBox8, e.stadium));
         if (e.constant)
             correctionConstant(*e.constant);
         tactic(selected(m_form.ComboBox10, e.tactic));
-        set(K11, model::marketingK11(selected(m_form.ComboBox11, e.marketing)));
-        set(K12, model::fanClubK12(selected(m_form.ComboBox12, e.fanClub),
-                                   selected(m_form.ComboBox121, e.opponentFanClub)));
+        set(Factor::K11, model::marketingK11(selected(m_form.ComboBox11, e.marketing)));
+        set(Factor::K12, model::fanClubK12(selected(m_form.ComboBox12, e.fanClub),
+                                           selected(m_form.ComboBox121, e.opponentFanClub)));
         status(selected(m_form.ComboBox17, e.status));
         if (!stored) {
             realAttendance(model::formatInteger(model::attendanceCeiling(m_shown.stadium)));
             return;
         }
         realAttendance(model::formatInteger(stored->real));
-        set(K18, model::starsK18(shownValue(stored->ownStars), shownValue(stored->opponentStars),
-                                 own, opponent));
+        set(Factor::K18, model::starsK18(shownValue(stored->ownStars),
+                                         shownValue(stored->opponentStars), own, opponent));
         m_shown.skip = stored->skip;
     }
 
@@ -212,8 +193,12 @@ private:
         return true;
     }
 
-    void set(Slot slot, double value) { m_shown.factors[slot] = model::formatGeneral(value); }
-    void set(Slot slot, std::string_view text) { m_shown.factors[slot] = std::string(text); }
+    void set(Factor factor, double value) {
+        m_shown.factors[model::fieldSlot(factor)] = model::formatGeneral(value);
+    }
+    void set(Factor factor, std::string_view text) {
+        m_shown.factors[model::fieldSlot(factor)] = std::string(text);
+    }
 
     // A rank spinner clamps and writes a new position into its field; true when the field's
     // text changed, so that its change handler runs.
@@ -228,45 +213,47 @@ private:
     // Edit31Change. Its K19 is written again by the status below with the new status.
     void ownRankChanged() {
         fairPlayK15();
-        set(K16, model::standingK16(model::parseInteger(m_shown.ownRankText), m_division));
+        set(Factor::K16, model::standingK16(model::parseInteger(m_shown.ownRankText), m_division));
     }
     void fairPlayK15() {
-        set(K15, model::standingK15(model::parseInteger(m_shown.ownRankText),
-                                    model::parseInteger(m_shown.opponentRankText), m_division));
+        set(Factor::K15,
+            model::standingK15(model::parseInteger(m_shown.ownRankText),
+                               model::parseInteger(m_shown.opponentRankText), m_division));
     }
 
     void lastHomeResult(int index) {
         const auto factors = model::lastHomeFactors(index);
         if (!factors) {
-            set(Extra, "1,0");
+            set(Factor::Extra, "1,0");
             return;
         }
-        set(K1, factors->k1);
-        set(Extra, factors->extra);
+        set(Factor::K1, factors->k1);
+        set(Factor::Extra, factors->extra);
     }
     void price(int index) {
         m_shown.price = index;
         if (const auto k4 = model::priceCoefficient(m_form.ComboBox20.index(), index, m_curve))
-            set(K4, model::priceCoefficientText(*k4));
+            set(Factor::K4, model::priceCoefficientText(*k4));
     }
     void tournament(int index) {
         if (const auto k5 = model::tournamentK5(index))
-            set(K5, *k5);
+            set(Factor::K5, *k5);
     }
     // ComboBox8Change also starts the real attendance at a full house.
     void stadium(int index) {
         m_shown.stadium = index;
-        set(K8, model::stadiumK8(index));
+        set(Factor::K8, model::stadiumK8(index));
         realAttendance(model::formatInteger(model::attendanceCeiling(index)));
     }
     void tactic(int index) {
         if (const auto k10 = model::tacticK10(index))
-            set(K10, *k10);
+            set(Factor::K10, *k10);
     }
     void status(int index) {
         if (const auto k17 = model::statusK17(index))
-            set(K17, *k17);
-        set(K19, model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
+            set(Factor::K17, *k17);
+        set(Factor::K19,
+            model::promotionK19(model::parseInteger(m_shown.ownRankText), m_division, index));
     }
 
     // A new text runs Edit25Change, which takes it up as K9.
@@ -326,14 +313,6 @@ std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::
 RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
                                  double k9, const model::CurveCoefficients& curve, int number) {
     return ReportWalk(form, season, k9, curve).restore(number);
-}
-
-model::FactorValues windowFactors(const ui::TForm1& form) {
-    model::FactorValues factors{};
-    const auto& fields = form.factorFields();
-    for (std::size_t i = 0; i < factors.size(); ++i)
-        factors[i] = model::parseDecimal(*fields[i]);
-    return factors;
 }
 
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,

@@ -57,10 +57,6 @@ std::vector<WalkedMatch> walkSeasonReport(const ui::TForm1& form, const season::
 RestoredMatch restoreMatchValues(const ui::TForm1& form, const season::SeasonData& season,
                                  double k9, const model::CurveCoefficients& curve, int number);
 
-// The nineteen factor fields as the recalculation reads them: what a match read off the window
-// as it stands (shownAsIs) was formed from. Throws ui::ConvertError for a text that does not parse.
-model::FactorValues windowFactors(const ui::TForm1& form);
-
 // The coefficients of the counted matches, in match order.
 std::vector<double> countedMatchCoefficients(const ui::TForm1& form,
                                              const season::SeasonData& season, double k9,

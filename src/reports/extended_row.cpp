@@ -1,11 +1,36 @@
 #include "reports/extended_row.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "reports/report_tables.h"
 
 namespace zolta::reports {
 namespace {
+
+// Each factor's place in the comparison vector, in the order read, so that the first field that
+// does not parse is the one reported. K1 and the extra factor share a place.
+struct ComparisonRead {
+    model::Factor factor;
+    std::size_t place;
+};
+constexpr std::array<ComparisonRead, 13> kComparisonReads = {{{model::Factor::K7, 0},
+                                                              {model::Factor::K14, 1},
+                                                              {model::Factor::K13, 3},
+                                                              {model::Factor::K5, 6},
+                                                              {model::Factor::K4, 7},
+                                                              {model::Factor::K8, 11},
+                                                              {model::Factor::K1, 12},
+                                                              {model::Factor::Extra, 12},
+                                                              {model::Factor::K10, 13},
+                                                              {model::Factor::K2, 14},
+                                                              {model::Factor::K18, 15},
+                                                              {model::Factor::K11, 16},
+                                                              {model::Factor::K12, 17}}};
 
 constexpr std::string_view kCellOpen = "<td align='center'> ";
 constexpr std::string_view kCellClose = " </td> ";
@@ -90,8 +115,8 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
         out.markup(*cell);
     if (const auto cell = tacticCell(form.ComboBox10.index()))
         out.markup(*cell);
-    appendTextCell(out, form.Edit2.text());
-    appendTextCell(out, form.Edit33.text());
+    for (const model::Factor factor : {model::Factor::K2, model::Factor::K18})
+        appendTextCell(out, model::factorField(form, factor).text());
     appendIntegerCell(out, 8 - form.ComboBox11.index());
     appendIntegerCell(out, 8 - form.ComboBox12.index());
     appendIntegerCell(out, 8 - form.ComboBox121.index());
@@ -99,34 +124,18 @@ void appendExtendedRow(HtmlWriter& out, const ui::TForm1& form, int k, double co
 }
 
 ComparisonVector readComparisonVector(const ui::TForm1& form) {
-    // Read in this order so that the first field that does not parse is the one reported.
-    const double k7 = model::parseDecimal(form.Edit7);
-    const double k14 = model::parseDecimal(form.Edit14);
-    const double k13 = model::parseDecimal(form.Edit13);
-    const double k5 = model::parseDecimal(form.Edit5);
-    const double k4 = model::parseDecimal(form.Edit4);
-    const double k8 = model::parseDecimal(form.Edit8);
-    const double k1 = model::parseDecimal(form.Edit1);
-    const double extra = model::parseDecimal(form.Edit39);
-    const double k10 = model::parseDecimal(form.Edit10);
-    const double k2 = model::parseDecimal(form.Edit2);
-    const double k18 = model::parseDecimal(form.Edit33);
-    const double k11 = model::parseDecimal(form.Edit11);
-    const double k12 = model::parseDecimal(form.Edit12);
-
     ComparisonVector v{};
-    v[0] = k7;
-    v[1] = k14;
-    v[3] = k13;
-    v[6] = k5;
-    v[7] = k4;
-    v[11] = k8;
-    v[12] = k1 * extra;
-    v[13] = k10;
-    v[14] = k2;
-    v[15] = k18;
-    v[16] = k11;
-    v[17] = k12;
+    const auto read = [&form, &v](const ComparisonRead& r) {
+        const double value = model::parseDecimal(model::factorField(form, r.factor));
+        // The extra factor, read after K1, multiplies it in its place.
+        v[r.place] = r.factor == model::Factor::Extra ? v[r.place] * value : value;
+    };
+    // Unrolled, so that each field and place is a fixed one: the matrix reads a vector for every
+    // match.
+    [&read]<std::size_t... Read>(std::index_sequence<Read...>) {
+        (read(kComparisonReads[Read]), ...);
+    }
+    (std::make_index_sequence<kComparisonReads.size()>{});
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "model/price_curve.h"
@@ -12,6 +13,8 @@
 
 namespace zolta::season {
 namespace {
+
+using model::Factor;
 
 // List selections travel as signed bytes; -1 (no selection) is stored as 0xFF.
 std::int8_t listByte(const ui::ListBox& list) {
@@ -67,7 +70,7 @@ void MatchEntryHandlers::StoreMatch(int index) {
         r.LastResults[i] = listByte(*f.lastResultLists()[i]);
     r.Weather = listByte(f.ComboBox3);
     r.PriceIndex = listByte(f.ComboBox4);
-    r.TournamentK5 = model::parseDecimal(f.Edit5);
+    r.TournamentK5 = model::parseDecimal(model::factorField(f, Factor::K5));
     r.Tournament = listByte(f.ComboBox5);
     r.OpponentSuccess = listByte(f.ComboBox7);
     r.StadiumIndex = listByte(f.ComboBox8);
@@ -130,10 +133,12 @@ void MatchEntryHandlers::restore(const RestoredEntry& e) {
         f.UpDown3.setPosition(stored->opponentRank);
         model::setGeneralText(f.Edit34, stored->ownStars);
         model::setGeneralText(f.Edit35, stored->opponentStars);
-        model::setGeneralText(f.Edit13, model::strengthK13(model::strengthFigure(f.Edit18),
-                                                           model::strengthFigure(f.Edit19)));
-        model::setGeneralText(f.Edit14, model::strengthK14(model::strengthFigure(f.Edit19),
-                                                           model::strengthFigure(f.Edit20)));
+        model::setGeneralText(
+            model::factorField(f, Factor::K13),
+            model::strengthK13(model::strengthFigure(f.Edit18), model::strengthFigure(f.Edit19)));
+        model::setGeneralText(
+            model::factorField(f, Factor::K14),
+            model::strengthK14(model::strengthFigure(f.Edit19), model::strengthFigure(f.Edit20)));
     } else {
         // Plain texts: like typed figures, they reach K13 and K14 only when the fields are left.
         f.Edit24.setText("");
@@ -175,8 +180,9 @@ void MatchEntryHandlers::restore(const RestoredEntry& e) {
     }
     model::setIntegerText(f.Edit27, stored->real);
     model::setGeneralText(
-        f.Edit33, model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
-                                  model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19)));
+        model::factorField(f, Factor::K18),
+        model::starsK18(model::parseDecimal(f.Edit34), model::parseDecimal(f.Edit35),
+                        model::parseDecimal(f.Edit18), model::parseDecimal(f.Edit19)));
     f.CheckBox3.setChecked(stored->skip);
     m_forecast.Edit1Change();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "model/recalculation.h"
 #include "model/standing_coefficients.h"
@@ -11,9 +12,8 @@
 namespace zolta::season {
 namespace {
 
-// Where K15 (Edit15) and K19 (Edit36) sit among the factor fields.
-constexpr std::size_t kK15 = 13;
-constexpr std::size_t kK19 = 17;
+constexpr std::size_t kK15 = model::fieldSlot(model::Factor::K15);
+constexpr std::size_t kK19 = model::fieldSlot(model::Factor::K19);
 
 // The larger magnitude, or no number when either is none, so that the bound fails.
 double largerMagnitude(double a, double b) {
@@ -26,9 +26,7 @@ double largerMagnitude(double a, double b) {
 
 RestoredFigures restoredFigures(const ui::TForm1& form) {
     RestoredFigures figures;
-    const auto& fields = form.factorFields();
-    for (std::size_t i = 0; i < figures.factors.size(); ++i)
-        figures.factors[i] = model::parseDecimal(*fields[i]);
+    figures.factors = model::readFactorFields(form);
     figures.ownRank = model::parseInteger(form.Edit31);
     figures.opponentRank = model::parseInteger(form.Edit32);
     figures.status = form.ComboBox17.index();

@@ -172,9 +172,6 @@ TForm1::TForm1()
       Label45("Label45"),
       OpenDialog1("OpenDialog1", FileDialog::Mode::Open, "файл данных|*.kom"),
       SaveDialog1("SaveDialog1", FileDialog::Mode::Save, "файл данных|*.kom", "*.kom"),
-      m_factorFields{&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
-                     &Edit8,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
-                     &Edit16, &Edit17, &Edit33, &Edit36, &Edit39},
       m_lastResultLists{&ComboBox2_1, &ComboBox2_2, &ComboBox2_3, &ComboBox2_4, &ComboBox2_5} {
     setTitleButtons(true, false);
     // People type a price or a size as they write it: "45", "96000".
@@ -278,17 +275,17 @@ TForm1::TForm1()
     Label44.setEnabled(false);
     Label45.setEnabled(false);
 
+    // The coefficient panel. Only the extra factor's field, the one typed into, takes the Tab key.
     for (Control* control : std::initializer_list<Control*>{
              &Label1,  &Edit1,  &Label2,  &Edit2,  &Label3,  &Edit3,  &Label4,  &Edit4,
              &Label5,  &Edit5,  &Label6,  &Edit6,  &Label7,  &Edit7,  &Label8,  &Edit8,
              &Label9,  &Edit9,  &Label10, &Edit10, &Label11, &Edit11, &Label12, &Edit12,
              &Label13, &Edit13, &Label14, &Edit14, &Label15, &Edit15, &Label16, &Edit16,
-             &Label17, &Edit17, &Edit33,  &Edit36, &Edit39})
+             &Label17, &Edit17, &Edit33,  &Edit36, &Edit39}) {
         Panel1.add(*control);
-    for (EditField* field : factorFields())
-        if (field != &Edit39)
-            field->setTabStop(false);
-    Edit9.setTabStop(false);
+        if (control->kind() == ControlKind::Edit && control != &Edit39)
+            control->setTabStop(false);
+    }
 
     for (Control* control :
          std::initializer_list<Control*>{&ComboBox20, &Label42, &Edit29, &Label43, &Edit30})

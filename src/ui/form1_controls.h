@@ -174,13 +174,10 @@ public:
 
     // The Tab key's order.
     std::vector<Control*> tabOrder();
-    // Every factor field of the coefficient set, in the order they are multiplied (K9 excluded).
-    const std::array<EditField*, 19>& factorFields() const { return m_factorFields; }
     // The five lists of the last results, the latest first, as a match record keeps them.
     const std::array<ListBox*, 5>& lastResultLists() const { return m_lastResultLists; }
 
 private:
-    std::array<EditField*, 19> m_factorFields;
     std::array<ListBox*, 5> m_lastResultLists;
 };
 

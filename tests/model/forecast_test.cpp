@@ -69,10 +69,7 @@ TEST(Forecast, IncomeBranchIsChosenOnTheProductBeforeTruncation) {
 
 TEST(Forecast, HandlerTakesTheCeilingOnlyAtOrAboveIt) {
     ModelWindow w;
-    for (ui::EditField* factor : w.form.factorFields())
-        factor->setText("1");
-    w.form.ComboBox8.setIndex(90);
-    w.enter(w.form.Edit25, "1");
+    w.setUnitFactors();
     w.enter(w.form.Edit1, "11999,5");
     EXPECT_EQ(w.form.Edit22.text(), "11999");
     EXPECT_EQ(w.form.Edit21.text(), "479960");
@@ -137,10 +134,7 @@ TEST(Forecast, FiguresOutsideThe32BitRangeHaveNoValue) {
 // 40$; a forecast of 1000 with a real attendance of 2000.
 struct UnitFactorWindow : ModelWindow {
     UnitFactorWindow() {
-        for (ui::EditField* factor : form.factorFields())
-            factor->setText("1");
-        form.ComboBox8.setIndex(90);
-        enter(form.Edit25, "1");
+        setUnitFactors();
         enter(form.Edit1, "1000");
         enter(form.Edit27, "2000");
     }

@@ -3,12 +3,14 @@
 // wiring: enough to drive the coefficient ripples the way a user does, without files or dialogs.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "app/event_boundary.h"
 #include "app/wiring.h"
+#include "model/factor_table.h"
 #include "model/forecast_handlers.h"
 #include "model/selection_handlers.h"
 #include "model/standing_handlers.h"
@@ -37,6 +39,15 @@ struct ModelWindow {
         QueuedPlatform platform;
         app::runShowingErrors(platform, action);
         return platform.errors.empty() ? std::string() : platform.errors.back();
+    }
+
+    // Every factor field 1, 10.000 seats (a full house of 12000) and the constant 1: the forecast
+    // is the product of what is typed into the factor fields afterwards.
+    void setUnitFactors() {
+        for (std::size_t slot = 0; slot < model::kFactorFieldCount; ++slot)
+            model::factorFieldAt(form, slot).setText("1");
+        form.ComboBox8.setIndex(90);
+        enter(form.Edit25, "1");
     }
 
     // The user replaces the text of a field and leaves it.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "model/recalculation.h"
 #include "planning/season_walk.h"
@@ -22,7 +23,7 @@ double shownCoefficient(std::int32_t real, std::int32_t forecast) {
 FitInputs collectFitInputs(const ui::TForm1& form, const season::SeasonData& season, double k9,
                            const model::CurveCoefficients& curve) {
     // Typing a constant recalculates the match on screen from the window's own fields.
-    const model::FactorValues shownFactors = windowFactors(form);
+    const model::FactorValues shownFactors = model::readFactorFields(form);
 
     FitInputs inputs;
     inputs.presentConstant = model::truncateToInt32(k9);

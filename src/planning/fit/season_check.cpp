@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "planning/planning_messages.h"
 
@@ -13,13 +14,9 @@ namespace {
 
 // The factor's name as the coefficient panel labels it: K1 to K8, K10 to K19, the extra one.
 std::string factorName(std::size_t slot, bool latin) {
-    constexpr std::size_t kBeforeK9 = 8;
-    if (slot + 1 == model::kFactorFieldCount)
-        return std::string(extraFactorName(latin));
-    // Built by appending: GCC 12 warns falsely on a literal + a temporary string.
-    std::string name = "K";
-    name += model::formatInteger(static_cast<std::int64_t>(slot < kBeforeK9 ? slot + 1 : slot + 2));
-    return name;
+    const model::Factor factor = model::slotFactor(slot);
+    return std::string(factor == model::Factor::Extra ? extraFactorName(latin)
+                                                      : model::factorRow(factor).caption);
 }
 
 // Everything a record holds that goes into its forecast; the opponent's name, the real

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/price_curve.h"
 #include "planning/coefficient_spread.h"
@@ -20,7 +21,7 @@ namespace zolta::planning {
 // A row for each item of the price list.
 using ui::kPriceCount;
 // K4's place among the factors, as the recalculation multiplies them.
-inline constexpr std::size_t kPriceFactorSlot = 3;
+inline constexpr std::size_t kPriceFactorSlot = model::fieldSlot(model::Factor::K4);
 
 struct PlanInputs {
     // The nineteen factor fields as the recalculation reads them; the K4 slot is not read, each

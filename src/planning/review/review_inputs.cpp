@@ -1,5 +1,6 @@
 #include "planning/review/review_inputs.h"
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "planning/season_walk.h"
 
@@ -7,7 +8,7 @@ namespace zolta::planning {
 
 ReviewInputs collectReviewInputs(const ui::TForm1& form, const season::SeasonData& season,
                                  double k9, const model::CurveCoefficients& curve) {
-    const model::FactorValues shownFactors = windowFactors(form);
+    const model::FactorValues shownFactors = model::readFactorFields(form);
     ReviewInputs inputs;
     inputs.curveShape = form.ComboBox20.index();
     inputs.curve = curve;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/factor_table.h"
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/recalculation.h"
@@ -64,7 +65,7 @@ StadiumInputs collectStadiumInputs(const ui::TForm1& form, const season::SeasonD
         match.stadiumIndex = walked.stadiumIndex;
         if (walked.shownAsIs) {
             // The report reads this match off the window as it stands, edits not applied too.
-            match.factors = windowFactors(form);
+            match.factors = model::readFactorFields(form);
             match.k9 = k9;
             match.opponent = form.Edit24.text();
         } else {

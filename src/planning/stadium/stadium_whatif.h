@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/factor_table.h"
 #include "model/forecast.h"
 #include "model/price_curve.h"
 #include "season/season_data.h"
@@ -20,7 +21,7 @@ namespace zolta::planning {
 // A size for each item of the stadium list.
 using ui::kStadiumCount;
 // K8's place among the factors, as the recalculation multiplies them.
-inline constexpr std::size_t kStadiumFactorSlot = 7;
+inline constexpr std::size_t kStadiumFactorSlot = model::fieldSlot(model::Factor::K8);
 
 using ui::stadiumText;
 

@@ -10,13 +10,6 @@
 namespace zolta::planning {
 namespace {
 
-constexpr std::array<std::string_view, kWaterfallFactorCount> kNames = {
-    "K1",  "K2",  "K3",  "K4",  "K5",  "K6",  "K7",  "K8",  "K9",  "K10",
-    "K11", "K12", "K13", "K14", "K15", "K16", "K17", "K18", "K19", "KX"};
-
-// K9 sits between K8 and K10; the factor fields leave it out.
-constexpr std::size_t kK9 = 8;
-
 // The largest share a whole spectator count may take, so that it converts safely.
 constexpr double kLargestShare = std::numeric_limits<std::int32_t>::max();
 
@@ -56,14 +49,16 @@ bool splitDifference(FactorWaterfall& waterfall, double logSum) {
 }  // namespace
 
 std::string_view waterfallFactorName(std::size_t factor) {
-    return kNames.at(factor);
+    return model::kFactors.at(factor).caption;
 }
 
 WaterfallValues waterfallValues(const RestoredMatch& match) {
     WaterfallValues values{};
-    for (std::size_t i = 0; i < match.factors.size(); ++i)
-        values[i < kK9 ? i : i + 1] = match.factors[i];
-    values[kK9] = match.k9;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const model::Factor factor = model::kFactors[i].factor;
+        values[i] =
+            factor == model::Factor::K9 ? match.k9 : match.factors[model::fieldSlot(factor)];
+    }
     return values;
 }
 

@@ -9,15 +9,16 @@
 #include <optional>
 #include <string_view>
 
+#include "model/factor_table.h"
 #include "planning/season_walk.h"
 
 namespace zolta::planning {
 
-// K1 to K19 and the extra factor KX, in the order of their numbers.
-inline constexpr std::size_t kWaterfallFactorCount = 20;
+// K1 to K19 and the extra factor KX, in the order of the factor table.
+inline constexpr std::size_t kWaterfallFactorCount = model::kFactorCount;
 using WaterfallValues = std::array<double, kWaterfallFactorCount>;
 
-// "K1" … "K19", "KX".
+// "K1" … "K19", "KX": the table's captions.
 std::string_view waterfallFactorName(std::size_t factor);
 
 // The restored match's factors in the order of their numbers, K9 among them.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "planning/planning_messages.h"
 #include "planning/season_walk.h"
@@ -118,16 +119,17 @@ std::vector<ui::StringGrid::Row> gridRows(const FactorWaterfall& w, bool latin) 
     return rows;
 }
 
-// The main window's hint of each factor's field or caption, in the order of the numbers.
+// The main window's hint of each factor: its label's, or its field's where it has no label; the
+// extra factor has neither.
 WaterfallLabels chartLabels(const ui::TForm1& f, const ui::TFormWhy& window, bool latin) {
-    const std::array<const ui::Control*, kWaterfallFactorCount - 1> hinted = {
-        &f.Label1,  &f.Label2,  &f.Label3,  &f.Label4,  &f.Label5,  &f.Label6,  &f.Label7,
-        &f.Label8,  &f.Label9,  &f.Label10, &f.Label11, &f.Label12, &f.Label13, &f.Label14,
-        &f.Label15, &f.Label16, &f.Label17, &f.Edit33,  &f.Edit36};
     WaterfallLabels labels;
-    for (std::size_t i = 0; i < hinted.size(); ++i)
-        labels.factorHints[i] = hinted[i]->hint();
-    labels.factorHints.back() = textsIn(latin).extraHint;
+    for (std::size_t i = 0; i < model::kFactors.size(); ++i) {
+        const model::FactorRow& row = model::kFactors[i];
+        if (row.factor == model::Factor::Extra)
+            labels.factorHints[i] = textsIn(latin).extraHint;
+        else
+            labels.factorHints[i] = row.label ? (f.*row.label).hint() : (f.*row.field).hint();
+    }
     labels.matchA = window.MatchA.text();
     labels.matchB = window.MatchB.text();
     labels.latin = latin;

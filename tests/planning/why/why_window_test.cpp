@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/factor_table.h"
 #include "model/number_text.h"
 #include "planning/planning_fixture.h"
 #include "planning/why/factor_waterfall.h"
@@ -48,11 +49,12 @@ protected:
     void expectRestoreShows(int match, const FactorWaterfall& w, bool sideA) {
         SCOPED_TRACE("match " + std::to_string(match));
         moveTo(match);
-        const auto& fields = app.Form1.factorFields();
         for (std::size_t i = 0; i < kWaterfallFactorCount; ++i) {
             SCOPED_TRACE(std::string(waterfallFactorName(i)));
-            const double shown =
-                i == 8 ? app.forecast.k9Value() : model::parseDecimal(*fields[i < 8 ? i : i - 1]);
+            const model::Factor factor = model::kFactors[i].factor;
+            const double shown = factor == model::Factor::K9
+                                     ? app.forecast.k9Value()
+                                     : model::parseDecimal(model::factorField(app.Form1, factor));
             EXPECT_EQ(sideA ? w.factors[i].a : w.factors[i].b, shown);
         }
         EXPECT_EQ(model::formatInteger(sideA ? w.forecastA : w.forecastB), app.Form1.Edit22.text());
