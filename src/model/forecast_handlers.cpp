@@ -34,29 +34,29 @@ void ForecastHandlers::recalculatedAt(int price) {
         m_realIncomePrice.reset();
 }
 
-std::optional<HeldRecalculations::Recalculation> ForecastHandlers::recalculationReads(
-    std::optional<std::size_t> factor) const {
-    HeldRecalculations::Recalculation read;
+bool ForecastHandlers::readRecalculation(std::optional<std::size_t> factor,
+                                         HeldRecalculations::Recalculation& read) const {
     read.k9 = m_k9Value;
     read.price = ticketPrice(m_form.ComboBox4.index());
     read.ceiling = attendanceCeiling(m_form.ComboBox8.index());
     read.real = readInteger(m_form.Edit27);
+    read.factor = factor;
     if (factor) {
-        read.factor = factor;
         try {
             read.value = parseDecimal(factorFieldAt(m_form, *factor));
         } catch (const ui::ConvertError&) {
             // Left to the recalculation, which reports it.
-            return std::nullopt;
+            return false;
         }
     }
-    return read;
+    return true;
 }
 
 void ForecastHandlers::recalculate(std::optional<std::size_t> factor) {
-    if (const ResultsSink::Reads reads = recalculationReads(factor);
-        m_results->noteRecalculation(reads)) {
-        recalculatedAt(reads->price);
+    // Read in place: a restore comes here a dozen times a match.
+    HeldRecalculations::Recalculation read;
+    if (m_results->noteRecalculation(readRecalculation(factor, read) ? &read : nullptr)) {
+        recalculatedAt(read.price);
         return;
     }
     runRecalculation();

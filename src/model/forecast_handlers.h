@@ -79,10 +79,10 @@ private:
     void recalculate(std::optional<std::size_t> factor);
     // The recalculation run: the forecast and its income written, or refused.
     void runRecalculation();
-    // What a recalculation reads, with the factor written where one was: none where its text
-    // does not read.
-    std::optional<HeldRecalculations::Recalculation> recalculationReads(
-        std::optional<std::size_t> factor) const;
+    // Fills in what a recalculation reads, with the factor written where one was; false where
+    // its text does not read.
+    bool readRecalculation(std::optional<std::size_t> factor,
+                           HeldRecalculations::Recalculation& read) const;
 
     // The real income, or the refusal the user reads when it would leave the 32-bit range.
     std::int32_t checkedRealIncome(std::int32_t realAttendance, int price) const;

@@ -16,11 +16,10 @@ public:
     virtual ~ResultsSink() = default;
 
     // Takes the recalculation with these reads as a note instead of running it; false where it
-    // must run, as it always must where nothing is noted, the noting then stopped. None where
+    // must run, as it always must where nothing is noted, the noting then stopped. Null where
     // the factor written does not read. Not virtual: a restore notes a dozen a match.
-    using Reads = std::optional<HeldRecalculations::Recalculation>;
-    bool noteRecalculation(const Reads& reads) {
-        return m_notes && noted(reads && m_notes->noteRecalculation(*reads));
+    bool noteRecalculation(const HeldRecalculations::Recalculation* reads) {
+        return m_notes && noted(reads != nullptr && m_notes->noteRecalculation(*reads));
     }
     // The same for an Edit27Change run on a change of the real attendance.
     bool noteRealAttendance(std::optional<std::int32_t> real, std::int32_t price) {
