@@ -1,13 +1,11 @@
 #include "app/command_line.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "app/data_folder.h"
 #include "app/program_identity.h"
 #include "ui/messages.h"
+#include "ui/user_folders.h"
 
 namespace zolta::app {
 namespace {
@@ -156,12 +154,8 @@ StartEnvironment readStartEnvironment() {
     env.qpaPlatform = environment("QT_QPA_PLATFORM");
     env.display = environment("DISPLAY");
     env.waylandDisplay = environment("WAYLAND_DISPLAY");
-    env.xdgDataHome = environment("XDG_DATA_HOME");
-    env.home = environment("HOME");
-    if (env.home.empty()) {
-        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-            env.home = user->pw_dir;
-    }
+    env.xdgDataHome = ui::dataHome();
+    env.home = ui::homeFolder();
     return env;
 }
 

@@ -1,13 +1,16 @@
 #include "reports/report_files.h"
 
+#include <filesystem>
+
 #include "ui/file_io.h"
 #include "ui/messages.h"
 
 namespace zolta::reports {
 
 std::string workingPath(std::string_view fileName) {
+    // The system's own separator: '/' here, '\\' on Windows after the folder it names that way.
     std::string path = ui::currentDirectory();
-    path += '/';
+    path += static_cast<char>(std::filesystem::path::preferred_separator);
     path += fileName;
     return path;
 }

@@ -296,4 +296,25 @@ std::string currentDirectory() {
     return std::filesystem::current_path(ec).string();
 }
 
+ScratchFile::ScratchFile() {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    const std::string pattern =
+        ((ec ? std::filesystem::path("/tmp") : folder) / "zolta-price-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        m_error = systemReason(errno);
+        return;
+    }
+    ::close(fd);
+    m_path.assign(name.data());
+}
+
+ScratchFile::~ScratchFile() {
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
+}
+
 }  // namespace zolta::ui

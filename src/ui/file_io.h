@@ -54,4 +54,22 @@ WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::stri
 // The process's current directory as a path text.
 std::string currentDirectory();
 
+// A private file in the temporary folder, for a library that writes only to a named file;
+// removed again when it goes.
+class ScratchFile {
+public:
+    ScratchFile();
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    // Empty when none could be made; `error` then says why.
+    const std::string& path() const { return m_path; }
+    const std::string& error() const { return m_error; }
+
+private:
+    std::string m_path;
+    std::string m_error;
+};
+
 }  // namespace zolta::ui

@@ -1,29 +1,12 @@
 #include "ui/user_folders.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <system_error>
-
-#include "ui/file_io.h"
 
 namespace zolta::ui {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kDocumentsKey = "XDG_DOCUMENTS_DIR";
 constexpr std::string_view kHomePrefix = "$HOME";
-// user-dirs.dirs is a few lines; a larger file is not one.
-constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
 
 // The value of one shell assignment `KEY="VALUE"` as xdg-user-dirs writes it: double quotes,
 // with a backslash before any character that is to stand for itself.
@@ -77,28 +60,6 @@ std::string documentsFolderFrom(std::string_view userDirs, std::string_view envi
         if (auto path = resolved(environmentValue, home))
             return *path;
     return std::string(home);
-}
-
-std::string homeFolder() {
-    std::string home = environment("HOME");
-    if (home.empty())
-        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-            home = user->pw_dir;
-    return home;
-}
-
-std::string documentsFolder() {
-    const std::string home = homeFolder();
-    // A relative XDG_CONFIG_HOME is invalid by the base-directory rules and is ignored.
-    fs::path config(environment("XDG_CONFIG_HOME"));
-    if (!config.is_absolute())
-        config = home.empty() ? fs::path() : fs::path(home) / ".config";
-    const std::string userDirs =
-        config.empty() ? std::string()
-                       : readFilePrefix(config / "user-dirs.dirs", kMaxUserDirsBytes).value_or("");
-    std::string folder = documentsFolderFrom(userDirs, environment("XDG_DOCUMENTS_DIR"), home);
-    std::error_code ec;
-    return fs::is_directory(folder, ec) ? folder : home;
 }
 
 }  // namespace zolta::ui

@@ -2,7 +2,6 @@
 // and unreadable files, saves that fail, the last-file memory and the unsaved-changes check.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -379,7 +378,8 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
     };
     fs::create_directory(folder() / "afolder");
     writeBytes(folder() / "locked.kom", "old content");
-    ::chmod((folder() / "locked.kom").c_str(), 0444);
+    fs::permissions(folder() / "locked.kom",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform.errors.clear();
@@ -403,7 +403,7 @@ TEST_F(SeasonFile, FailedSaveKeepsTheOldFileTheSeasonAndTheButton) {
         EXPECT_EQ(readBytes(folder() / "locked.kom"), "old content");
         EXPECT_FALSE(fs::exists(folder() / "no"));
     }
-    ::chmod((folder() / "locked.kom").c_str(), 0644);
+    fs::permissions(folder() / "locked.kom", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(SeasonFile, SeasonThatALoadWouldRefuseIsNotSaved) {

@@ -1,11 +1,9 @@
 #include "support/working_folder.h"
 
-#include <unistd.h>
-
 #include <cctype>
+#include <random>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 namespace zolta::test_support {
 
@@ -30,16 +28,30 @@ std::string folderTag(std::string_view suite, std::string_view test) {
 }  // namespace
 
 WorkingFolder::WorkingFolder(std::string_view tag) : m_previous(fs::current_path()) {
-    // mkdtemp makes a new folder of its own, so no earlier file or link by that name is used.
-    const std::string pattern =
-        (fs::temp_directory_path() / ("zolta-" + std::string(tag) + "-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary folder for " + pattern);
+    // A new folder of its own, as mkdtemp makes one: create_directory fails on a name that is
+    // there already, so no earlier file or link by that name is used.
+    const fs::path prefix = fs::temp_directory_path() / ("zolta-" + std::string(tag) + "-");
+    std::random_device seed;
+    std::uniform_int_distribution<unsigned> digit(0, 35);
+    constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    fs::path made;
+    for (int attempt = 0; attempt < 100 && made.empty(); ++attempt) {
+        std::string suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += kDigits[digit(seed)];
+        fs::path name = prefix;
+        name += suffix;
+        std::error_code ec;
+        if (fs::create_directory(name, ec))
+            made = std::move(name);
+        else if (ec && ec != std::errc::file_exists)
+            break;
+    }
+    if (made.empty())
+        throw std::runtime_error("cannot create a temporary folder for " + prefix.string());
     // The program names files by the working directory it reads, so the tests compare with the
     // same spelling.
-    m_path = fs::canonical(name.data());
+    m_path = fs::canonical(made);
     fs::current_path(m_path);
 }
 

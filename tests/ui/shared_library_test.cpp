@@ -13,7 +13,7 @@ namespace {
 
 TEST(SharedLibrary, OpensALibraryAndFindsItsSymbols) {
     std::string reason;
-    std::optional<SharedLibrary> maths = SharedLibrary::open("libm.so.6", &reason);
+    std::optional<SharedLibrary> maths = SharedLibrary::open(ZOLTA_TEST_MATHS_LIBRARY, &reason);
     ASSERT_TRUE(maths) << reason;
     using Cosine = double (*)(double);
     const auto cosine = reinterpret_cast<Cosine>(maths->symbol("cos"));

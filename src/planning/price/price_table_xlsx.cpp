@@ -1,28 +1,21 @@
 #include "planning/price/price_table_xlsx.h"
 
-#include <locale.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string_view>
-#include <system_error>
 #include <tuple>
-#include <vector>
 
 #include "model/number_text.h"
 #include "planning/price/price_table_csv.h"
 #include "planning/price/xlsx_writer.h"
+#include "ui/classic_numbers.h"
 #include "ui/convert_error.h"
 #include "ui/file_io.h"
 
 namespace zolta::planning {
 namespace {
-
-namespace fs = std::filesystem;
 
 enum class Figure { Whole, Coefficient, Grouped, Tenths, Text };
 
@@ -99,62 +92,6 @@ constexpr SheetTexts kLatin{"Podbor ceny",
                               {Fill::SellOut, "S - naivysshaia cena s anshlagom"},
                               {Fill::None, "A - prognoz 105-108% mest"},
                               {Fill::None, "E - naibol'shii ozhidaemyi dohod"}}}};
-
-// The library prints numbers with the C library, whose decimal mark follows LC_NUMERIC, which
-// the toolkit sets from the user's locale: "0,5" in the sheet's XML is no number. The thread
-// writes in the "C" locale while this lives.
-class ClassicNumbers {
-public:
-    ClassicNumbers() : m_classic(::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (m_classic != static_cast<locale_t>(nullptr))
-            m_previous = ::uselocale(m_classic);
-    }
-    ~ClassicNumbers() {
-        if (m_classic == static_cast<locale_t>(nullptr))
-            return;
-        ::uselocale(m_previous);
-        ::freelocale(m_classic);
-    }
-    ClassicNumbers(const ClassicNumbers&) = delete;
-    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
-
-private:
-    locale_t m_classic;
-    locale_t m_previous = static_cast<locale_t>(nullptr);
-};
-
-// The library writes a workbook only to a named file: a private one in the temporary folder,
-// removed again when done.
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::error_code ec;
-        const fs::path folder = fs::temp_directory_path(ec);
-        std::string pattern = ((ec ? fs::path("/tmp") : folder) / "zolta-price-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) {
-            m_error = std::strerror(errno);
-            return;
-        }
-        ::close(fd);
-        m_path.assign(name.data());
-    }
-    ~ScratchFile() {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-
-    const std::string& path() const { return m_path; }
-    const std::string& error() const { return m_error; }
-
-private:
-    std::string m_path;
-    std::string m_error;
-};
 
 class SheetFormats {
 public:
@@ -275,11 +212,11 @@ std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool lati
     if (library == nullptr)
         return fail(unavailable);
     const XlsxWriter& x = *library;
-    const ScratchFile scratch;
+    const ui::ScratchFile scratch;
     if (scratch.path().empty())
         return fail(scratch.error());
 
-    const ClassicNumbers classic;
+    const ui::ClassicNumbers classic;
     const SheetTexts& texts = latin ? kLatin : kRussian;
     lxw_workbook* workbook = x.workbookNew(scratch.path().c_str());
     if (workbook == nullptr)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,33 +15,14 @@
 #include "planning/price/price_export.h"
 #include "planning/price/price_table_csv.h"
 #include "season/season_file_codec.h"
+#include "support/environment.h"
 #include "support/xlsx_reader.h"
 #include "ui/calendar.h"
 
 namespace zolta::planning {
 namespace {
 
-// An environment variable set for the test's span, then as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test_support::ScopedVariable;
 
 class PlannerWindow : public test_support::PlanningFixture {
 protected:

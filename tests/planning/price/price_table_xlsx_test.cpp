@@ -5,10 +5,8 @@
 // when the process runs under a locale whose decimal mark is a comma.
 
 #include <gtest/gtest.h>
-#include <locale.h>
-
+#include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "planning/price/price_table_csv.h"
 #include "planning/price/price_table_xlsx.h"
 #include "price_table_sample.h"
+#include "support/environment.h"
 #include "support/working_folder.h"
 #include "support/xlsx_reader.h"
 #include "ui/utf8.h"
@@ -157,35 +156,19 @@ TEST(PriceTableWorkbook, HeadsTheColumnsInBoldAndExplainsTheColours) {
     }
 }
 
-// A locale whose decimal mark is a comma, compiled into a folder of the test when the system has
-// none installed; empty when neither works.
-std::string commaLocale(const std::filesystem::path& folder) {
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr))) {
-            ::freelocale(found);
-            return name;
-        }
-    const std::string command =
-        "localedef -i ru_RU -f UTF-8 '" + (folder / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    ::setenv("LOCPATH", folder.c_str(), 1);
-    return "ru_RU.UTF-8";
-}
-
 class PriceTableWorkbookLocale : public test_support::WorkingFolderTest {};
 
 TEST_F(PriceTableWorkbookLocale, WritesNumbersWithAPointUnderACommaLocale) {
-    const std::string name = commaLocale(folder());
+    const std::string name = test_support::commaLocale(folder());
     if (name.empty())
         GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make one";
     // The toolkit sets the process's locale from the user's, as this does.
-    ASSERT_NE(::setlocale(LC_NUMERIC, name.c_str()), nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, name.c_str()), nullptr);
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     const std::optional<std::string> bytes = priceTableWorkbook(samplePriceTable(), false);
-    ::setlocale(LC_NUMERIC, "C");
-    ::unsetenv("LOCPATH");
+    std::setlocale(LC_NUMERIC, "C");
+    test_support::unsetVariable("LOCPATH");
     ASSERT_STREQ(probe, "0,5") << "the locale does not write a decimal comma";
     ASSERT_TRUE(bytes);
     const Sheet sheet = test_support::readFirstSheet(*bytes);

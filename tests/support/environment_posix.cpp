@@ -1,0 +1,31 @@
+#include <locale.h>
+
+#include <cstdlib>
+
+#include "support/environment.h"
+
+namespace zolta::test_support {
+
+void setVariable(const char* name, const std::string& value) {
+    ::setenv(name, value.c_str(), 1);
+}
+
+void unsetVariable(const char* name) {
+    ::unsetenv(name);
+}
+
+std::string commaLocale(const std::filesystem::path& folder) {
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr))) {
+            ::freelocale(found);
+            return name;
+        }
+    const std::string command =
+        "localedef -i ru_RU -f UTF-8 '" + (folder / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    setVariable("LOCPATH", folder.string());
+    return "ru_RU.UTF-8";
+}
+
+}  // namespace zolta::test_support
