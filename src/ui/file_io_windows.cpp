@@ -1,6 +1,8 @@
 // The file layer on Windows: the same promises as the POSIX one with the system's own calls. Names
 // turn wide at this boundary, so a Cyrillic folder works; a replacement is ReplaceFileW (or a
 // move for a file not there yet) after FlushFileBuffers, so the old file stays whole until then.
+// Permissions are the folder's, as Windows gives them to a new file, and a symbolic link (which
+// only an administrator makes there) is replaced rather than followed.
 #include <windows.h>
 
 #include <algorithm>

@@ -21,8 +21,7 @@ std::optional<SharedLibrary> SharedLibrary::open(const std::string& name, std::s
 }
 
 void* SharedLibrary::symbol(const char* name) const {
-    return reinterpret_cast<void*>(
-        ::GetProcAddress(static_cast<HMODULE>(m_handle.get()), name));
+    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(m_handle.get()), name));
 }
 
 }  // namespace zolta::ui

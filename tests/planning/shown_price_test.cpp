@@ -48,8 +48,8 @@ void typePrice(test_support::ProgramWindow& w, const std::string& text) {
     w.user([&] { w.app.Form1.ComboBox4.userType(text); });
 }
 void load(test_support::ProgramWindow& w, bool confirmed) {
-    w.platform.answerOpen(confirmed ? std::optional<std::string>(fs::absolute("season.kom").string())
-                                    : std::nullopt);
+    w.platform.answerOpen(
+        confirmed ? std::optional<std::string>(fs::absolute("season.kom").string()) : std::nullopt);
     w.user([&] { w.app.Form1.Button5.click(); });
 }
 
