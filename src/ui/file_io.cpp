@@ -6,6 +6,23 @@
 #include "ui/file_system.h"
 
 namespace zolta::ui {
+
+bool file_system::ReadableFile::readAll(std::string& bytes, std::optional<std::size_t> maxBytes) {
+    char buffer[65536];
+    while (!maxBytes || bytes.size() < *maxBytes) {
+        std::size_t want = sizeof buffer;
+        if (maxBytes)
+            want = std::min(want, *maxBytes - bytes.size());
+        const std::optional<std::size_t> n = readSome(buffer, want);
+        if (!n)
+            return false;
+        if (*n == 0)
+            break;
+        bytes.append(buffer, *n);
+    }
+    return true;
+}
+
 namespace {
 
 using file_system::ReadableFile;

@@ -30,6 +30,9 @@ public:
     bool readAll(std::string& bytes, std::optional<std::size_t> maxBytes);
 
 private:
+    // One read of at most `size` bytes: how many came (0 at the end), none on an error.
+    std::optional<std::size_t> readSome(char* buffer, std::size_t size);
+
     // The descriptor, or the Windows HANDLE; both systems mark none as -1.
     static constexpr std::intptr_t kNoHandle = -1;
     std::intptr_t m_handle = kNoHandle;

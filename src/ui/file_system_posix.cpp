@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -81,24 +80,16 @@ ReadableFile::~ReadableFile() {
         ::close(static_cast<int>(m_handle));
 }
 
-bool ReadableFile::readAll(std::string& bytes, std::optional<std::size_t> maxBytes) {
-    char buffer[65536];
-    while (!maxBytes || bytes.size() < *maxBytes) {
-        std::size_t want = sizeof buffer;
-        if (maxBytes)
-            want = std::min(want, *maxBytes - bytes.size());
-        const ssize_t n = ::read(static_cast<int>(m_handle), buffer, want);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+std::optional<std::size_t> ReadableFile::readSome(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(m_handle), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR) {
             m_error = readReason(errno);
-            return false;
+            return std::nullopt;
         }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return true;
 }
 
 StagedFile::~StagedFile() {

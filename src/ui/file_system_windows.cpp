@@ -68,22 +68,13 @@ ReadableFile::~ReadableFile() {
         ::CloseHandle(handleOf(m_handle));
 }
 
-bool ReadableFile::readAll(std::string& bytes, std::optional<std::size_t> maxBytes) {
-    char buffer[65536];
-    while (!maxBytes || bytes.size() < *maxBytes) {
-        std::size_t want = sizeof buffer;
-        if (maxBytes)
-            want = std::min(want, *maxBytes - bytes.size());
-        DWORD n = 0;
-        if (::ReadFile(handleOf(m_handle), buffer, static_cast<DWORD>(want), &n, nullptr) == 0) {
-            m_error = lastReason();
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
+std::optional<std::size_t> ReadableFile::readSome(char* buffer, std::size_t size) {
+    DWORD n = 0;
+    if (::ReadFile(handleOf(m_handle), buffer, static_cast<DWORD>(size), &n, nullptr) == 0) {
+        m_error = lastReason();
+        return std::nullopt;
     }
-    return true;
+    return n;
 }
 
 StagedFile::~StagedFile() {
