@@ -4,6 +4,7 @@
 
 #include "app/data_folder.h"
 #include "app/program_identity.h"
+#include "ui/file_io.h"
 #include "ui/messages.h"
 #include "ui/user_folders.h"
 
@@ -215,7 +216,7 @@ std::string unknownArgumentText(std::string_view argument, TerminalLanguage lang
 
 std::string dataFolderFailureText(const std::filesystem::path& folder, std::string_view reason,
                                   TerminalLanguage language) {
-    return ui::fillIn(kDataFolderFailure.in(language), {folder.string(), reason});
+    return ui::fillIn(kDataFolderFailure.in(language), {ui::textOf(folder), reason});
 }
 
 std::string unreachableDisplayText(TerminalLanguage language) {

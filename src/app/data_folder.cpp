@@ -2,17 +2,19 @@
 
 #include <system_error>
 
+#include "ui/file_io.h"
+
 namespace zolta::app {
 
 namespace fs = std::filesystem;
 
 fs::path defaultDataFolder(std::string_view xdgDataHome, std::string_view home) {
     // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
-    if (const fs::path xdg(xdgDataHome); xdg.is_absolute())
+    if (const fs::path xdg = ui::pathOf(xdgDataHome); xdg.is_absolute())
         return xdg / kDataFolderName;
     if (home.empty())
         return {};
-    return fs::path(home) / ".local" / "share" / kDataFolderName;
+    return ui::pathOf(home) / ".local" / "share" / kDataFolderName;
 }
 
 std::optional<fs::path> chooseDataFolder(const std::optional<std::string>& dataDir,
@@ -20,7 +22,7 @@ std::optional<fs::path> chooseDataFolder(const std::optional<std::string>& dataD
     if (!dataDir)
         return std::nullopt;
     if (!dataDir->empty())
-        return fs::path(*dataDir);
+        return ui::pathOf(*dataDir);
     return defaultDataFolder(xdgDataHome, home);
 }
 
@@ -33,10 +35,10 @@ std::string enterDataFolder(const fs::path& folder) {
 }
 
 std::string seasonDialogFolder(const std::string& lastFilePath, const std::string& home) {
-    const fs::path lastFolder = fs::path(lastFilePath).parent_path();
+    const fs::path lastFolder = ui::pathOf(lastFilePath).parent_path();
     std::error_code ec;
     if (lastFolder.is_absolute() && fs::is_directory(lastFolder, ec))
-        return lastFolder.string();
+        return ui::textOf(lastFolder);
     return home;
 }
 

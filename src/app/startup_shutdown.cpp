@@ -45,7 +45,7 @@ void StartupShutdown::FormCreate() {
 
     // Fixed now: a dialog that changes the current directory later does not move it.
     const std::string here = ui::currentDirectory();
-    m_season.ToolsFilePath = (std::filesystem::path(here) / kToolsFile).string();
+    m_season.ToolsFilePath = ui::textOf(ui::pathOf(here) / kToolsFile);
     m_season.LastFilePath = readLastFilePath(m_season.ToolsFilePath);
 
     const std::string dialogFolder =

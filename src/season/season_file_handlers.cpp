@@ -174,7 +174,7 @@ SeasonFileHandlers::SaveOutcome SeasonFileHandlers::write(std::string path) {
     const ui::WriteFailure failure = ui::writeFileKeepingBackup(path, image, backupPath(path));
     if (!failure.reason.empty()) {
         m_platform.showError(
-            unwritableFileMessage(failure.file.string(), failure.reason, m_form.latinCaptions));
+            unwritableFileMessage(ui::textOf(failure.file), failure.reason, m_form.latinCaptions));
         return SaveOutcome::Failed;
     }
     rememberPath(path);

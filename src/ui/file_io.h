@@ -54,6 +54,12 @@ WriteFailure writeFileKeepingBackup(const std::filesystem::path& path, std::stri
 // The process's current directory as a path text.
 std::string currentDirectory();
 
+// The path a text names and the text of a path, both UTF-8 on every system. On Windows the
+// standard library reads narrow text byte by byte but writes it as UTF-8, so a path meant for
+// the system or a text meant for the user goes through these.
+std::filesystem::path pathOf(std::string_view text);
+std::string textOf(const std::filesystem::path& path);
+
 // A private file in the temporary folder, for a library that writes only to a named file;
 // removed again when it goes.
 class ScratchFile {

@@ -179,6 +179,14 @@ std::string StagedFile::commit() {
 
 }  // namespace file_system
 
+std::filesystem::path pathOf(std::string_view text) {
+    return std::filesystem::path(text);
+}
+
+std::string textOf(const std::filesystem::path& path) {
+    return path.string();
+}
+
 std::string currentDirectory() {
     std::error_code ec;
     return std::filesystem::current_path(ec).string();

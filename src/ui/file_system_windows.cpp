@@ -156,6 +156,14 @@ std::string StagedFile::commit() {
 
 }  // namespace file_system
 
+std::filesystem::path pathOf(std::string_view text) {
+    return std::filesystem::path(windows::wide(text));
+}
+
+std::string textOf(const std::filesystem::path& path) {
+    return windows::utf8(windows::wideName(path));
+}
+
 std::string currentDirectory() {
     const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
     std::wstring folder(length, L'\0');

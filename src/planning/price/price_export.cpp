@@ -93,15 +93,15 @@ std::string suggestedExportName(std::string_view opponent, ui::CalendarDate date
 }
 
 void PriceExport::setWorkingFolder(const std::string& folder) {
-    m_memoryPath = (fs::path(folder) / kExportMemoryFile).string();
+    m_memoryPath = ui::textOf(ui::pathOf(folder) / kExportMemoryFile);
 }
 
 void PriceExport::prepare(ui::FileDialog& dialog, std::string_view opponent, bool latin) {
     if (!m_lastFolder)
         m_lastFolder = readRememberedFolder(m_memoryPath);
     std::error_code ec;
-    const bool lastExists =
-        fs::path(*m_lastFolder).is_absolute() && fs::is_directory(*m_lastFolder, ec);
+    const fs::path lastFolder = ui::pathOf(*m_lastFolder);
+    const bool lastExists = lastFolder.is_absolute() && fs::is_directory(lastFolder, ec);
     dialog.setTitle(std::string(latin ? kDialogTitleLatin : kDialogTitleRussian));
     dialog.setInitialDir(lastExists ? *m_lastFolder : ui::documentsFolder());
     dialog.setFileName(suggestedExportName(opponent, ui::today(), dialog.defaultExt(), latin));
@@ -111,9 +111,9 @@ void PriceExport::prepare(ui::FileDialog& dialog, std::string_view opponent, boo
 ExportOutcome PriceExport::write(const PriceTable& table, const ui::FileDialog& dialog,
                                  bool latin) {
     std::error_code ec;
-    fs::path target = fs::absolute(dialog.fileName(), ec);
+    fs::path target = fs::absolute(ui::pathOf(dialog.fileName()), ec);
     if (ec)
-        target = dialog.fileName();
+        target = ui::pathOf(dialog.fileName());
     std::string reason;
     std::optional<std::string> bytes;
     if (exportTypeFor(dialog.fileName(), dialog.filterIndex()) == ExportType::Csv)
@@ -123,14 +123,14 @@ ExportOutcome PriceExport::write(const PriceTable& table, const ui::FileDialog& 
     if (bytes)
         reason = ui::writeFileAtomically(dialog.fileName(), *bytes);
     if (!reason.empty())
-        return {exportFailedLine(target.string(), reason, latin),
+        return {exportFailedLine(ui::textOf(target), reason, latin),
                 ui::unwritableFileMessage(dialog.fileName(), reason, latin)};
 
     // Remembering the folder is a convenience: a memory file that cannot be written only means
     // the next program start suggests the documents folder again.
-    m_lastFolder = target.parent_path().string();
+    m_lastFolder = ui::textOf(target.parent_path());
     ui::writeFileAtomically(m_memoryPath, *m_lastFolder, ui::Durability::Unsynced);
-    return {exportWrittenLine(target.string(), latin), {}};
+    return {exportWrittenLine(ui::textOf(target), latin), {}};
 }
 
 }  // namespace zolta::planning
