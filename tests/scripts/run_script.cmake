@@ -2,6 +2,7 @@
 # (standard output, then standard error, then the exit status) with the expected file.
 #   -DRUNNER=zolta-script -DSCRIPT=NAME.zs -DEXPECTED=NAME.expected -DWORKDIR=folder
 #   [-DFILES=NAME.files]: its content is copied into the working folder first.
+#   [-DEMULATOR=node]: what runs a runner built for another machine.
 foreach(required RUNNER SCRIPT EXPECTED WORKDIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "run_script.cmake needs -D${required}=...")
@@ -16,7 +17,7 @@ if(DEFINED FILES AND IS_DIRECTORY "${FILES}")
 endif()
 
 execute_process(
-    COMMAND "${RUNNER}" "${SCRIPT}"
+    COMMAND ${EMULATOR} "${RUNNER}" "${SCRIPT}"
     WORKING_DIRECTORY "${WORKDIR}"
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
