@@ -37,3 +37,10 @@ function(zolta_wasm_gtest)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endfunction()
+
+# The unit tests WebAssembly cannot run, left out of its test list. Node's file layer reports no
+# length of 8 GiB and makes a FIFO a plain file; no library can be opened while a program runs.
+set(ZOLTA_WASM_UNRUNNABLE_TESTS
+    BoundedFileRead.ReadsUpToTheBoundAndRefusesLongerFilesByTheirLength
+    BoundedFileRead.WhatIsNoFileIsUnreadableWithItsReason
+    SharedLibrary.OpensALibraryAndFindsItsSymbols)

@@ -75,20 +75,36 @@ std::to_chars_result toShortestScientific(char* first, char* last, double value)
     if (!std::isfinite(value) || value == 0.0)
         return toScientific(first, last, value, 0);
     const ClassicNumbers classic;
-    // The nearest text of each length from one digit on; where it does not read back, the next
-    // text on the far side of the value may, when the value's interval is lopsided (a power of
-    // two). The first that reads back is the shortest, and the nearer of the two.
-    for (int precision = 0; precision < 17; ++precision) {
-        Digits nearest = scientific(value, precision);
-        const double back = readBack(nearest.text);
+    // The nearest text of a length, or where it does not read back the next one on the far side
+    // of the value, which may when the value's interval is lopsided (a power of two). Whether
+    // one of them reads back only turns from no to yes as the texts grow, so the fewest digits
+    // are found by halving; 17 always read back.
+    const auto readingBack = [value](int precision, Digits& text) {
+        text = scientific(value, precision);
+        const double back = readBack(text.text);
         if (back == value)
-            return written(first, last, std::snprintf(first, last - first, "%s", nearest.text));
-        Digits far = nearest;
-        const bool farther = (back < value) == (value > 0);
-        if (farther && nextDigits(far) && readBack(far.text) == value)
-            return written(first, last, std::snprintf(first, last - first, "%s", far.text));
+            return true;
+        Digits far = text;
+        const bool farSide = (back < value) == (value > 0);
+        if (farSide && nextDigits(far) && readBack(far.text) == value) {
+            text = far;
+            return true;
+        }
+        return false;
+    };
+    int low = 0;
+    int high = 16;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        Digits probe;
+        if (readingBack(middle, probe))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return toScientific(first, last, value, 16);
+    Digits shortest;
+    readingBack(low, shortest);
+    return written(first, last, std::snprintf(first, last - first, "%s", shortest.text));
 }
 
 std::to_chars_result toScientific(char* first, char* last, double value, int precision) {

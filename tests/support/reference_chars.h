@@ -11,8 +11,10 @@ namespace zolta::test_support {
 
 #if defined(__cpp_lib_to_chars)
 namespace reference_chars = ui::standard_chars;
+inline constexpr bool kStandardReference = true;
 #else
 namespace reference_chars = ui::portable_chars;
+inline constexpr bool kStandardReference = false;
 #endif
 
 }  // namespace zolta::test_support
