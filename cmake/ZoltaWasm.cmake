@@ -5,13 +5,21 @@ if(ZOLTA_BUILD_QT OR ZOLTA_BUILD_BENCHMARKS OR ZOLTA_BUILD_FUZZERS)
         "it with -DZOLTA_BUILD_QT=OFF (scripts/build-wasm does)")
 endif()
 
-# Every throw aborts unless exceptions are on at compile and at link.
-add_compile_options(-fexceptions)
+# Every throw aborts unless exceptions are on at compile and at link: emscripten's JavaScript
+# exceptions by default, which ASYNCIFY works with; WebAssembly's own (wasm) call no JavaScript
+# on the way.
+set(ZOLTA_WASM_EXCEPTIONS js CACHE STRING "Exceptions in WebAssembly: js or wasm")
+if(ZOLTA_WASM_EXCEPTIONS STREQUAL "wasm")
+    set(zolta_exceptions -fwasm-exceptions)
+else()
+    set(zolta_exceptions -fexceptions)
+endif()
+add_compile_options(${zolta_exceptions})
 # long double is 128 bits here and printf writes it as a double unless told otherwise; NODERAWFS
 # gives the program the real files instead of a file system in memory; the .wasm is read from
 # the disk as the program starts (asynchronously Node would fetch it as a URL); EXIT_RUNTIME
 # flushes the output and hands main's status to Node.
-add_link_options(-fexceptions -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 # WebAssembly has no libxlsxwriter to open: the export takes the system's headers alone (from a
