@@ -21,6 +21,8 @@ add_compile_options(${zolta_exceptions})
 # flushes the output and hands main's status to Node.
 add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# fsync that reaches the disk (src/ui/wasm_fsync.js).
+add_link_options("SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/ui/wasm_fsync.js")
 
 # WebAssembly has no libxlsxwriter to open: the export takes the system's headers alone (from a
 # folder of their own, as the system's include folder would hide emscripten's C library) and finds
