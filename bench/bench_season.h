@@ -1,39 +1,16 @@
 #pragma once
-// What the benchmarks share: a platform that answers nothing and a season of 98 varied matches
-// (full_season.h), a scratch working folder and a run of user events on it.
+// What the benchmarks share: the 98-match season of full_season.h on screen, in a scratch
+// folder, and a run of user events on it.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/application.h"
-#include "full_season.h"
 #include "model/number_text.h"
-#include "ui/controls.h"
+#include "scratch_folder.h"
 
 namespace zolta::bench {
-
-namespace fs = std::filesystem;
-
-class ScratchFolder {
-public:
-    ScratchFolder() : m_previous(fs::current_path()) {
-        m_folder = fs::temp_directory_path() / ("zolta-bench-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
-    }
-    ~ScratchFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
-};
 
 // The program in a scratch folder, started with the season loaded and its last match on screen
 // once `showLastMatch` has run; a benchmark may change the season in between.

@@ -2,6 +2,10 @@
 # than linking it: the library brings libcrypto, whose loading would cost every start. The build
 # takes its headers and the name the loader knows it by (its SONAME); the package depends on the
 # Debian package of that name.
+if(EMSCRIPTEN)
+    zolta_wasm_xlsxwriter()
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 

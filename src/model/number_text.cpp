@@ -11,6 +11,7 @@
 
 #include "model/model_messages.h"
 #include "ui/convert_error.h"
+#include "ui/float_chars.h"
 
 namespace zolta::model {
 namespace {
@@ -188,7 +189,7 @@ constexpr std::array<ThreePlaces, 1000> kThreePlaces = [] {
 
 // Writes the three places of f (0 to 999) at `out`; `whole` keeps their zeros at the end.
 char* writeThreePlaces(char* out, std::uint64_t f, bool whole) {
-    const ThreePlaces& p = kThreePlaces[f];
+    const ThreePlaces& p = kThreePlaces[static_cast<std::size_t>(f)];
     std::memcpy(out, p.text.data(), p.text.size());
     if (whole) {
         out[0] = ',';
@@ -225,7 +226,7 @@ char* writeScaledDecimalText(char* out, bool negative, std::uint64_t magnitude) 
                 return writeThreePlaces(end, fraction / 1000, false);
             // The upper three with their zeros, then the lower three without the comma.
             end = writeThreePlaces(end, fraction / 1000, true);
-            const ThreePlaces& p = kThreePlaces[low];
+            const ThreePlaces& p = kThreePlaces[static_cast<std::size_t>(low)];
             std::memcpy(end, p.text.data() + 1, 3);
             return end + p.length - 1;
         }
@@ -388,7 +389,8 @@ double parseDecimal(std::string_view text) {
         failDecimal(text);
 
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    const auto [ptr, ec] =
+        ui::float_chars::fromChars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves the value untouched here. A number too small to hold is zero; one
         // too large is not a number we can use, unless it is the largest double as the general
@@ -472,8 +474,7 @@ std::string formatGeneral(double value) {
     // the 15-digit rounding (any such decimal is the nearest one to its double), and it is much
     // quicker to get.
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto result = ui::float_chars::toShortestScientific(buffer, buffer + sizeof buffer, value);
     std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
     SignificantDigits d = significantDigits(sci);
     // With 16 or 17 digits the shortest form rounds to the same 15 digits as the double, for no
@@ -482,8 +483,7 @@ std::string formatGeneral(double value) {
     // ("...5" as its 16th and last digit) leaves the side to the double's exact value.
     if (d.count > 15) {
         if (d.count == 16 && d.digits[15] == '5') {
-            result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, 14);
+            result = ui::float_chars::toScientific(buffer, buffer + sizeof buffer, value, 14);
             d = significantDigits(
                 std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
         } else {

@@ -10,6 +10,7 @@
 #include "model/forecast.h"
 #include "model/number_text.h"
 #include "ui/convert_error.h"
+#include "ui/float_chars.h"
 
 namespace zolta::model {
 namespace {
@@ -170,12 +171,11 @@ std::string priceCoefficientText(long double value) {
     if (!std::isfinite(narrow) || narrow == 0.0)
         return formatGeneral(narrow);
     char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const auto written = ui::float_chars::toScientific(buffer, buffer + sizeof buffer, value, 14);
     if (written.ec != std::errc())
         return formatGeneral(narrow);
     double shown = 0.0;
-    const auto read = std::from_chars(buffer, written.ptr, shown);
+    const auto read = ui::float_chars::fromChars(buffer, written.ptr, shown);
     if (read.ec != std::errc() || !std::isfinite(shown))
         return formatGeneral(narrow);
     return formatGeneral(shown);

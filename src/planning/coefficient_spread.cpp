@@ -1,14 +1,22 @@
 #include "planning/coefficient_spread.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "planning/planning_messages.h"
+#include "ui/bit_cast.h"
 
 namespace zolta::planning {
 namespace {
+
+// The IEEE total order, std::strong_order's on doubles (-NaN, -inf, ..., -0, +0, ..., +inf, +NaN),
+// as the order of signed integers: the bits with those of a negative's magnitude turned over.
+std::int64_t totalOrderKey(double value) {
+    const auto bits = ui::bitCast<std::int64_t>(value);
+    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+}
 
 // The rank is formed in whole hundredths, so that 10 of 11 values is exactly the second one
 // rather than a hair off it.
@@ -26,7 +34,8 @@ double interpolate(std::span<const double> ascending, int percent) {
 // A total order, so that even a value that is no number cannot upset the sort.
 std::vector<double> ascendingValues(std::span<const double> values) {
     std::vector<double> result(values.begin(), values.end());
-    std::ranges::sort(result, [](double a, double b) { return std::strong_order(a, b) < 0; });
+    std::sort(result.begin(), result.end(),
+              [](double a, double b) { return totalOrderKey(a) < totalOrderKey(b); });
     return result;
 }
 

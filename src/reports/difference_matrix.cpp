@@ -1,7 +1,6 @@
 #include "reports/difference_matrix.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "model/number_text.h"
+#include "ui/bit_cast.h"
 
 namespace zolta::reports {
 
@@ -29,7 +29,7 @@ DifferenceRows::DifferenceRows(const std::vector<ComparisonVector>& vectors)
         bool zero = true;
         for (std::size_t k = 0; k < m_matches; ++k) {
             m_slots[s * m_matches + k] = vectors[k][s];
-            zero = zero && std::bit_cast<std::uint64_t>(vectors[k][s]) == 0;
+            zero = zero && ui::bitCast<std::uint64_t>(vectors[k][s]) == 0;
         }
         // A slot that is +0 in every vector adds +0 to every cell, which changes no sum but
         // the sign of a zero, and a zero cell shows as 0 with either sign.

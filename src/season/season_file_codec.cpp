@@ -1,7 +1,6 @@
 #include "season/season_file_codec.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "model/price_curve.h"
 #include "model/standing_coefficients.h"
+#include "ui/bit_cast.h"
 
 namespace zolta::season {
 namespace {
@@ -26,7 +26,7 @@ public:
     }
     void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
     void f64(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = ui::bitCast<std::uint64_t>(value);
         for (int shift = 0; shift < 64; shift += 8)
             u8(static_cast<std::uint8_t>(bits >> shift));
     }
@@ -58,7 +58,7 @@ public:
         std::uint64_t bits = 0;
         for (int shift = 0; shift < 64; shift += 8)
             bits |= static_cast<std::uint64_t>(u8()) << shift;
-        return std::bit_cast<double>(bits);
+        return ui::bitCast<double>(bits);
     }
     template <std::size_t N, typename Byte>
     void bytes(std::array<Byte, N>& buffer) {
@@ -150,7 +150,7 @@ std::optional<DecodeError> settingsFault(int shape, std::int32_t division, std::
 }
 
 bool isTerminated(const NameBuffer& name) {
-    return std::ranges::find(name, '\0') != name.end();
+    return std::find(name.begin(), name.end(), '\0') != name.end();
 }
 
 // What the window could not take back from the names and figures: a name running past its 49

@@ -328,7 +328,7 @@ int FileDialog::filterIndexOf(std::string_view extension) const {
     if (extension.starts_with('.'))
         extension.remove_prefix(1);
     const auto sameLetters = [](std::string_view a, std::string_view b) {
-        return std::ranges::equal(a, b, [](char x, char y) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return std::tolower(static_cast<unsigned char>(x)) ==
                    std::tolower(static_cast<unsigned char>(y));
         });

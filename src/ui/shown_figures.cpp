@@ -11,7 +11,7 @@ bool isDigit(char c) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, isDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // Digits only, at least one; groups counted from the right.

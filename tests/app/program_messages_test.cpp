@@ -17,8 +17,9 @@ namespace zolta::app {
 namespace {
 
 bool known(const std::string& text) {
-    return std::ranges::any_of(programMessages(),
-                               [&](const ui::Message& m) { return ui::fitsMessage(text, m); });
+    const std::vector<ui::Message> messages = programMessages();
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const ui::Message& m) { return ui::fitsMessage(text, m); });
 }
 
 TEST(ProgramMessages, HoldsAMessageOfEveryLayerInBothLanguages) {

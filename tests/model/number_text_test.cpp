@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,10 +14,14 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "support/reference_chars.h"
+#include "ui/bit_cast.h"
 #include "ui/convert_error.h"
 
 namespace zolta::model {
 namespace {
+
+namespace reference_chars = test_support::reference_chars;
 
 // A locale as a German or Russian desktop might have it, with odd marks so nothing passes by
 // coincidence.
@@ -138,9 +140,9 @@ TEST_P(NumberText, ParsesLongDecimalsAsTheLibraryDoes) {
         std::string dotted = text;
         dotted[dotted.find(',')] = '.';
         double expected = 0.0;
-        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(text)),
-                  std::bit_cast<std::uint64_t>(expected))
+        reference_chars::fromChars(dotted.data(), dotted.data() + dotted.size(), expected);
+        ASSERT_EQ(ui::bitCast<std::uint64_t>(parseDecimal(text)),
+                  ui::bitCast<std::uint64_t>(expected))
             << text;
     }
 }
@@ -228,7 +230,7 @@ TEST_P(NumberText, ReadsBackEveryTextItWrites) {
     }
     std::mt19937_64 random(11);
     for (int i = 0; i < 20000; ++i) {
-        const double value = std::bit_cast<double>(random());
+        const double value = ui::bitCast<double>(random());
         if (std::isfinite(value))
             values.push_back(value);
     }
@@ -251,13 +253,10 @@ std::string plainGeneralFormat(double value) {
     if (value == 0.0)
         return "0";
     char buffer[64];
-    char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    char* end = reference_chars::toShortestScientific(buffer, buffer + sizeof buffer, value).ptr;
     std::string sci(buffer, end);
     if (sci.find('e') > (sci.front() == '-' ? 17u : 16u)) {
-        end =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14)
-                .ptr;
+        end = reference_chars::toScientific(buffer, buffer + sizeof buffer, value, 14).ptr;
         sci.assign(buffer, end);
     }
     const bool negative = sci.front() == '-';
@@ -317,10 +316,10 @@ TEST_P(NumberText, WritesWhatThePlainFormatWrites) {
         const std::string text =
             tie.substr(0, 15) + "5e" + std::to_string(static_cast<int>(random() % 60) - 30);
         double parsed = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        reference_chars::fromChars(text.data(), text.data() + text.size(), parsed);
         neighbours(parsed);
-        values.push_back(std::bit_cast<double>(random() >> 1));
-        values.push_back(std::bit_cast<double>(random() >> 12));  // subnormal
+        values.push_back(ui::bitCast<double>(random() >> 1));
+        values.push_back(ui::bitCast<double>(random() >> 12));  // subnormal
     }
     for (const double value : values) {
         if (!std::isfinite(value))
@@ -416,7 +415,7 @@ TEST_P(NumberText, FieldKeepsTheNumberItsGeneralTextReadsAs) {
             static_cast<double>(random() % 2'000'000'000) / std::pow(10.0, random() % 7) -
             1e3 * static_cast<double>(random() % 2);
         values.insert(values.end(), {shortDecimal, std::nextafter(shortDecimal, 0.0),
-                                     std::bit_cast<double>(random() >> 1)});
+                                     ui::bitCast<double>(random() >> 1)});
     }
     for (const double value : values) {
         if (!std::isfinite(value))
@@ -426,11 +425,11 @@ TEST_P(NumberText, FieldKeepsTheNumberItsGeneralTextReadsAs) {
         ASSERT_EQ(field.text(), formatGeneral(value)) << std::hexfloat << value;
         const double read = parseDecimal(field.text());
         if (const std::optional<double>& memo = field.numberMemo()) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(*memo), std::bit_cast<std::uint64_t>(read))
+            ASSERT_EQ(ui::bitCast<std::uint64_t>(*memo), ui::bitCast<std::uint64_t>(read))
                 << std::hexfloat << value;
         }
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
-                  std::bit_cast<std::uint64_t>(read));
+        ASSERT_EQ(ui::bitCast<std::uint64_t>(parseDecimal(field)),
+                  ui::bitCast<std::uint64_t>(read));
     }
 }
 
@@ -464,8 +463,8 @@ TEST_P(NumberText, FieldWrittenAgainShowsEachValue) {
         setGeneralText(field, value);
         ASSERT_EQ(field.text(), formatGeneral(value)) << "write " << i;
         ASSERT_EQ(field.textBeforeEdit(), field.text());
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
-                  std::bit_cast<std::uint64_t>(parseDecimal(field.text())));
+        ASSERT_EQ(ui::bitCast<std::uint64_t>(parseDecimal(field)),
+                  ui::bitCast<std::uint64_t>(parseDecimal(field.text())));
     }
 }
 
@@ -488,8 +487,8 @@ TEST_P(NumberText, FieldKeepsTheNumbersItsIntegerTextReadsAs) {
         const std::string text = formatInteger(value);
         ASSERT_EQ(field.text(), text);
         ASSERT_EQ(readInteger(field), readInteger(std::string_view(text))) << value;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(parseDecimal(field)),
-                  std::bit_cast<std::uint64_t>(parseDecimal(text)))
+        ASSERT_EQ(ui::bitCast<std::uint64_t>(parseDecimal(field)),
+                  ui::bitCast<std::uint64_t>(parseDecimal(text)))
             << value;
     }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "model/number_text.h"
 #include "model/selection_coefficients.h"
 #include "model_window.h"
+#include "ui/bit_cast.h"
 
 namespace zolta::model {
 namespace {
@@ -59,8 +59,8 @@ TEST(LastHomeResult, KeptNumbersAreWhatItsTextsReadAs) {
         w.pick(w.form.ComboBox1, index);
         for (const ui::EditField* field : {&w.form.Edit1, &w.form.Edit39}) {
             ASSERT_TRUE(field->numberMemo()) << field->name();
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(*field->numberMemo()),
-                      std::bit_cast<std::uint64_t>(parseDecimal(field->text())));
+            EXPECT_EQ(ui::bitCast<std::uint64_t>(*field->numberMemo()),
+                      ui::bitCast<std::uint64_t>(parseDecimal(field->text())));
         }
     }
     EXPECT_FALSE(lastHomeFactors(9));

@@ -112,7 +112,8 @@ void withExtremeRecord(season::SeasonData& season, std::uint64_t seed) {
     const int n = season.MatchCount;
     if (n < 1 || rng() % 3 == 0)
         return;
-    season::MatchRecord& r = season.Matches[rng() % static_cast<std::uint64_t>(n)];
+    season::MatchRecord& r =
+        season.Matches[static_cast<std::size_t>(rng() % static_cast<std::uint64_t>(n))];
     switch (rng() % 3) {
         case 0:
             r.RealAttendance = 2147483647;
@@ -126,7 +127,8 @@ void withExtremeRecord(season::SeasonData& season, std::uint64_t seed) {
     // In one season of four another record whose stars take the forecast beyond the range when
     // the restore writes them, after every other factor.
     if (rng() % 4 == 0)
-        season.Matches[rng() % static_cast<std::uint64_t>(n)].OpponentSZ17 = 1e12;
+        season.Matches[static_cast<std::size_t>(rng() % static_cast<std::uint64_t>(n))]
+            .OpponentSZ17 = 1e12;
 }
 
 // The window and the report files the step wrote.

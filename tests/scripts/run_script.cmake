@@ -2,7 +2,8 @@
 # (standard output, then standard error, then the exit status) with the expected file.
 #   -DRUNNER=zolta-script -DSCRIPT=NAME.zs -DEXPECTED=NAME.expected -DWORKDIR=folder
 #   [-DFILES=NAME.files]: its content is copied into the working folder first.
-#   [-DEMULATOR=wine-run]: runs a Windows runner under wine.
+#   [-DEMULATOR=wine-run|node]: what runs a runner built for another system.
+#   [-DWINDOWS_PATHS=ON]: the runner is a Windows one, spelling the working folder as wine does.
 foreach(required RUNNER SCRIPT EXPECTED WORKDIR)
     if(NOT DEFINED ${required})
         message(FATAL_ERROR "run_script.cmake needs -D${required}=...")
@@ -29,7 +30,7 @@ set(actual "${out}${err}exit status ${status}\n")
 string(REPLACE "${WORKDIR}" "<workdir>" actual "${actual}")
 # Under wine the runner names the folder as Windows does (Z:\…) and goes on in a path below it
 # with backslashes: such a path is written as the native runner writes it. Nothing else changes.
-if(DEFINED EMULATOR)
+if(WINDOWS_PATHS)
     execute_process(COMMAND ${EMULATOR} winepath -w "${WORKDIR}"
         OUTPUT_VARIABLE spelt OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     string(LENGTH "${spelt}" spelt_length)

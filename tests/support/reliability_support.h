@@ -17,7 +17,8 @@ namespace zolta::test_support {
 // A text of the program's own message tables, in Cyrillic or in the Latin caption mode. A
 // library exception's what() ("basic_string", "stoi", "vector") is none.
 inline bool isProgramMessage(std::string_view message) {
-    return std::ranges::any_of(app::programMessages(), [message](const ui::Message& known) {
+    const std::vector<ui::Message> messages = app::programMessages();
+    return std::any_of(messages.begin(), messages.end(), [message](const ui::Message& known) {
         return ui::fitsMessage(message, known);
     });
 }

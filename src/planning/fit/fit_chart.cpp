@@ -46,7 +46,8 @@ double bulkReach(const std::vector<FitPoint>& points) {
     reaches.reserve(points.size());
     for (const FitPoint& point : points)
         reaches.push_back(reach(point));
-    const double highest = reaches.empty() ? 0.0 : *std::ranges::max_element(reaches);
+    const double highest =
+        reaches.empty() ? 0.0 : *std::max_element(reaches.begin(), reaches.end());
     if (reaches.size() < kMinPointsForBulk)
         return highest;
     const double lower = percentile(reaches, 25).value_or(0.0);

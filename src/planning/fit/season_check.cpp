@@ -40,9 +40,10 @@ public:
         }
         checkOutliers();
         checkDuplicates();
-        std::ranges::stable_sort(m_problems, [](const SeasonProblem& a, const SeasonProblem& b) {
-            return std::tie(a.match, a.code) < std::tie(b.match, b.code);
-        });
+        std::stable_sort(m_problems.begin(), m_problems.end(),
+                         [](const SeasonProblem& a, const SeasonProblem& b) {
+                             return std::tie(a.match, a.code) < std::tie(b.match, b.code);
+                         });
         return std::move(m_problems);
     }
 
@@ -73,7 +74,7 @@ private:
         const std::string label = matchLabel(m_season, match.number);
         const std::string forecast = model::formatInteger(match.forecast);
         const std::string constant = model::formatInteger(model::truncateToInt32(k9));
-        const auto zero = std::ranges::find(match.factors, 0.0);
+        const auto zero = std::find(match.factors.begin(), match.factors.end(), 0.0);
         add(match.number, SeasonProblemCode::ZeroForecast,
             zero == match.factors.end()
                 ? noForecastLine(label, forecast, constant, m_latin)

@@ -39,7 +39,7 @@ std::optional<ExpectedIncome> expectedIncome(std::span<const double> ascending,
         sum += incomes.back();
     }
     if (forecast < 0)
-        std::ranges::reverse(incomes);
+        std::reverse(incomes.begin(), incomes.end());
     const double cautious = *percentileOfAscending(incomes, kCautiousPercent);
     return ExpectedIncome{roundedDown(sum / static_cast<double>(incomes.size())),
                           roundedDown(cautious)};

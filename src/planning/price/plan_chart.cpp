@@ -161,7 +161,7 @@ void drawCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table, ui
 
 // A grey column over each price whose curve means nothing, as wide as its hot spot.
 void drawNoCurve(ui::Canvas& canvas, const Plot& plot, const PriceTable& table) {
-    if (std::ranges::all_of(table.rows, isSound))
+    if (std::all_of(table.rows.begin(), table.rows.end(), isSound))
         return;
     canvas.setPen(kNoCurve);
     canvas.setSolidBrush(kNoCurve);
@@ -308,7 +308,7 @@ std::vector<ui::HotSpot> drawPlanChart(ui::Canvas& canvas, int width, int height
     }
     bottom.mark(kBestIncome, t.bestIncome);
     bottom.line(kCurrent, t.current);
-    if (!std::ranges::all_of(table.rows, isSound))
+    if (!std::all_of(table.rows.begin(), table.rows.end(), isSound))
         bottom.band(kNoCurve, t.noCurve);
 
     canvas.setSolidBrush(kChartWhite);

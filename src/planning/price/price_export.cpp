@@ -29,9 +29,9 @@ constexpr std::string_view kDialogTitleLatin = "Sohranit' tablicu cen";
 
 bool hasExtension(std::string_view fileName, std::string_view extension) {
     const std::string found = fs::path(fileName).extension().string();
-    return std::ranges::equal(found, extension, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return std::equal(
+        found.begin(), found.end(), extension.begin(), extension.end(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::string twoDigits(int value) {
@@ -72,7 +72,7 @@ std::string fileNameSafe(std::string_view text) {
     const auto trimmed = [](char c) { return c == ' ' || c == '.' || c == '_'; };
     while (!safe.empty() && trimmed(safe.back()))
         safe.pop_back();
-    const auto first = std::ranges::find_if_not(safe, trimmed);
+    const auto first = std::find_if_not(safe.begin(), safe.end(), trimmed);
     safe.erase(safe.begin(), first);
     return safe;
 }

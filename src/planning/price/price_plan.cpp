@@ -143,8 +143,8 @@ PriceTable planPrices(const PlanInputs& inputs) {
 }
 
 bool hasSoundPrice(const PriceTable& table) {
-    return std::ranges::any_of(
-        table.rows, [](const PriceRow& row) { return row.curveFault == CurveFault::None; });
+    return std::any_of(table.rows.begin(), table.rows.end(),
+                       [](const PriceRow& row) { return row.curveFault == CurveFault::None; });
 }
 
 int stadiumPercentTenths(std::int32_t attendance, int capacity) {

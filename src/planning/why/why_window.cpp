@@ -90,7 +90,8 @@ std::string splitLine(const FactorWaterfall& w, bool latin) {
         case SplitProblem::None:
             break;
     }
-    if (std::ranges::none_of(w.factors, [](const WaterfallFactor& f) { return f.changed(); }))
+    if (std::none_of(w.factors.begin(), w.factors.end(),
+                     [](const WaterfallFactor& f) { return f.changed(); }))
         return ui::fillIn(t.equal, {model::formatInteger(w.forecastA)});
     return ui::fillIn(t.change,
                       {model::formatInteger(w.forecastA), model::formatInteger(w.forecastB),

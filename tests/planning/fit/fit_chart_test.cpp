@@ -42,7 +42,7 @@ TEST(FitChart, PointsSitOnOneScaleWithTheirMarkAndTheirMatchsHotSpot) {
     const std::vector<ui::DrawOp>& ops = canvas.ops();
     // The circle of match 2 is around its point; no circle is drawn around match 5's.
     const auto circleAt = [&ops](int x, int y) {
-        return std::ranges::any_of(ops, [x, y](const ui::DrawOp& op) {
+        return std::any_of(ops.begin(), ops.end(), [x, y](const ui::DrawOp& op) {
             return op.kind == Kind::Ellipse && op.x1 < x && x < op.x2 && op.y1 < y && y < op.y2;
         });
     };
@@ -65,7 +65,7 @@ TEST(FitChart, PointsSitOnOneScaleWithTheirMarkAndTheirMatchsHotSpot) {
     EXPECT_TRUE(outlinedAt(x5, y5));
     EXPECT_FALSE(outlinedAt(x2, y2));
 
-    EXPECT_TRUE(std::ranges::any_of(ops, [](const ui::DrawOp& op) {
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const ui::DrawOp& op) {
         return op.kind == Kind::Text && op.text == "Константа 12345";
     }));
 }
@@ -87,7 +87,7 @@ TEST(FitChart, AFarPointSitsAtTheEdgeAndTheBulkSetsTheScale) {
         return std::pair(canvas.ops(), spots);
     };
     const auto hasText = [](const std::vector<ui::DrawOp>& ops, const std::string& text) {
-        return std::ranges::any_of(ops, [&text](const ui::DrawOp& op) {
+        return std::any_of(ops.begin(), ops.end(), [&text](const ui::DrawOp& op) {
             return op.kind == Kind::Text && op.text == text;
         });
     };

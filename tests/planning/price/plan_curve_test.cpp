@@ -90,8 +90,8 @@ TEST_F(PlanCurve, LeavesOutWhereTheCurveReachesZeroOrTurnsUp) {
         // highest price that sells out is one of them.
         ASSERT_NE(best, nullptr);
         EXPECT_TRUE(best->marks.bestIncome);
-        const auto soldOut =
-            std::ranges::find_if(table.rows, [](const PriceRow& row) { return row.marks.sellOut; });
+        const auto soldOut = std::find_if(table.rows.begin(), table.rows.end(),
+                                          [](const PriceRow& row) { return row.marks.sellOut; });
         ASSERT_NE(soldOut, table.rows.end());
         EXPECT_LT(soldOut->price, c.from);
         EXPECT_GE(soldOut->forecast, table.capacity);

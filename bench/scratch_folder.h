@@ -1,0 +1,34 @@
+#pragma once
+// A scratch working folder for a timing run, and the season it runs on (full_season.h). Without
+// Google Benchmark, so that a WebAssembly build can time the same report.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "full_season.h"
+
+namespace zolta::bench {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+public:
+    ScratchFolder() : m_previous(fs::current_path()) {
+        m_folder = fs::temp_directory_path() / ("zolta-bench-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::current_path(m_folder);
+    }
+    ~ScratchFolder() {
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+private:
+    fs::path m_previous;
+    fs::path m_folder;
+};
+
+}  // namespace zolta::bench

@@ -1,0 +1,56 @@
+# The WebAssembly build (emscripten, scripts/build-wasm): the core, the script runner and the
+# unit tests, run by Node in the current directory with its real files.
+if(ZOLTA_BUILD_QT OR ZOLTA_BUILD_BENCHMARKS OR ZOLTA_BUILD_FUZZERS)
+    message(FATAL_ERROR "The WebAssembly build has no Qt, benchmark or fuzz targets: configure "
+        "it with -DZOLTA_BUILD_QT=OFF (scripts/build-wasm does)")
+endif()
+
+# Every throw aborts unless exceptions are on at compile and at link: emscripten's JavaScript
+# exceptions by default, which ASYNCIFY works with; WebAssembly's own (wasm) call no JavaScript
+# on the way.
+set(ZOLTA_WASM_EXCEPTIONS js CACHE STRING "Exceptions in WebAssembly: js or wasm")
+if(ZOLTA_WASM_EXCEPTIONS STREQUAL "wasm")
+    set(zolta_exceptions -fwasm-exceptions)
+else()
+    set(zolta_exceptions -fexceptions)
+endif()
+add_compile_options(${zolta_exceptions})
+# long double is 128 bits here and printf writes it as a double unless told otherwise; NODERAWFS
+# gives the program the real files instead of a file system in memory; the .wasm is read from
+# the disk as the program starts (asynchronously Node would fetch it as a URL); EXIT_RUNTIME
+# flushes the output and hands main's status to Node.
+add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+# fsync that reaches the disk (src/ui/wasm_fsync.js).
+add_link_options("SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/ui/wasm_fsync.js")
+
+# WebAssembly has no libxlsxwriter to open: the export takes the system's headers alone (from a
+# folder of their own, as the system's include folder would hide emscripten's C library) and finds
+# no library when the first workbook is written, which it reports as it does on a desktop without
+# it.
+function(zolta_wasm_xlsxwriter)
+    find_path(ZOLTA_XLSXWRITER_HEADER_DIR xlsxwriter.h PATHS /usr/include NO_DEFAULT_PATH
+        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(staged ${PROJECT_BINARY_DIR}/xlsxwriter-headers)
+    file(MAKE_DIRECTORY ${staged})
+    foreach(entry xlsxwriter.h xlsxwriter)
+        file(CREATE_LINK ${ZOLTA_XLSXWRITER_HEADER_DIR}/${entry} ${staged}/${entry} SYMBOLIC)
+    endforeach()
+    add_library(PkgConfig::XLSXWRITER INTERFACE IMPORTED GLOBAL)
+    set_target_properties(PkgConfig::XLSXWRITER PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${staged})
+    set(ZOLTA_XLSXWRITER_SONAME libxlsxwriter.so PARENT_SCOPE)
+endfunction()
+
+# GoogleTest built from the sources Debian's libgtest-dev ships, as its libraries are native.
+function(zolta_wasm_gtest)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endfunction()
+
+# The unit tests WebAssembly cannot run, left out of its test list. Node's file layer reports no
+# length of 8 GiB and makes a FIFO a plain file; no library can be opened while a program runs.
+set(ZOLTA_WASM_UNRUNNABLE_TESTS
+    BoundedFileRead.ReadsUpToTheBoundAndRefusesLongerFilesByTheirLength
+    BoundedFileRead.WhatIsNoFileIsUnreadableWithItsReason
+    SharedLibrary.OpensALibraryAndFindsItsSymbols)
