@@ -28,6 +28,7 @@ struct FitMatch {
     double fixedK9 = 0.0;
     std::int32_t forecast = 0;  // Edit22 at the present constant
     double coefficient = 0.0;   // Label39 at the present constant
+    friend bool operator==(const FitMatch&, const FitMatch&) = default;
 };
 
 struct FitInputs {

@@ -12,13 +12,6 @@
 namespace zolta::planning {
 namespace {
 
-// K4 as Edit4 would show it at each price, and the value it reads back as, which is what the
-// recalculation multiplies.
-struct PriceK4 {
-    std::string text;
-    double value = 0.0;
-};
-
 PriceK4 priceK4(const PlanInputs& in, int priceIndex) {
     const auto k4 = model::priceCoefficient(in.curveShape, priceIndex, in.curve);
     PriceK4 result{k4 ? model::priceCoefficientText(*k4) : in.shownK4Text};
@@ -111,16 +104,24 @@ AttendanceRange attendanceRange(std::int32_t forecast, int price, const Coeffici
     return range;
 }
 
+PriceK4s priceK4s(const PlanInputs& inputs) {
+    PriceK4s k4s;
+    for (int i = 0; i < kPriceCount; ++i)
+        k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
+    return k4s;
+}
+
 PriceTable planPrices(const PlanInputs& inputs) {
+    return planPrices(inputs, priceK4s(inputs));
+}
+
+PriceTable planPrices(const PlanInputs& inputs, const PriceK4s& k4s) {
     PriceTable table;
     table.capacity = model::stadiumCapacity(inputs.stadiumIndex);
     table.ceiling = model::attendanceCeiling(inputs.stadiumIndex);
     table.countedMatches = static_cast<int>(inputs.matchCoefficients.size());
     table.spread = coefficientSpread(inputs.matchCoefficients);
     const std::vector<double> ascending = ascendingValues(inputs.matchCoefficients);
-    std::array<PriceK4, kPriceCount> k4s;
-    for (int i = 0; i < kPriceCount; ++i)
-        k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
     for (int i = 0; i < kPriceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         PriceRow& row = table.rows[at];

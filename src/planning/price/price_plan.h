@@ -98,6 +98,18 @@ bool hasSoundPrice(const PriceTable& table);
 // into Edit4 by hand can do, with no curve shape selected.
 PriceTable planPrices(const PlanInputs& inputs);
 
+// K4 as Edit4 would show it at each price, and the value it reads back as, which is what the
+// recalculation multiplies. It depends on the curve alone, so a caller planning many matches on
+// one curve works it out once.
+struct PriceK4 {
+    std::string text;
+    double value = 0.0;
+};
+using PriceK4s = std::array<PriceK4, kPriceCount>;
+PriceK4s priceK4s(const PlanInputs& inputs);
+// The same table with K4 at each price already worked out for the inputs' curve.
+PriceTable planPrices(const PlanInputs& inputs, const PriceK4s& k4s);
+
 // Attendance over capacity x 100, rounded half away from zero to tenths; 0 without seats.
 int stadiumPercentTenths(std::int32_t attendance, int capacity);
 // Tenths of a per cent with one decimal and a decimal comma: 1055 -> "105,5".

@@ -20,6 +20,7 @@ struct ReviewMatch {
     FitMatch fit;          // its factors, constant, forecast, real attendance and coefficient
     int priceIndex = 0;    // ComboBox4 as restoring it shows it
     int stadiumIndex = 0;  // ComboBox8
+    friend bool operator==(const ReviewMatch&, const ReviewMatch&) = default;
 };
 
 struct ReviewInputs {
@@ -30,6 +31,7 @@ struct ReviewInputs {
     std::int32_t presentConstant = 0;  // the constant the forecast handlers hold
     std::string presentText;           // Edit25
     bool latinCaptions = false;        // the language of a refusal
+    friend bool operator==(const ReviewInputs&, const ReviewInputs&) = default;
 };
 
 // `k9` and `curve` are what the forecast and price-curve handlers hold. Throws ui::ConvertError

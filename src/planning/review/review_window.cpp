@@ -148,10 +148,19 @@ void ReviewWindow::follow() {
     if (!m_window.visible())
         return;
     try {
-        show(reviewSeason(collectReviewInputs(m_form, m_season, m_forecast.k9Value(),
-                                              m_priceCurve.coefficients())),
-             {});
+        ReviewInputs inputs = collectReviewInputs(m_form, m_season, m_forecast.k9Value(),
+                                                  m_priceCurve.coefficients());
+        // The review replays every prefix of the season: most events leave its inputs as they
+        // were, and then the review shown is still the one they give.
+        if (m_review && m_inputs == inputs) {
+            show(m_review, {});
+            return;
+        }
+        SeasonReview review = reviewSeason(inputs);
+        m_inputs = std::move(inputs);
+        show(std::move(review), {});
     } catch (const ui::Refusal& refusal) {
+        m_inputs.reset();
         show(std::nullopt, ui::fillIn(textsIn(m_form.latinCaptions).noTable, {refusal.what()}));
     }
 }

@@ -42,8 +42,9 @@ private:
     const model::ForecastHandlers& m_forecast;
     const model::PriceCurveHandlers& m_priceCurve;
     std::optional<SeasonReview> m_review;
-    bool m_shown = false;  // whether the window has shown a review or a reason yet
-    int m_chartWidth = 0;  // the picture's size at its last drawing
+    std::optional<ReviewInputs> m_inputs;  // what m_review was worked out from
+    bool m_shown = false;                  // whether the window has shown a review or a reason yet
+    int m_chartWidth = 0;                  // the picture's size at its last drawing
     int m_chartHeight = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "model/number_text.h"
 #include "planning/coefficient_spread.h"
@@ -48,7 +49,13 @@ FitInputs prefixFit(const ReviewInputs& inputs, std::size_t count) {
 
 ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match,
                       const std::vector<double>& before) {
-    const PriceTable table = planPrices(matchPlanInputs(inputs, match, before));
+    const PlanInputs plan = matchPlanInputs(inputs, match, before);
+    return reviewMatch(inputs, match, plan, priceK4s(plan));
+}
+
+ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match, const PlanInputs& plan,
+                      const PriceK4s& k4s) {
+    const PriceTable table = planPrices(plan, k4s);
     ReviewRow review;
     review.match = match.fit.number;
     review.price = ui::ticketPrice(match.priceIndex);
@@ -81,8 +88,13 @@ SeasonReview reviewSeason(const ReviewInputs& inputs) {
     review.rows.reserve(inputs.matches.size());
     std::vector<double> before;
     before.reserve(inputs.matches.size());
+    // Every match is planned on the window's one curve.
+    std::optional<PriceK4s> k4s;
     for (const ReviewMatch& match : inputs.matches) {
-        ReviewRow row = reviewMatch(inputs, match, before);
+        const PlanInputs plan = matchPlanInputs(inputs, match, before);
+        if (!k4s)
+            k4s = priceK4s(plan);
+        ReviewRow row = reviewMatch(inputs, match, plan, *k4s);
         before.push_back(match.fit.coefficient);
         if (row.plannerIncome) {
             ReviewTotals& t = review.totals;

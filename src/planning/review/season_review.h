@@ -59,6 +59,9 @@ SeasonReview reviewSeason(const ReviewInputs& inputs);
 // One match's row; `before` holds the coefficients of the counted matches before it.
 ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match,
                       const std::vector<double>& before);
+// The same with the match's plan and K4 at each price worked out already.
+ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match, const PlanInputs& plan,
+                      const PriceK4s& k4s);
 
 // The accuracy over the counted matches, each forecast from the ones before it.
 ForecastAccuracy forecastAccuracy(const ReviewInputs& inputs);
