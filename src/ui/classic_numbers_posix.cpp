@@ -3,23 +3,24 @@
 #include <locale.h>
 
 namespace zolta::ui {
+namespace {
 
-struct ClassicNumbers::Saved {
-    locale_t classic;
-    locale_t previous;
-};
+// Made once: a thread takes it up and puts its own back, which costs no allocation.
+locale_t classicLocale() {
+    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return classic;
+}
+
+}  // namespace
 
 ClassicNumbers::ClassicNumbers() {
-    const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (classic != static_cast<locale_t>(nullptr))
-        m_saved = std::make_unique<Saved>(Saved{classic, ::uselocale(classic)});
+    if (const locale_t classic = classicLocale(); classic != static_cast<locale_t>(nullptr))
+        m_previousLocale = ::uselocale(classic);
 }
 
 ClassicNumbers::~ClassicNumbers() {
-    if (!m_saved)
-        return;
-    ::uselocale(m_saved->previous);
-    ::freelocale(m_saved->classic);
+    if (m_previousLocale != nullptr)
+        ::uselocale(static_cast<locale_t>(m_previousLocale));
 }
 
 }  // namespace zolta::ui

@@ -6,21 +6,15 @@
 namespace zolta::ui {
 
 // The C runtime's locale made the thread's own, so no other thread sees the change.
-struct ClassicNumbers::Saved {
-    int perThread;
-    std::string numeric;
-};
-
-ClassicNumbers::ClassicNumbers() {
-    const int perThread = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+ClassicNumbers::ClassicNumbers() : m_perThread(::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)) {
     const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
-    m_saved = std::make_unique<Saved>(Saved{perThread, numeric != nullptr ? numeric : "C"});
+    m_previousNumeric = numeric != nullptr ? numeric : "C";
     std::setlocale(LC_NUMERIC, "C");
 }
 
 ClassicNumbers::~ClassicNumbers() {
-    std::setlocale(LC_NUMERIC, m_saved->numeric.c_str());
-    ::_configthreadlocale(m_saved->perThread);
+    std::setlocale(LC_NUMERIC, m_previousNumeric.c_str());
+    ::_configthreadlocale(m_perThread);
 }
 
 }  // namespace zolta::ui

@@ -1,6 +1,5 @@
 #include "ui/float_chars.h"
 
-#include <locale.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -8,24 +7,10 @@
 #include <string>
 #include <system_error>
 
+#include "ui/classic_numbers.h"
+
 namespace zolta::ui::portable_chars {
 namespace {
-
-// printf and strtod under the C locale, whatever the program's: a dot, never a comma.
-class ClassicNumbers {
-public:
-    ClassicNumbers() : m_previous(::uselocale(classic())) {}
-    ~ClassicNumbers() { ::uselocale(m_previous); }
-    ClassicNumbers(const ClassicNumbers&) = delete;
-    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
-
-private:
-    static locale_t classic() {
-        static const locale_t locale = ::newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-        return locale;
-    }
-    locale_t m_previous;
-};
 
 // `count` characters written by snprintf into [first, last), or value_too_large.
 std::to_chars_result written(char* first, char* last, int count) {
