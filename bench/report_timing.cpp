@@ -1,16 +1,15 @@
 // zolta_report_timing [TURNS] [FOLDER]: the extended season report on the 98-match season, timed
 // inside the process so that a WebAssembly build is timed without Node's start, beside the native
-// build. The turns write their reports in FOLDER, by default a scratch folder in the system's temp
-// folder: the disk's on a desktop, and in the WebAssembly timing the file system in memory that
-// the browser edition works in. It prints the median of TURNS turns (50), then leaves the season
-// as season98.kom and one more report in the current folder, for comparing both builds byte for
-// byte.
+// build. The turns write their reports in a scratch folder inside FOLDER, by default the system's
+// temp folder: the disk's on a desktop, and in the WebAssembly timing the file system in memory
+// that the browser edition works in. It prints the median of TURNS turns (50), then leaves the
+// season as season98.kom and one more report in the current folder, for comparing both builds byte
+// for byte.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> times;
     {
-        std::optional<bench::ScratchFolder> scratch;
-        if (argc > 2)
-            fs::current_path(argv[2]);
-        else
-            scratch.emplace();
+        const bench::ScratchFolder scratch =
+            argc > 2 ? bench::ScratchFolder(argv[2]) : bench::ScratchFolder();
         for (int turn = 0; turn < turns; ++turn) {
             const auto start = std::chrono::steady_clock::now();
             app.perform([&app] { app.Form1.Button4.click(); });
