@@ -1,6 +1,8 @@
+#include <langinfo.h>
 #include <locale.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "support/environment.h"
 
@@ -17,8 +19,11 @@ void unsetVariable(const char* name) {
 std::string commaLocale(const std::filesystem::path& folder) {
     for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
         if (locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr))) {
+            // WebAssembly's C library takes any name and keeps the point.
+            const bool comma = std::strcmp(::nl_langinfo_l(RADIXCHAR, found), ",") == 0;
             ::freelocale(found);
-            return name;
+            if (comma)
+                return name;
         }
     const std::string command =
         "localedef -i ru_RU -f UTF-8 '" + (folder / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";

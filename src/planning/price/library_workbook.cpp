@@ -1,9 +1,11 @@
 // The workbook through libxlsxwriter: the library writes the file into a scratch file, which is
 // read back as the workbook's bytes.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "planning/price/workbook_sheet.h"
 #include "planning/price/xlsx_writer.h"
@@ -43,12 +45,14 @@ private:
     // One library format for each look, made when first written: the library numbers its
     // formats in the order cells first use them.
     lxw_format* formatFor(const CellFormat& format) {
-        lxw_format*& made = m_formats[format];
-        if (made != nullptr)
-            return made;
-        made = m_x.workbookAddFormat(m_workbook);
+        const auto found = std::find_if(m_formats.begin(), m_formats.end(),
+                                        [&](const auto& known) { return known.first == format; });
+        if (found != m_formats.end())
+            return found->second;
+        lxw_format* made = m_x.workbookAddFormat(m_workbook);
+        m_formats.emplace_back(format, made);
         if (!format.numberFormat.empty())
-            m_x.formatSetNumFormat(made, std::string(format.numberFormat).c_str());
+            m_x.formatSetNumFormat(made, format.numberFormat.c_str());
         if (format.fill) {
             m_x.formatSetPattern(made, LXW_PATTERN_SOLID);
             m_x.formatSetBgColor(made, *format.fill);
@@ -65,7 +69,7 @@ private:
     const XlsxWriter& m_x;
     lxw_workbook* m_workbook;
     lxw_worksheet* m_sheet;
-    std::map<CellFormat, lxw_format*> m_formats;
+    std::vector<std::pair<CellFormat, lxw_format*>> m_formats;  // a few in a sheet
 };
 
 }  // namespace

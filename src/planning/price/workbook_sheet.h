@@ -2,7 +2,6 @@
 // A one-sheet workbook as the price table fills it, whoever writes the file: column widths,
 // frozen heading rows, and cells that hold a text, a number or nothing, each with its look.
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,7 +18,7 @@ struct CellFormat {
     std::string numberFormat;           // Excel's code ("#,##0"); empty for General
     std::optional<std::uint32_t> fill;  // 0xRRGGBB of a solid fill
 
-    auto operator<=>(const CellFormat&) const = default;
+    bool operator==(const CellFormat&) const = default;
 };
 
 // Nothing (a blank that still shows its format), a number or a UTF-8 text; an empty text is a
