@@ -25,23 +25,6 @@ add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM
 # fsync that reaches the disk (src/ui/wasm_fsync.js).
 add_link_options("SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/ui/wasm_fsync.js")
 
-# WebAssembly has no libxlsxwriter to open: the export takes the system's headers alone (from a
-# folder of their own, as the system's include folder would hide emscripten's C library) and finds
-# no library when the first workbook is written, which it reports as it does on a desktop without
-# it.
-function(zolta_wasm_xlsxwriter)
-    find_path(ZOLTA_XLSXWRITER_HEADER_DIR xlsxwriter.h PATHS /usr/include NO_DEFAULT_PATH
-        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-    set(staged ${PROJECT_BINARY_DIR}/xlsxwriter-headers)
-    file(MAKE_DIRECTORY ${staged})
-    foreach(entry xlsxwriter.h xlsxwriter)
-        file(CREATE_LINK ${ZOLTA_XLSXWRITER_HEADER_DIR}/${entry} ${staged}/${entry} SYMBOLIC)
-    endforeach()
-    add_library(PkgConfig::XLSXWRITER INTERFACE IMPORTED GLOBAL)
-    set_target_properties(PkgConfig::XLSXWRITER PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${staged})
-    set(ZOLTA_XLSXWRITER_SONAME libxlsxwriter.so PARENT_SCOPE)
-endfunction()
-
 # GoogleTest built from the sources Debian's libgtest-dev ships, as its libraries are native.
 function(zolta_wasm_gtest)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,9 +1,8 @@
 # libxlsxwriter, which the planner's workbook export opens when it first writes a workbook rather
 # than linking it: the library brings libcrypto, whose loading would cost every start. The build
 # takes its headers and the name the loader knows it by (its SONAME); the package depends on the
-# Debian package of that name.
+# Debian package of that name. WebAssembly opens no libraries and writes its workbooks itself.
 if(EMSCRIPTEN)
-    zolta_wasm_xlsxwriter()
     return()
 endif()
 find_package(PkgConfig REQUIRED)

@@ -1,6 +1,8 @@
+#include <langinfo.h>
 #include <locale.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "support/environment.h"
 
@@ -14,18 +16,33 @@ void unsetVariable(const char* name) {
     ::unsetenv(name);
 }
 
+namespace {
+
+// WebAssembly's C library takes any name and keeps the point.
+bool writesComma(const char* name) {
+    locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+    if (found == static_cast<locale_t>(nullptr))
+        return false;
+    const bool comma = std::strcmp(::nl_langinfo_l(RADIXCHAR, found), ",") == 0;
+    ::freelocale(found);
+    return comma;
+}
+
+}  // namespace
+
 std::string commaLocale(const std::filesystem::path& folder) {
     for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr))) {
-            ::freelocale(found);
+        if (writesComma(name))
             return name;
-        }
     const std::string command =
         "localedef -i ru_RU -f UTF-8 '" + (folder / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return {};
     setVariable("LOCPATH", folder.string());
-    return "ru_RU.UTF-8";
+    if (writesComma("ru_RU.UTF-8"))
+        return "ru_RU.UTF-8";
+    unsetVariable("LOCPATH");
+    return {};
 }
 
 }  // namespace zolta::test_support

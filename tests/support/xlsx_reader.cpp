@@ -1,11 +1,11 @@
 #include "support/xlsx_reader.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include "support/zip_inflate.h"
 
 namespace zolta::test_support {
 namespace {
@@ -19,20 +19,15 @@ std::uint32_t little(std::string_view bytes, std::size_t at, int width) {
     return value;
 }
 
-std::string inflateRaw(std::string_view packed, std::size_t size) {
-    std::string out(size, '\0');
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        throw std::runtime_error("zip: inflateInit2");
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int status = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END || stream.total_out != size)
-        throw std::runtime_error("zip: inflate");
-    return out;
+// Bit by bit, apart from the table the program's own zip writer uses.
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ ((crc & 1U) != 0 ? 0xEDB88320U : 0U);
+    }
+    return ~crc;
 }
 
 // The text of each element `<tag …>…</tag>` or `<tag …/>` in turn, attributes included.
@@ -152,6 +147,7 @@ std::map<std::string, std::string> unzipParts(std::string_view archive) {
         if (little(archive, entry, 4) != 0x02014b50)
             throw std::runtime_error("zip: bad central entry");
         const std::uint32_t method = little(archive, entry + 10, 2);
+        const std::uint32_t crc = little(archive, entry + 16, 4);
         const std::uint32_t packedSize = little(archive, entry + 20, 4);
         const std::uint32_t size = little(archive, entry + 24, 4);
         const std::uint32_t nameLength = little(archive, entry + 28, 2);
@@ -159,10 +155,18 @@ std::map<std::string, std::string> unzipParts(std::string_view archive) {
         const std::uint32_t commentLength = little(archive, entry + 32, 2);
         const std::uint32_t local = little(archive, entry + 42, 4);
         const std::string name(archive.substr(entry + 46, nameLength));
+        if (little(archive, local, 4) != 0x04034b50 || little(archive, local + 14, 4) != crc)
+            throw std::runtime_error("zip: local header of " + name);
         const std::size_t data =
             local + 30 + little(archive, local + 26, 2) + little(archive, local + 28, 2);
         const std::string_view packed = archive.substr(data, packedSize);
-        parts[name] = method == 0 ? std::string(packed) : inflateRaw(packed, size);
+        if (packed.size() != packedSize)
+            throw std::runtime_error("zip: truncated " + name);
+        std::string plain = method == 0 ? std::string(packed) : inflateRaw(packed, size);
+        if (plain.size() != size || crc32(plain) != crc)
+            throw std::runtime_error("zip: CRC of " + name);
+        if (!parts.emplace(name, std::move(plain)).second)
+            throw std::runtime_error("zip: " + name + " twice");
         entry += 46 + nameLength + extraLength + commentLength;
     }
     return parts;
@@ -176,7 +180,8 @@ SheetCell Sheet::at(const std::string& reference) const {
 Sheet readFirstSheet(std::string_view workbookBytes) {
     const auto parts = unzipParts(workbookBytes);
     Sheet sheet;
-    sheet.name = attribute(elements(part(parts, "xl/workbook.xml"), "sheet").at(0), "name").value();
+    sheet.name = unescaped(
+        attribute(elements(part(parts, "xl/workbook.xml"), "sheet").at(0), "name").value());
 
     std::vector<std::string> strings;
     if (parts.contains("xl/sharedStrings.xml"))
@@ -199,7 +204,10 @@ Sheet readFirstSheet(std::string_view workbookBytes) {
         cell.fill = style.fill;
         const auto values = elements(c, "v");
         const std::optional<std::string> type = attribute(c, "t");
-        if (!values.empty()) {
+        if (type == "inlineStr") {
+            cell.type = SheetCell::Type::Text;
+            cell.value = unescaped(content(elements(c, "t").at(0)));
+        } else if (!values.empty()) {
             const std::string value(content(values.front()));
             if (type == "s") {
                 cell.type = SheetCell::Type::Text;

@@ -1,18 +1,11 @@
 #include "planning/price/price_table_xlsx.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <map>
 #include <string_view>
-#include <tuple>
 
 #include "model/number_text.h"
 #include "planning/price/price_table_csv.h"
-#include "planning/price/xlsx_writer.h"
-#include "ui/classic_numbers.h"
 #include "ui/convert_error.h"
-#include "ui/file_io.h"
 
 namespace zolta::planning {
 namespace {
@@ -48,7 +41,7 @@ const char* formatCode(Figure figure) {
 enum class Fill { None, BestIncome, SellOut, Current };
 
 // Light enough that the figures stay readable in print.
-lxw_color_t fillColour(Fill fill) {
+std::optional<std::uint32_t> fillColour(Fill fill) {
     switch (fill) {
         case Fill::BestIncome:
             return 0xC6EFCE;
@@ -59,7 +52,7 @@ lxw_color_t fillColour(Fill fill) {
         case Fill::None:
             break;
     }
-    return LXW_COLOR_WHITE;
+    return std::nullopt;
 }
 
 // A row with several marks takes the first colour of best income, sell-out and current; the
@@ -93,43 +86,16 @@ constexpr SheetTexts kLatin{"Podbor ceny",
                               {Fill::None, "A - prognoz 105-108% mest"},
                               {Fill::None, "E - naibol'shii ozhidaemyi dohod"}}}};
 
-class SheetFormats {
-public:
-    SheetFormats(const XlsxWriter& x, lxw_workbook* workbook) : m_x(x), m_workbook(workbook) {}
+const CellFormat kHeading{.bold = true, .centred = true, .bottomBorder = true};
 
-    lxw_format* heading() {
-        if (m_heading == nullptr) {
-            m_heading = m_x.workbookAddFormat(m_workbook);
-            m_x.formatSetBold(m_heading);
-            m_x.formatSetAlign(m_heading, LXW_ALIGN_CENTER);
-            m_x.formatSetBottom(m_heading, LXW_BORDER_THIN);
-        }
-        return m_heading;
-    }
-
-    // One format for each mix of display format, fill and bold, made when first asked for.
-    lxw_format* cell(Figure figure, Fill fill, bool bold) {
-        lxw_format*& format = m_cells[{figure, fill, bold}];
-        if (format == nullptr) {
-            format = m_x.workbookAddFormat(m_workbook);
-            if (const char* code = formatCode(figure))
-                m_x.formatSetNumFormat(format, code);
-            if (fill != Fill::None) {
-                m_x.formatSetPattern(format, LXW_PATTERN_SOLID);
-                m_x.formatSetBgColor(format, fillColour(fill));
-            }
-            if (bold)
-                m_x.formatSetBold(format);
-        }
-        return format;
-    }
-
-private:
-    const XlsxWriter& m_x;
-    lxw_workbook* m_workbook;
-    lxw_format* m_heading = nullptr;
-    std::map<std::tuple<Figure, Fill, bool>, lxw_format*> m_cells;
-};
+CellFormat cellFormat(Figure figure, Fill fill, bool bold) {
+    CellFormat format;
+    format.bold = bold;
+    if (const char* code = formatCode(figure))
+        format.numberFormat = code;
+    format.fill = fillColour(fill);
+    return format;
+}
 
 // The row's figures as numbers, in the order of the headings; none for an empty range field
 // and for the marks, which are letters.
@@ -159,32 +125,30 @@ std::array<std::optional<double>, kPriceColumnCount> rowFigures(const PriceRow& 
             expected ? std::optional(static_cast<double>(expected->cautious)) : std::nullopt};
 }
 
-void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats,
-                const PriceTable& table, bool latin) {
+void writeTable(WorkbookSheet& sheet, const PriceTable& table, bool latin) {
     const auto& headings = priceTableHeadings(latin);
     for (std::size_t column = 0; column < kPriceColumnCount; ++column) {
-        const auto col = static_cast<lxw_col_t>(column);
-        x.worksheetSetColumn(sheet, col, col, kColumnWidths[column], nullptr);
-        x.worksheetWriteString(sheet, 0, col, std::string(headings[column]).c_str(),
-                               formats.heading());
+        const auto col = static_cast<int>(column);
+        sheet.setColumnWidth(col, kColumnWidths[column]);
+        sheet.write(0, col, headings[column], kHeading);
     }
-    x.worksheetFreezePanes(sheet, 1, 0);
+    sheet.freezeRows(1);
 
-    lxw_row_t line = 1;
+    int line = 1;
     for (const PriceRow& row : table.rows) {
         const Fill fill = rowFill(row.marks);
         const bool bold = row.marks.current;
         const auto figures = rowFigures(row);
         const PriceRowFields texts = priceRowFields(row, latin);
         for (std::size_t column = 0; column < figures.size(); ++column) {
-            const auto col = static_cast<lxw_col_t>(column);
-            lxw_format* format = formats.cell(kColumnFigures[column], fill, bold);
+            const auto col = static_cast<int>(column);
+            const CellFormat format = cellFormat(kColumnFigures[column], fill, bold);
             if (figures[column])
-                x.worksheetWriteNumber(sheet, line, col, *figures[column], format);
+                sheet.write(line, col, *figures[column], format);
             else if (column == kPriceMarksColumn || !texts[column].empty())
-                x.worksheetWriteString(sheet, line, col, texts[column].c_str(), format);
+                sheet.write(line, col, std::string_view(texts[column]), format);
             else
-                x.worksheetWriteBlank(sheet, line, col, format);
+                sheet.write(line, col, std::monostate{}, format);
         }
         ++line;
     }
@@ -192,8 +156,8 @@ void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats
     // One empty line, then what the colours and letters mean.
     ++line;
     for (const auto& [fill, text] : (latin ? kLatin : kRussian).legend) {
-        x.worksheetWriteString(sheet, line, 0, text,
-                               formats.cell(Figure::Text, fill, fill == Fill::Current));
+        sheet.write(line, 0, std::string_view(text),
+                    cellFormat(Figure::Text, fill, fill == Fill::Current));
         ++line;
     }
 }
@@ -202,45 +166,15 @@ void writeTable(const XlsxWriter& x, lxw_worksheet* sheet, SheetFormats& formats
 
 std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool latin,
                                               std::string* error) {
-    const auto fail = [error](std::string reason) -> std::optional<std::string> {
-        if (error)
-            *error = std::move(reason);
-        return std::nullopt;
-    };
-    std::string unavailable;
-    const XlsxWriter* library = xlsxWriter(&unavailable);
-    if (library == nullptr)
-        return fail(unavailable);
-    const XlsxWriter& x = *library;
-    const ui::ScratchFile scratch;
-    if (scratch.path().empty())
-        return fail(scratch.error());
+    return priceTableWorkbook(table, latin, writeWorkbook, error);
+}
 
-    const ui::ClassicNumbers classic;
+std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool latin,
+                                              WorkbookWriter writer, std::string* error) {
     const SheetTexts& texts = latin ? kLatin : kRussian;
-    lxw_workbook* workbook = x.workbookNew(scratch.path().c_str());
-    if (workbook == nullptr)
-        return fail(std::strerror(errno != 0 ? errno : ENOMEM));
-    std::string title(texts.title);
-    lxw_doc_properties properties{};
-    properties.title = title.data();
-    x.workbookSetProperties(workbook, &properties);
-    lxw_worksheet* sheet = x.workbookAddWorksheet(workbook, texts.sheet);
-    SheetFormats formats(x, workbook);
-    if (sheet != nullptr)
-        writeTable(x, sheet, formats, table, latin);
-    // Closing writes the file and frees the workbook, whatever it returns.
-    const lxw_error closed = x.workbookClose(workbook);
-    if (sheet == nullptr)
-        return fail("the worksheet could not be added");
-    if (closed != LXW_NO_ERROR)
-        return fail(x.lxwStrerror(closed));
-
-    std::string reason;
-    std::optional<std::string> bytes = ui::readFile(scratch.path(), &reason);
-    if (!bytes)
-        return fail(reason);
-    return bytes;
+    return writer(
+        {.title = texts.title, .sheet = texts.sheet},
+        [&](WorkbookSheet& sheet) { writeTable(sheet, table, latin); }, error);
 }
 
 }  // namespace zolta::planning

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "planning/price/price_plan.h"
+#include "planning/price/workbook_sheet.h"
 
 namespace zolta::planning {
 
-// The workbook's bytes, or none when it could not be made; `error` then gets the reason.
+// The workbook's bytes through the build's writer, or none when it could not be made; `error` then
+// gets the reason.
 std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool latin,
                                               std::string* error = nullptr);
+// The same through the given writer.
+std::optional<std::string> priceTableWorkbook(const PriceTable& table, bool latin,
+                                              WorkbookWriter writer, std::string* error = nullptr);
 
 }  // namespace zolta::planning

@@ -2,7 +2,8 @@
 // bold texts, every figure a number in its column's display format (K4 with every digit its
 // field has), the empty range of a row without one, the marked rows' fills, the legend, the
 // widths and the frozen heading row, in both caption languages, and the numbers still numbers
-// when the process runs under a locale whose decimal mark is a comma.
+// when the process runs under a locale whose decimal mark is a comma. Each through the build's
+// writer and the program's own, which show the same sheet.
 
 #include <gtest/gtest.h>
 #include <clocale>
@@ -29,13 +30,31 @@ constexpr const char* kGreen = "C6EFCE";  // best income
 constexpr const char* kAmber = "FFEB9C";  // sell-out
 constexpr const char* kBlue = "DDEBF7";   // current
 
-Sheet sheetOf(const PriceTable& table, bool latin) {
+struct NamedWriter {
+    const char* name;
+    WorkbookWriter writer;
+};
+
+const NamedWriter kWriters[] = {{"TheBuilds", writeWorkbook}, {"BuiltIn", builtInWorkbook}};
+
+std::string writerName(const testing::TestParamInfo<NamedWriter>& info) {
+    return info.param.name;
+}
+
+Sheet sheetOf(const PriceTable& table, bool latin, WorkbookWriter writer) {
     std::string error;
-    const std::optional<std::string> bytes = priceTableWorkbook(table, latin, &error);
+    const std::optional<std::string> bytes = priceTableWorkbook(table, latin, writer, &error);
     if (!bytes)
         ADD_FAILURE() << error;
     return test_support::readFirstSheet(bytes.value_or(""));
 }
+
+class PriceTableWorkbook : public testing::TestWithParam<NamedWriter> {
+protected:
+    static Sheet sheetOf(const PriceTable& table, bool latin) {
+        return planning::sheetOf(table, latin, GetParam().writer);
+    }
+};
 
 void expectNumber(const Sheet& sheet, const std::string& ref, double value, const char* format) {
     SCOPED_TRACE(ref);
@@ -45,7 +64,7 @@ void expectNumber(const Sheet& sheet, const std::string& ref, double value, cons
     EXPECT_EQ(cell.numberFormat, format);
 }
 
-TEST(PriceTableWorkbook, HoldsEveryFigureAsANumberWithItsDisplayFormat) {
+TEST_P(PriceTableWorkbook, HoldsEveryFigureAsANumberWithItsDisplayFormat) {
     const PriceTable table = samplePriceTable();
     const Sheet sheet = sheetOf(table, false);
 
@@ -73,7 +92,7 @@ TEST(PriceTableWorkbook, HoldsEveryFigureAsANumberWithItsDisplayFormat) {
     EXPECT_EQ(sheet.at("A58").type, SheetCell::Type::Blank) << "one empty line before the legend";
 }
 
-TEST(PriceTableWorkbook, GivesALeftOutPriceItsReasonInPlaceOfFigures) {
+TEST_P(PriceTableWorkbook, GivesALeftOutPriceItsReasonInPlaceOfFigures) {
     PriceTable table = samplePriceTable();
     PriceRow& row = table.rows[2];  // 58$
     row.k4Text = "-0,202115384615385";
@@ -89,7 +108,7 @@ TEST(PriceTableWorkbook, GivesALeftOutPriceItsReasonInPlaceOfFigures) {
         EXPECT_EQ(sheet.at(ref).type, SheetCell::Type::Blank) << ref;
 }
 
-TEST(PriceTableWorkbook, MarksTheCurrentBestIncomeAndSellOutRows) {
+TEST_P(PriceTableWorkbook, MarksTheCurrentBestIncomeAndSellOutRows) {
     PriceTable table = samplePriceTable();
     table.rows[30].marks.current = true;  // a current row with no other mark
     table.rows[0].marks.current = false;
@@ -121,7 +140,7 @@ TEST(PriceTableWorkbook, MarksTheCurrentBestIncomeAndSellOutRows) {
     EXPECT_TRUE(both.at("F2").bold);
 }
 
-TEST(PriceTableWorkbook, HeadsTheColumnsInBoldAndExplainsTheColours) {
+TEST_P(PriceTableWorkbook, HeadsTheColumnsInBoldAndExplainsTheColours) {
     struct Case {
         const char* name;
         bool latin;
@@ -156,9 +175,10 @@ TEST(PriceTableWorkbook, HeadsTheColumnsInBoldAndExplainsTheColours) {
     }
 }
 
-class PriceTableWorkbookLocale : public test_support::WorkingFolderTest {};
+class PriceTableWorkbookLocale : public test_support::WorkingFolderTest,
+                                 public testing::WithParamInterface<NamedWriter> {};
 
-TEST_F(PriceTableWorkbookLocale, WritesNumbersWithAPointUnderACommaLocale) {
+TEST_P(PriceTableWorkbookLocale, WritesNumbersWithAPointUnderACommaLocale) {
     const std::string name = test_support::commaLocale(folder());
     if (name.empty())
         GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make one";
@@ -166,7 +186,8 @@ TEST_F(PriceTableWorkbookLocale, WritesNumbersWithAPointUnderACommaLocale) {
     ASSERT_NE(std::setlocale(LC_NUMERIC, name.c_str()), nullptr);
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-    const std::optional<std::string> bytes = priceTableWorkbook(samplePriceTable(), false);
+    const std::optional<std::string> bytes =
+        priceTableWorkbook(samplePriceTable(), false, GetParam().writer);
     std::setlocale(LC_NUMERIC, "C");
     test_support::unsetVariable("LOCPATH");
     ASSERT_STREQ(probe, "0,5") << "the locale does not write a decimal comma";
@@ -177,6 +198,39 @@ TEST_F(PriceTableWorkbookLocale, WritesNumbersWithAPointUnderACommaLocale) {
     EXPECT_EQ(sheet.at("E3").value, "105.5");
     EXPECT_GT(sheet.columnWidths.at(1), 8.5) << "a width of 8,71 would read as 8";
     expectNumber(sheet, "B2", model::parseDecimal("0,0473333333333334"), "0.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, PriceTableWorkbook, testing::ValuesIn(kWriters), writerName);
+INSTANTIATE_TEST_SUITE_P(Writers, PriceTableWorkbookLocale, testing::ValuesIn(kWriters),
+                         writerName);
+
+// Where the build's writer is the library, the program's own shows every cell as it does: the
+// same texts, the same numbers (as the library writes more digits, by value), the same looks.
+TEST(PriceTableWorkbookWriters, ShowTheSameSheet) {
+    PriceTable table = samplePriceTable();
+    table.rows[2].curveFault = CurveFault::NotPositive;
+    for (const bool latin : {false, true}) {
+        SCOPED_TRACE(latin ? "Latin" : "Russian");
+        const Sheet build = sheetOf(table, latin, writeWorkbook);
+        const Sheet own = sheetOf(table, latin, builtInWorkbook);
+        EXPECT_EQ(own.name, build.name);
+        EXPECT_EQ(own.columnWidths, build.columnWidths);
+        EXPECT_EQ(own.frozenRows, build.frozenRows);
+        ASSERT_EQ(own.cells.size(), build.cells.size());
+        for (const auto& [ref, cell] : build.cells) {
+            SCOPED_TRACE(ref);
+            const SheetCell mine = own.at(ref);
+            EXPECT_EQ(mine.type, cell.type);
+            if (cell.type == SheetCell::Type::Number)
+                EXPECT_EQ(std::strtod(mine.value.c_str(), nullptr),
+                          std::strtod(cell.value.c_str(), nullptr));
+            else
+                EXPECT_EQ(mine.value, cell.value);
+            EXPECT_EQ(mine.numberFormat, cell.numberFormat);
+            EXPECT_EQ(mine.bold, cell.bold);
+            EXPECT_EQ(mine.fill, cell.fill);
+        }
+    }
 }
 
 }  // namespace
