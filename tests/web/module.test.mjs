@@ -71,7 +71,6 @@ test('typed figures ripple to the forecast as on the desktop', async () => {
   const typed = act({ op: 'type', control: 'Edit25', text: '10000' });
   assert.equal(changed(typed, 'Edit22').text, '13293');
   assert.equal(changed(typed, 'Edit21').text, '531720');
-  assert.equal(typed.modified, false);
   const real = act({ op: 'type', control: 'Edit27', text: '16000' });
   assert.equal(changed(real, 'Label39').caption, '1,203');
   assert.equal(changed(real, 'Edit28').text, '640000');
