@@ -30,7 +30,9 @@ const changed = (response, name) => response.changed.find((c) => c.name === name
 const stored = (name) => fs.readFileSync(path.join(seasons, name));
 
 test('an empty folder asks the open dialog, and cancelling it leaves the empty season', async () => {
-  const { act } = await session();
+  const { Module, act } = await session();
+  for (const method of ['FS', 'IDBFS', 'ccall', 'cwrap', 'UTF8ToString', 'stringToUTF8'])
+    assert.ok(Module[method], `the page needs Module.${method}`);
   const started = act({ op: 'start' });
   assert.equal(started.ok, true);
   assert.deepEqual(started.boxes, []);
