@@ -18,7 +18,7 @@ private:
     // runtime's per-thread setting and numeric locale. Kept here, not on the heap: every number
     // text of a portable build passes through one.
     void* m_previousLocale = nullptr;
-    int m_perThread = 0;
+    [[maybe_unused]] int m_perThread = 0;  // Windows only
     std::string m_previousNumeric;
 };
 

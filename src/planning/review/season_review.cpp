@@ -50,11 +50,10 @@ FitInputs prefixFit(const ReviewInputs& inputs, std::size_t count) {
 ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match,
                       const std::vector<double>& before) {
     const PlanInputs plan = matchPlanInputs(inputs, match, before);
-    return reviewMatch(inputs, match, plan, priceK4s(plan));
+    return reviewMatch(match, plan, priceK4s(plan));
 }
 
-ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match, const PlanInputs& plan,
-                      const PriceK4s& k4s) {
+ReviewRow reviewMatch(const ReviewMatch& match, const PlanInputs& plan, const PriceK4s& k4s) {
     const PriceTable table = planPrices(plan, k4s);
     ReviewRow review;
     review.match = match.fit.number;
@@ -94,7 +93,7 @@ SeasonReview reviewSeason(const ReviewInputs& inputs) {
         const PlanInputs plan = matchPlanInputs(inputs, match, before);
         if (!k4s)
             k4s = priceK4s(plan);
-        ReviewRow row = reviewMatch(inputs, match, plan, *k4s);
+        ReviewRow row = reviewMatch(match, plan, *k4s);
         before.push_back(match.fit.coefficient);
         if (row.plannerIncome) {
             ReviewTotals& t = review.totals;

@@ -60,8 +60,7 @@ SeasonReview reviewSeason(const ReviewInputs& inputs);
 ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match,
                       const std::vector<double>& before);
 // The same with the match's plan and K4 at each price worked out already.
-ReviewRow reviewMatch(const ReviewInputs& inputs, const ReviewMatch& match, const PlanInputs& plan,
-                      const PriceK4s& k4s);
+ReviewRow reviewMatch(const ReviewMatch& match, const PlanInputs& plan, const PriceK4s& k4s);
 
 // The accuracy over the counted matches, each forecast from the ones before it.
 ForecastAccuracy forecastAccuracy(const ReviewInputs& inputs);
