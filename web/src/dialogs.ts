@@ -1,0 +1,238 @@
+// The in-page modal boxes and dialogs, shown one after another: each takes the page's input
+// until it is answered.
+
+import type { Box, FileDialogRequest } from './protocol';
+import { element } from './view';
+
+// A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
+export interface FileType {
+  description: string;
+  extension: string; // without the dot; empty for "*.*"
+}
+
+export function fileTypes(filter: string): FileType[] {
+  const parts = filter.split('|');
+  const types: FileType[] = [];
+  for (let i = 0; i + 1 < parts.length; i += 2) {
+    const pattern = parts[i + 1]!.split(';')[0]!.trim();
+    const match = /^\*\.([^*?]+)$/.exec(pattern);
+    types.push({ description: parts[i]!.trim(), extension: match ? match[1]! : '' });
+  }
+  return types;
+}
+
+// The name the file is saved under: one typed without an extension gets the chosen type's.
+export function savedName(typed: string, type: FileType | undefined, defaultExt: string): string {
+  const name = typed.trim().replace(/[\\/]/g, '_');
+  if (!name || /\.[^.]+$/.test(name)) return name;
+  const extension = type?.extension || defaultExt.replace(/^[*.]+/, '');
+  return extension ? `${name}.${extension}` : name;
+}
+
+export type CloseAnswer = 'yes' | 'no' | 'cancel';
+
+export class Modals {
+  private queue: Promise<void> = Promise.resolve();
+  private open = 0;
+
+  constructor(private readonly layer: HTMLElement) {}
+
+  get active(): boolean {
+    return this.open > 0;
+  }
+
+  // Runs each box after the one before has been answered.
+  private enqueue<T>(show: () => Promise<T>): Promise<T> {
+    ++this.open;
+    const shown = this.queue.then(show);
+    this.queue = shown.then(
+      () => this.finish(),
+      () => this.finish(),
+    );
+    return shown;
+  }
+
+  private finish(): void {
+    --this.open;
+  }
+
+  // Resolves once every box asked so far has been answered.
+  settled(): Promise<void> {
+    return this.queue;
+  }
+
+  message(box: Box): Promise<void> {
+    return this.enqueue(() =>
+      this.ask<void>('MessageBox', box.title, box.text, box.kind, [['ok', 'OK', undefined]]),
+    );
+  }
+
+  closeQuestion(title: string, text: string): Promise<CloseAnswer> {
+    return this.enqueue(() =>
+      this.ask<CloseAnswer>('CloseQuestion', title, text, 'question', [
+        ['yes', 'Да', 'yes'],
+        ['no', 'Нет', 'no'],
+        ['cancel', 'Отмена', 'cancel'],
+      ]),
+    );
+  }
+
+  draftOffer(title: string): Promise<boolean> {
+    return this.enqueue(() =>
+      this.ask<boolean>(
+        'DraftOffer',
+        title,
+        'В прошлый раз страница закрылась с несохранёнными изменениями сезона. Восстановить их?',
+        'question',
+        [
+          ['restore', 'Восстановить', true],
+          ['discard', 'Отказаться', false],
+        ],
+      ),
+    );
+  }
+
+  // The open dialog: the browser's picker chooses the file, whose bytes come back with it.
+  openFile(dialog: FileDialogRequest): Promise<File | null> {
+    return this.enqueue(
+      () =>
+        new Promise<File | null>((resolve) => {
+          const types = fileTypes(dialog.filter);
+          const text = `Файл сезона (${types.map((type) => `*.${type.extension || '*'}`).join(', ')})`;
+          const { box, buttons, done } = this.frame('OpenDialog', dialog.title, text, 'question');
+          const picker = element('input', '', 'OpenDialog-file');
+          picker.type = 'file';
+          picker.accept = types
+            .map((type) => (type.extension ? `.${type.extension}` : ''))
+            .filter(Boolean)
+            .join(',');
+          picker.hidden = true;
+          picker.addEventListener('change', () => {
+            const file = picker.files?.[0];
+            if (!file) return;
+            done();
+            resolve(file);
+          });
+          box.append(picker);
+          const choose = button('OpenDialog-choose', 'Выбрать файл…', () => picker.click());
+          const cancel = button('OpenDialog-cancel', 'Отмена', () => {
+            done();
+            resolve(null);
+          });
+          buttons.append(choose, cancel);
+          onEscape(box, cancel);
+          choose.focus();
+        }),
+    );
+  }
+
+  // The save dialog: a name and a type; the file then arrives as a download.
+  saveFile(dialog: FileDialogRequest): Promise<{ name: string; filterIndex: number } | null> {
+    return this.enqueue(
+      () =>
+        new Promise<{ name: string; filterIndex: number } | null>((resolve) => {
+          const types = fileTypes(dialog.filter);
+          const { box, buttons, done } = this.frame('SaveDialog', dialog.title, '', 'question');
+          const name = element('input', '', 'SaveDialog-name');
+          name.type = 'text';
+          name.value = dialog.fileName.slice(dialog.fileName.lastIndexOf('/') + 1);
+          const fields = element('div', 'fields');
+          const nameLabel = element('label');
+          nameLabel.append('Имя файла: ', name);
+          fields.append(nameLabel);
+          let type: HTMLSelectElement | null = null;
+          if (types.length > 1) {
+            type = element('select', '', 'SaveDialog-type');
+            for (const each of types) {
+              const option = element('option');
+              option.textContent = `${each.description} (*.${each.extension || '*'})`;
+              type.append(option);
+            }
+            type.selectedIndex = Math.max(0, Math.min(types.length - 1, dialog.filterIndex - 1));
+            const typeLabel = element('label');
+            typeLabel.append('Тип файла: ', type);
+            fields.append(typeLabel);
+          }
+          box.insertBefore(fields, buttons);
+          const save = button('SaveDialog-save', 'Сохранить', () => {
+            const index = type ? type.selectedIndex : 0;
+            const chosen = savedName(name.value, types[index], dialog.defaultExt);
+            if (!chosen) return name.focus();
+            done();
+            resolve({ name: chosen, filterIndex: index + 1 });
+          });
+          const cancel = button('SaveDialog-cancel', 'Отмена', () => {
+            done();
+            resolve(null);
+          });
+          name.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter') {
+              event.preventDefault();
+              save.click();
+            }
+          });
+          buttons.append(save, cancel);
+          onEscape(box, cancel);
+          name.focus();
+          name.select();
+        }),
+    );
+  }
+
+  // A box with a row of buttons, each answering with its value.
+  private ask<T>(
+    id: string,
+    title: string,
+    text: string,
+    kind: string,
+    answers: [string, string, T][],
+  ): Promise<T> {
+    return new Promise<T>((resolve) => {
+      const { box, buttons, done } = this.frame(id, title, text, kind);
+      const made = answers.map(([suffix, caption, value]) =>
+        button(`${id}-${suffix}`, caption, () => {
+          done();
+          resolve(value);
+        }),
+      );
+      buttons.append(...made);
+      onEscape(box, made[made.length - 1]!);
+      made[0]!.focus();
+    });
+  }
+
+  private frame(id: string, title: string, text: string, kind: string) {
+    const shade = element('div', 'modal-shade');
+    const box = element('div', `modal ${kind}`, id);
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-modal', 'true');
+    const bar = element('header', 'title-bar');
+    bar.textContent = title;
+    const body = element('p', 'text', `${id}-text`);
+    body.textContent = text;
+    const buttons = element('div', 'buttons');
+    box.append(bar, body, buttons);
+    shade.append(box);
+    this.layer.append(shade);
+    return { box, buttons, done: () => shade.remove() };
+  }
+}
+
+function button(id: string, caption: string, click: () => void): HTMLButtonElement {
+  const made = element('button', 'button', id);
+  made.type = 'button';
+  made.textContent = caption;
+  made.addEventListener('click', click);
+  return made;
+}
+
+// Escape answers as the box's last button does.
+function onEscape(box: HTMLElement, last: HTMLButtonElement): void {
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      event.stopPropagation();
+      last.click();
+    }
+  });
+}
