@@ -3,6 +3,9 @@
 # (clang does by default, and so would an ARM or FMA build).
 add_compile_options(-ffp-contract=off)
 
+# What a program that Node runs from the command line (the runner, the tests, the report timing)
+# links beyond the rest: nothing natively, Node's own files and exit in the WebAssembly build.
+add_library(zolta_node_runtime INTERFACE)
 if(EMSCRIPTEN)
     include(${CMAKE_CURRENT_LIST_DIR}/ZoltaWasm.cmake)
 endif()

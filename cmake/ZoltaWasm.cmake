@@ -1,5 +1,6 @@
 # The WebAssembly build (emscripten, scripts/build-wasm): the core, the script runner and the
-# unit tests, run by Node in the current directory with its real files.
+# unit tests, run by Node in the current directory with its real files, and the browser page's
+# module (src/web).
 if(ZOLTA_BUILD_QT OR ZOLTA_BUILD_BENCHMARKS OR ZOLTA_BUILD_FUZZERS)
     message(FATAL_ERROR "The WebAssembly build has no Qt, benchmark or fuzz targets: configure "
         "it with -DZOLTA_BUILD_QT=OFF (scripts/build-wasm does)")
@@ -15,14 +16,14 @@ else()
     set(zolta_exceptions -fexceptions)
 endif()
 add_compile_options(${zolta_exceptions})
-# long double is 128 bits here and printf writes it as a double unless told otherwise; NODERAWFS
-# gives the program the real files instead of a file system in memory; the .wasm is read from
-# the disk as the program starts (asynchronously Node would fetch it as a URL); EXIT_RUNTIME
-# flushes the output and hands main's status to Node.
-add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
-    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-# fsync that reaches the disk (src/ui/wasm_fsync.js).
-add_link_options("SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/ui/wasm_fsync.js")
+# long double is 128 bits here and printf writes it as a double unless told otherwise.
+add_link_options(${zolta_exceptions} -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1)
+# The programs Node runs from the command line: NODERAWFS gives them the real files instead of a
+# file system in memory; the .wasm is read from the disk as the program starts (asynchronously
+# Node would fetch it as a URL); EXIT_RUNTIME flushes the output and hands main's status to Node;
+# fsync reaches the disk (src/ui/wasm_fsync.js). The page's module (src/web) has none of these.
+target_link_options(zolta_node_runtime INTERFACE -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+    -sEXIT_RUNTIME=1 "SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/ui/wasm_fsync.js")
 
 # WebAssembly has no libxlsxwriter to open: the export takes the system's headers alone (from a
 # folder of their own, as the system's include folder would hide emscripten's C library) and finds

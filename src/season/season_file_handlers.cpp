@@ -33,11 +33,15 @@ SeasonFileHandlers::SeasonFileHandlers(ui::TForm1& form, SeasonData& season, ui:
       m_standing(standing),
       m_matchEntry(matchEntry) {}
 
-void SeasonFileHandlers::LoadSeason(bool startup) {
-    // A text that is not a number stops the load here, before anything of the season changes.
+// A text that is not a number stops the load here, before anything of the season changes.
+void SeasonFileHandlers::takeAnchorFields() {
     const std::int32_t anchorPrice = model::parseInteger(m_form.Edit29.text());
     const double anchorCoefficient = model::parseDecimal(m_form.Edit30.text());
     m_season.Anchors[1] = {anchorPrice, anchorCoefficient};
+}
+
+void SeasonFileHandlers::LoadSeason(bool startup) {
+    takeAnchorFields();
 
     // At start-up a last file that does not open leads quietly to the open dialog, and a
     // damaged one is reported first and then leads there too, as a first start does.
@@ -75,6 +79,20 @@ void SeasonFileHandlers::finishLoad(bool loaded, bool startup) {
         m_savedImage = encodeSeason(m_season);
         m_hasSavedImage = true;
     }
+    errors.rethrow();
+}
+
+void SeasonFileHandlers::restoreUnsaved(const std::string& path) {
+    takeAnchorFields();
+    const bool loaded = readSeasonFile(path, true) == ReadOutcome::Loaded;
+    if (loaded) {
+        m_cameFromFile = false;
+        // No season's image is empty: the draft stays unsaved whatever it holds.
+        m_savedImage.clear();
+        m_hasSavedImage = true;
+    }
+    DeferredError errors;
+    refresh(errors);
     errors.rethrow();
 }
 

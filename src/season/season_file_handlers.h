@@ -34,6 +34,9 @@ public:
     // As SaveSeason, but a season that came from a file (or was saved to one) is written back to
     // that file without the dialog; only a season with no file yet asks where.
     void saveToItsFile(std::function<void(bool saved)> saved);
+    // Takes the season kept in `path` (a draft of changes never saved) as a load does, but as a
+    // season with no file of its own whose changes are unsaved until it is saved.
+    void restoreUnsaved(const std::string& path);
     void Button3Click();  // "Сохранить в файл"
     void Button5Click();  // "Загрузить"
 
@@ -49,6 +52,8 @@ private:
 
     using SaveDone = std::function<void(SaveOutcome)>;
 
+    // The anchor fields as the curve takes them; a text that is not a number stops the load.
+    void takeAnchorFields();
     // What follows the open dialog's answer, and the load's end whether a file came in or not.
     void openChosenFile(bool confirmed, bool startup);
     void finishLoad(bool loaded, bool startup);

@@ -1,9 +1,10 @@
 # Fails when a source file includes a header of a layer above its own. Layers, lowest first:
-# ui, model, season, reports, planning, app, qt. The runner in tools/ may use app and everything
-# below. Inside planning each window's folder uses the shared files at planning's top and none of
+# ui, model, season, reports, planning, app, then the front-ends qt and web, which may use every
+# layer but not each other. The runner in tools/ may use app and everything below. Inside planning each window's folder uses the shared files at planning's top and none of
 # the other windows' folders; the shared files use no window's folder. The season review replays
 # the price planner's table and the plain fit, so its folder may use theirs.
 set(layers ui model season reports planning app qt)
+set(frontEnds qt web)
 set(reviewUses price fit)
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(failures "")
@@ -11,6 +12,10 @@ foreach(source IN LISTS sources)
     file(RELATIVE_PATH relative "${SOURCE_DIR}/src" "${source}")
     string(REGEX MATCH "^[^/]+" own "${relative}")
     list(FIND layers "${own}" ownRank)
+    list(FIND frontEnds "${own}" ownFrontEnd)
+    if(ownFrontEnd GREATER -1)
+        list(FIND layers qt ownRank)
+    endif()
     set(ownFeature "")
     if(relative MATCHES "^planning/([a-z]+)/")
         set(ownFeature "${CMAKE_MATCH_1}")
@@ -19,7 +24,10 @@ foreach(source IN LISTS sources)
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" used "${line}")
         list(FIND layers "${used}" usedRank)
-        if(usedRank GREATER ownRank)
+        list(FIND frontEnds "${used}" usedFrontEnd)
+        if(usedFrontEnd GREATER -1 AND NOT used STREQUAL own)
+            string(APPEND failures "  src/${relative}: ${line}\n")
+        elseif(usedRank GREATER ownRank)
             string(APPEND failures "  src/${relative}: ${line}\n")
         elseif(own STREQUAL "planning" AND line MATCHES "^#include \"planning/([a-z]+)/"
                AND NOT CMAKE_MATCH_1 STREQUAL ownFeature)

@@ -194,12 +194,15 @@ void PlanWindow::exportClicked() {
     ui::FileDialog& dialog = m_window.exportDialog;
     const bool latin = m_form.latinCaptions;
     m_export.prepare(dialog, m_form.Edit24.text(), latin);
-    if (!m_platform.runFileDialog(dialog))
-        return;
-    const ExportOutcome outcome = m_export.write(*m_table, dialog, latin);
-    m_window.statusLabel.setCaption(outcome.status);
-    if (!outcome.error.empty())
-        m_platform.showError(outcome.error);
+    m_platform.runFileDialogThen(dialog, [this, &dialog, latin](bool confirmed) {
+        // Answered later, the table may have gone with an event in between.
+        if (!confirmed || !m_table)
+            return;
+        const ExportOutcome outcome = m_export.write(*m_table, dialog, latin);
+        m_window.statusLabel.setCaption(outcome.status);
+        if (!outcome.error.empty())
+            m_platform.showError(outcome.error);
+    });
 }
 
 }  // namespace zolta::planning

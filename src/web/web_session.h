@@ -1,0 +1,94 @@
+#pragma once
+// The program as the browser page drives it: one request in, run as the user's event, and one
+// response out with every control the request changed, the boxes it showed and the dialog or
+// question it now waits on.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "app/application.h"
+#include "ui/controls.h"
+#include "web/folder_snapshot.h"
+#include "web/json.h"
+#include "web/web_platform.h"
+
+namespace zolta::web {
+
+class WebSession : public ui::StateObserver {
+public:
+    WebSession();
+    ~WebSession() override;
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+
+    // The request's JSON text in, the response's JSON text out; a request that is no JSON or
+    // names what does not exist is refused with {"ok":false,"error":...}.
+    std::string act(std::string_view requestText);
+
+    void controlChanged(ui::Control& control) override;
+
+    app::Application& application() { return *m_app; }
+
+private:
+    // What a request's handler leaves for the response beyond the changed controls.
+    struct Outcome {
+        std::string refocus;
+        std::vector<std::string> downloads;
+        bool layout = false;
+        bool everything = false;
+    };
+    using Request = JsonValue;
+    using Handle = void (WebSession::*)(const Request&, Outcome&);
+
+    static const std::unordered_map<std::string_view, Handle>& handlers();
+
+    void start(const Request& request, Outcome& outcome);
+    void layout(const Request& request, Outcome& outcome);
+    void state(const Request& request, Outcome& outcome);
+    void type(const Request& request, Outcome& outcome);
+    void exit(const Request& request, Outcome& outcome);
+    void pick(const Request& request, Outcome& outcome);
+    void spin(const Request& request, Outcome& outcome);
+    void check(const Request& request, Outcome& outcome);
+    void click(const Request& request, Outcome& outcome);
+    void imageClick(const Request& request, Outcome& outcome);
+    void gridSelect(const Request& request, Outcome& outcome);
+    void activate(const Request& request, Outcome& outcome);
+    void hide(const Request& request, Outcome& outcome);
+    void resize(const Request& request, Outcome& outcome);
+    void close(const Request& request, Outcome& outcome);
+    void answerFile(const Request& request, Outcome& outcome);
+    void answerClose(const Request& request, Outcome& outcome);
+    void saveDraft(const Request& request, Outcome& outcome);
+    void restoreDraft(const Request& request, Outcome& outcome);
+
+    // The control a request names (WINDOW-CONTROL, or a main-window control by its name alone)
+    // as the kind it must be; a refusal otherwise.
+    template <class Kind>
+    Kind& control(const Request& request, std::initializer_list<ui::ControlKind> kinds);
+    ui::Form& window(const Request& request);
+    void observe(ui::Control& control, std::string name);
+    std::string draftPath() const;
+
+    std::string respond(const Outcome& outcome);
+    void writeLayout(JsonWriter& out);
+    void writeWindows(JsonWriter& out);
+    void writePending(JsonWriter& out);
+
+    WebPlatform m_platform;
+    std::unique_ptr<app::Application> m_app;
+    std::unordered_map<const ui::Control*, std::string> m_names;
+    std::unordered_map<std::string, ui::Control*> m_byName;
+    std::vector<ui::Control*> m_changed;
+    std::unordered_set<const ui::Control*> m_changedSet;
+    std::string m_folder;
+    // The folder's files as the present request found them.
+    FolderSnapshot m_before;
+    bool m_started = false;
+};
+
+}  // namespace zolta::web
