@@ -90,37 +90,51 @@ export function hotSpotAt(spots: readonly HotSpot[], x: number, y: number): numb
   return spots.findIndex((spot) => x >= spot.x1 && x < spot.x2 && y >= spot.y1 && y < spot.y2);
 }
 
+// The picture fills the room its window gives it: a new size is drawn anew by the core.
 export class ImageView implements ControlView {
-  readonly root: HTMLCanvasElement;
+  readonly root: HTMLElement;
+  private readonly canvas: HTMLCanvasElement;
   private spots: HotSpot[] = [];
+  private width = 0;
+  private height = 0;
 
-  constructor(name: string, actions: Actions) {
-    this.root = element('canvas', 'image', name);
-    this.root.addEventListener('mousemove', (event) => {
+  constructor(name: string, window: string, actions: Actions) {
+    this.root = element('div', 'chart-box');
+    this.canvas = element('canvas', 'image', name);
+    this.root.append(this.canvas);
+    this.canvas.addEventListener('mousemove', (event) => {
       const spot = hotSpotAt(this.spots, event.offsetX, event.offsetY);
       const hint = spot < 0 ? '' : this.spots[spot]!.hint;
-      if (this.root.title !== hint) this.root.title = hint;
+      if (this.canvas.title !== hint) this.canvas.title = hint;
     });
-    this.root.addEventListener('click', (event) => {
+    this.canvas.addEventListener('click', (event) => {
       const [x, y] = [Math.floor(event.offsetX), Math.floor(event.offsetY)];
       if (hotSpotAt(this.spots, x, y) >= 0 && !actions.blocked())
         actions.send({ op: 'imageClick', control: name, x, y });
     });
+    new ResizeObserver(() => {
+      const width = this.root.clientWidth;
+      const height = this.root.clientHeight;
+      if (width <= 0 || height <= 0 || (width === this.width && height === this.height)) return;
+      if (!actions.blocked()) actions.send({ op: 'resize', window, width, height });
+    }).observe(this.root);
   }
 
   get focusable(): HTMLElement {
-    return this.root;
+    return this.canvas;
   }
 
   update(state: ControlState): void {
     const image = state as ImageState;
     this.root.hidden = !image.visible;
     this.spots = image.hotSpots;
-    this.root.width = Math.max(image.width, 1);
-    this.root.height = Math.max(image.height, 1);
-    const context = this.root.getContext('2d')!;
+    this.width = image.width;
+    this.height = image.height;
+    this.canvas.width = Math.max(image.width, 1);
+    this.canvas.height = Math.max(image.height, 1);
+    const context = this.canvas.getContext('2d')!;
     context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, this.root.width, this.root.height);
+    context.fillRect(0, 0, this.canvas.width, this.canvas.height);
     replay(context, image.drawing);
     if (!this.spots.length) applyCommon(this, image);
   }

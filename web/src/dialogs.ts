@@ -21,12 +21,9 @@ export function fileTypes(filter: string): FileType[] {
   return types;
 }
 
-// The name the file is saved under: one typed without an extension gets the chosen type's.
-export function savedName(typed: string, type: FileType | undefined, defaultExt: string): string {
-  const name = typed.trim().replace(/[\\/]/g, '_');
-  if (!name || /\.[^.]+$/.test(name)) return name;
-  const extension = type?.extension || defaultExt.replace(/^[*.]+/, '');
-  return extension ? `${name}.${extension}` : name;
+// The name typed, kept inside the folder; the core adds the chosen type's extension.
+export function savedName(typed: string): string {
+  return typed.trim().replace(/[\\/]/g, '_');
 }
 
 export type CloseAnswer = 'yes' | 'no' | 'cancel';
@@ -156,7 +153,7 @@ export class Modals {
           box.insertBefore(fields, buttons);
           const save = button('SaveDialog-save', 'Сохранить', () => {
             const index = type ? type.selectedIndex : 0;
-            const chosen = savedName(name.value, types[index], dialog.defaultExt);
+            const chosen = savedName(name.value);
             if (!chosen) return name.focus();
             done();
             resolve({ name: chosen, filterIndex: index + 1 });

@@ -29,6 +29,13 @@ export class HtmlFrameView implements ControlView {
   update(state: ControlState): void {
     const view = state as HtmlViewState;
     applyCommon(this, view);
+    // Let go of its file at exit: the view shows nothing.
+    if (view.released) {
+      this.pending = null;
+      this.shownNavigations = -1;
+      this.root.removeAttribute('src');
+      return;
+    }
     this.pending = view;
     this.load();
   }
@@ -37,6 +44,7 @@ export class HtmlFrameView implements ControlView {
   load(): void {
     const view = this.pending;
     if (!view || !this.showing() || view.navigations === this.shownNavigations) return;
+    if (!view.content && !view.url) return;
     this.pending = null;
     this.shownNavigations = view.navigations;
     const blob = view.content

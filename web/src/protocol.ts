@@ -88,6 +88,7 @@ export interface HtmlViewState extends CommonState {
   url: string;
   navigations: number;
   content: string;
+  released?: boolean;
 }
 
 export type DrawingOp =

@@ -66,7 +66,7 @@ function makeView(
     case 'HtmlView':
       return new HtmlFrameView(name, makers.readFile, () => makers.showing(window));
     case 'Image':
-      return new ImageView(name, actions);
+      return new ImageView(name, window, actions);
     case 'Grid':
       return new GridView(
         name,

@@ -12,6 +12,10 @@ export interface WindowEvents {
   activate(name: string): void;
 }
 
+// A frame's border and padding about the client area, and its title bar.
+const kFrameWidth = 8;
+const kFrameHeight = 27;
+
 // The page's margin around the main window.
 const kDeskMargin = 8;
 
@@ -73,8 +77,10 @@ export class PageWindow {
   update(form: FormState, onShown: () => void): void {
     this.caption.textContent = form.caption;
     if (this.raiseCount < 0) {
-      this.client.style.width = `${form.clientWidth}px`;
-      this.client.style.height = `${form.clientHeight}px`;
+      // The main window keeps its designed size; the others open at theirs and can be resized.
+      const sized = this.main ? this.client.style : this.frame.style;
+      sized.width = `${form.clientWidth + (this.main ? 0 : kFrameWidth)}px`;
+      sized.height = `${form.clientHeight + (this.main ? 0 : kFrameHeight)}px`;
     }
     const raised = this.raiseCount >= 0 && form.raiseCount !== this.raiseCount;
     this.raiseCount = form.raiseCount;

@@ -1,0 +1,79 @@
+// The page's first paint from the local server beside a minimal page that loads a wasm module
+// of the same size and writes one line, in the same run, and what the page transfers gzipped.
+// Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch, serveWeb, webDir } from './harness.mjs';
+import { serve } from './server.mjs';
+
+const runs = Number(process.argv[2] ?? 7);
+
+// A valid module of exactly the core's size: the header and one custom section holding the
+// core's own bytes, so that it compresses as the core does.
+function paddedModule(core) {
+  const header = Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
+  const name = Buffer.from([3, ...Buffer.from('pad')]);
+  // The section's length in a LEB128 of five bytes, whatever its value, so the size comes out exact.
+  const bodyLength = core.length - header.length - 1 - 5;
+  const length = Buffer.alloc(5);
+  for (let i = 0; i < 5; ++i) length[i] = ((bodyLength >>> (7 * i)) & 0x7f) | (i < 4 ? 0x80 : 0);
+  const payload = Buffer.concat([name, core]).subarray(0, bodyLength);
+  return Buffer.concat([header, Buffer.from([0x00]), length, payload]);
+}
+
+const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>minimal</title></head>
+<body><script type="module">
+const { instance } = await WebAssembly.instantiateStreaming(fetch('pad.wasm'));
+document.body.append(instance ? 'ЗОЛТА' : '');
+requestAnimationFrame(() => performance.mark('zolta-first-paint'));
+</script></body></html>`;
+
+async function firstPaint(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('zolta-first-paint').length > 0, null, { timeout: 60_000 });
+  const measured = await page.evaluate(() => {
+    const [navigation] = performance.getEntriesByType('navigation');
+    const resources = performance.getEntriesByType('resource').filter((entry) => !entry.name.startsWith('blob:'));
+    return {
+      paint: performance.getEntriesByName('zolta-first-paint')[0].startTime,
+      transfer: navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
+    };
+  });
+  await context.close();
+  return measured;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const folder = mkdtempSync(join(tmpdir(), 'zolta-minimal-'));
+mkdirSync(folder, { recursive: true });
+const core = readFileSync(join(webDir, 'zolta-web.wasm'));
+const pad = paddedModule(core);
+await WebAssembly.compile(pad);
+writeFileSync(join(folder, 'pad.wasm'), pad);
+writeFileSync(join(folder, 'index.html'), kMinimalPage);
+
+const browser = await launch();
+const page = await serveWeb();
+const minimal = await serve(folder);
+try {
+  const pageRuns = [];
+  const minimalRuns = [];
+  for (let i = 0; i < runs; ++i) {
+    pageRuns.push(await firstPaint(browser, page.url));
+    minimalRuns.push(await firstPaint(browser, minimal.url));
+  }
+  const ours = median(pageRuns.map((run) => run.paint));
+  const theirs = median(minimalRuns.map((run) => run.paint));
+  const transfer = median(pageRuns.map((run) => run.transfer));
+  console.log(`first paint: page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`);
+  console.log(`transfer gzip: ${(transfer / 1048576).toFixed(3)} MB (${transfer} bytes, target 1.5 MB)`);
+} finally {
+  await browser.close();
+  page.server.close();
+  minimal.server.close();
+  rmSync(folder, { recursive: true, force: true });
+}

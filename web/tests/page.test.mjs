@@ -1,0 +1,235 @@
+// The page in a real browser: a season loaded through the file input, a match typed key by key
+// with the native runner's figures for the same actions beside it, the report, the planning
+// windows, saving and reloading, a damaged file, and unsaved changes kept across a reload.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  answerOpen,
+  keepPicture,
+  launch,
+  native,
+  openPage,
+  scratch,
+  seasons,
+  serveWeb,
+  sixMatchSeason,
+  typeInto,
+  value,
+} from './harness.mjs';
+
+let browser;
+let server;
+let url;
+let season6;
+
+before(async () => {
+  browser = await launch();
+  ({ server, url } = await serveWeb());
+  season6 = sixMatchSeason(scratch());
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The main window's figures the tests compare.
+const kResults = ['Edit22', 'Edit21', 'Edit28', 'Edit9', 'Edit13'];
+
+async function results(page) {
+  const shown = {};
+  for (const name of kResults) shown[name] = await value(page, name);
+  shown.Label39 = await page.locator('#Label39').textContent();
+  return shown;
+}
+
+function nativeResults(actions, files) {
+  const run = native([...actions, ...kResults.map((name) => `print ${name}.text`), 'print Label39.caption'], files);
+  run.cleanup();
+  return Object.fromEntries([...kResults, 'Label39'].map((name, i) => [name, run.lines[i]]));
+}
+
+describe('a match typed into the page', () => {
+  test('shows the forecast and incomes the native program shows', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    assert.equal(await page.locator('#Label36').textContent(), '1');
+    await typeInto(page, 'Edit25', '12000');
+    await typeInto(page, 'Edit18', '120');
+    await page.keyboard.press('Tab');
+    await typeInto(page, 'ComboBox4', '45');
+    await page.keyboard.press('Enter');
+    await typeInto(page, 'Edit27', '30000');
+    await page.keyboard.press('Tab');
+    const expected = nativeResults(
+      ['answer open good.kom', 'start', 'set Edit25 12000', 'set Edit18 120', 'exit Edit18', 'type ComboBox4 45', 'set Edit27 30000', 'exit Edit27'],
+      [join(seasons, 'good.kom')],
+    );
+    assert.deepEqual(await results(page), expected);
+    assert.equal(await value(page, 'ComboBox4'), '45');
+    await keepPicture(page, 'Form1');
+    await context.close();
+  });
+
+  test('a spin field steps by Up and Down, and a typed list keeps Enter to itself', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, season6);
+    await page.locator('#Edit26').click();
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await value(page, 'Edit26'), '5');
+    await page.locator('#UpDown1-up').click();
+    assert.equal(await value(page, 'Edit26'), '6');
+    // Tab walks the layout's order from the match number on.
+    const order = await page.evaluate(() =>
+      [...document.querySelectorAll('#Form1 [tabindex]')]
+        .filter((element) => element.tabIndex > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex)
+        .map((element) => element.id),
+    );
+    await page.locator(`#${order[0]}`).focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), order[1]);
+    await context.close();
+  });
+
+  test('a text that does not read is refused in a box, and the focus goes back to it', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, null);
+    await typeInto(page, 'Edit18', 'abc');
+    await page.keyboard.press('Tab');
+    const box = page.locator('#MessageBox');
+    await box.waitFor();
+    const run = native(['answer open cancel', 'start', 'set Edit18 abc', 'exit Edit18']);
+    run.cleanup();
+    const refusal = run.lines.find((line) => line.startsWith('error: '));
+    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.slice('error: '.length));
+    await page.click('#MessageBox-ok');
+    await box.waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit18');
+    await context.close();
+  });
+});
+
+describe('the report and the planning windows', () => {
+  test('HTML shows the season report the native program writes', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, season6);
+    await page.click('#Button4');
+    await page.locator('#Form2').waitFor({ state: 'visible' });
+    const frame = page.frameLocator('#Form2-CppWebBrowser1');
+    await frame.locator('table').first().waitFor();
+    const shown = await frame.locator('td').allTextContents();
+    const run = native(['answer open season6.kom', 'start', 'click Button4'], [season6]);
+    const written = new TextDecoder('windows-1251').decode(readFileSync(join(run.folder, 'match.htm')));
+    run.cleanup();
+    const expected = await page.evaluate((html) => {
+      const parsed = new DOMParser().parseFromString(html, 'text/html');
+      return [...parsed.querySelectorAll('td')].map((cell) => cell.textContent);
+    }, written);
+    assert.ok(shown.length > 6 * 5, `the report has the season's rows (${shown.length} cells)`);
+    assert.deepEqual(shown, expected);
+    await keepPicture(page, 'Form2');
+    await context.close();
+  });
+
+  test('each planning window opens beside the others, and a row of the planner picks its price', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, season6);
+    const windows = { ButtonPlan: 'FormPlan', ButtonFit: 'FormFit', ButtonWhy: 'FormWhy', ButtonStadium: 'FormStadium', ButtonReview: 'FormReview' };
+    for (const [button, window] of Object.entries(windows)) {
+      await page.click(`#${button}`);
+      await page.locator(`#${window}`).waitFor({ state: 'visible' });
+    }
+    // None covers the main window; each lies clear of the others where the page has room.
+    const boxes = {};
+    for (const window of ['Form1', ...Object.values(windows)]) boxes[window] = await page.locator(`#${window}`).boundingBox();
+    for (const window of Object.values(windows)) {
+      const [a, b] = [boxes[window], boxes.Form1];
+      const apart = a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
+      assert.ok(apart, `${window} lies beside the main window`);
+    }
+
+    const table = page.locator('#FormPlan-priceTable');
+    const row = table.locator('tbody tr').filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
+    await row.click();
+    assert.equal(await value(page, 'ComboBox4'), '30$');
+    await keepPicture(page, 'FormPlan');
+
+    const sizes = page.locator('#FormStadium-Size');
+    await sizes.selectOption({ index: 3 });
+    const picked = await sizes.evaluate((list) => list.options[list.selectedIndex].textContent);
+    assert.match(await page.locator('#FormStadium-matchTable thead').textContent(), /./);
+    assert.ok(picked);
+    for (const window of ['FormFit', 'FormWhy', 'FormStadium', 'FormReview']) {
+      await page.locator(`#${window}`).click({ position: { x: 40, y: 8 } });
+      await keepPicture(page, window);
+    }
+
+    // Escape closes the window it is pressed in.
+    await page.locator('#FormReview-reviewTable').focus();
+    await page.keyboard.press('Escape');
+    await page.locator('#FormReview').waitFor({ state: 'hidden' });
+    await context.close();
+  });
+});
+
+describe('files', () => {
+  test('a saved season is downloaded, and found again after a reload', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Динамо');
+    await page.click('#Button2');
+    const saving = page.waitForEvent('download');
+    await page.click('#Button3');
+    await page.locator('#SaveDialog').waitFor();
+    await page.fill('#SaveDialog-name', 'dynamo');
+    await page.click('#SaveDialog-save');
+    const download = await saving;
+    assert.equal(download.suggestedFilename(), 'dynamo.kom');
+    const run = native(
+      ['answer open good.kom', 'start', 'set Edit23 Динамо', 'click Button2', 'answer save dynamo', 'click Button3'],
+      [join(seasons, 'good.kom')],
+    );
+    const saved = readFileSync(join(run.folder, 'dynamo.kom'));
+    run.cleanup();
+    assert.deepEqual(readFileSync(await download.path()), saved);
+
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.locator('#OpenDialog').count(), 0, 'the last season loads without asking');
+    assert.equal(await value(page, 'Edit23'), 'Динамо');
+    await context.close();
+  });
+
+  test('a damaged season file is refused with the native message', async () => {
+    const { context, page } = await openPage(browser, url);
+    await page.locator('#OpenDialog').waitFor();
+    await page.setInputFiles('#OpenDialog-file', join(seasons, 'damaged.kom'));
+    await page.locator('#MessageBox').waitFor();
+    const run = native(['answer open damaged.kom', 'answer open cancel', 'start'], [join(seasons, 'damaged.kom')]);
+    run.cleanup();
+    const refusal = run.lines.find((line) => line.startsWith('error: ')).slice('error: '.length);
+    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.replaceAll(run.folder, '/zolta'));
+    await keepPicture(page, 'MessageBox');
+    await page.click('#MessageBox-ok');
+    await context.close();
+  });
+
+  test('unsaved changes are kept across a reload and offered back', async () => {
+    const { context, page } = await openPage(browser, url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Черновик');
+    await page.click('#Button2');
+    // The browser's own warning: the user takes a moment, then leaves.
+    page.once('dialog', (dialog) => setTimeout(() => dialog.accept(), 500));
+    await page.reload();
+    await page.locator('#DraftOffer').waitFor();
+    await keepPicture(page, 'DraftOffer');
+    await page.click('#DraftOffer-restore');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await value(page, 'Edit23'), 'Черновик');
+    await context.close();
+  });
+});
