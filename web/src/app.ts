@@ -168,10 +168,13 @@ export class App implements Actions {
       this.send(request);
     };
     if (dialog.mode === 'open') {
-      void this.modals.openFile(dialog).then(async (file) => {
-        if (!file) return answer({ op: 'answerFile', confirmed: false });
-        const path = `${kFolder}/${file.name.replace(/[\\/]/g, '_')}`;
-        this.core.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      void this.modals.openFile(dialog, this.core.seasons()).then(async (chosen) => {
+        if (!chosen) return answer({ op: 'answerFile', confirmed: false });
+        if ('stored' in chosen)
+          return answer({ op: 'answerFile', confirmed: true, path: `${kFolder}/${chosen.stored}` });
+        // A file from the disk lands in the folder under its own name first.
+        const path = `${kFolder}/${chosen.file.name.replace(/[\\/]/g, '_')}`;
+        this.core.writeFile(path, new Uint8Array(await chosen.file.arrayBuffer()));
         void this.core.sync();
         answer({ op: 'answerFile', confirmed: true, path });
       });

@@ -12,6 +12,7 @@ interface FileSystem {
   writeFile(path: string, data: Uint8Array): void;
   unlink(path: string): void;
   analyzePath(path: string): { exists: boolean };
+  readdir(path: string): string[];
 }
 
 interface ZoltaModule {
@@ -78,6 +79,13 @@ export class Core {
 
   writeFile(path: string, bytes: Uint8Array): void {
     this.module.FS.writeFile(path, bytes);
+  }
+
+  // The season files the folder holds, the draft left out.
+  seasons(): string[] {
+    return this.module.FS.readdir(kFolder)
+      .filter((name) => /\.kom$/i.test(name) && `${kFolder}/${name}` !== kDraft)
+      .sort();
   }
 
   remove(path: string): void {

@@ -28,6 +28,9 @@ export function savedName(typed: string): string {
 
 export type CloseAnswer = 'yes' | 'no' | 'cancel';
 
+// A season of the browser's folder by its name, or a file from the disk.
+export type OpenAnswer = { stored: string } | { file: File };
+
 export class Modals {
   private queue: Promise<void> = Promise.resolve();
   private open = 0;
@@ -89,14 +92,31 @@ export class Modals {
     );
   }
 
-  // The open dialog: the browser's picker chooses the file, whose bytes come back with it.
-  openFile(dialog: FileDialogRequest): Promise<File | null> {
+  // The open dialog: a season the browser's folder holds, or one from the disk through the
+  // browser's picker, whose bytes come back with it.
+  openFile(dialog: FileDialogRequest, stored: readonly string[]): Promise<OpenAnswer | null> {
     return this.enqueue(
       () =>
-        new Promise<File | null>((resolve) => {
+        new Promise<OpenAnswer | null>((resolve) => {
           const types = fileTypes(dialog.filter);
-          const text = `Файл сезона (${types.map((type) => `*.${type.extension || '*'}`).join(', ')})`;
+          const patterns = types.map((type) => `*.${type.extension || '*'}`).join(', ');
+          const text = stored.length
+            ? `Сезоны в хранилище браузера (${patterns}), или файл с диска:`
+            : `Файл сезона (${patterns}) с диска:`;
           const { box, buttons, done } = this.frame('OpenDialog', dialog.title, text, 'question');
+          const answer = (chosen: OpenAnswer | null) => {
+            done();
+            resolve(chosen);
+          };
+          if (stored.length) {
+            const files = element('ul', 'files', 'OpenDialog-files');
+            for (const name of stored) {
+              const item = element('li');
+              item.append(button('', name, () => answer({ stored: name })));
+              files.append(item);
+            }
+            box.insertBefore(files, buttons);
+          }
           const picker = element('input', '', 'OpenDialog-file');
           picker.type = 'file';
           picker.accept = types
@@ -106,16 +126,11 @@ export class Modals {
           picker.hidden = true;
           picker.addEventListener('change', () => {
             const file = picker.files?.[0];
-            if (!file) return;
-            done();
-            resolve(file);
+            if (file) answer({ file });
           });
           box.append(picker);
           const choose = button('OpenDialog-choose', 'Выбрать файл…', () => picker.click());
-          const cancel = button('OpenDialog-cancel', 'Отмена', () => {
-            done();
-            resolve(null);
-          });
+          const cancel = button('OpenDialog-cancel', 'Отмена', () => answer(null));
           buttons.append(choose, cancel);
           onEscape(box, cancel);
           choose.focus();
@@ -216,7 +231,7 @@ export class Modals {
 }
 
 function button(id: string, caption: string, click: () => void): HTMLButtonElement {
-  const made = element('button', 'button', id);
+  const made = element('button', 'button', id || undefined);
   made.type = 'button';
   made.textContent = caption;
   made.addEventListener('click', click);

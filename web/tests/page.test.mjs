@@ -134,46 +134,49 @@ describe('the report and the planning windows', () => {
     await context.close();
   });
 
-  test('each planning window opens beside the others, and a row of the planner picks its price', async () => {
+  test('each planning window opens beside the main window, and a row of the planner picks its price', async () => {
     const { context, page } = await openPage(browser, url);
     await answerOpen(page, season6);
-    const windows = { ButtonPlan: 'FormPlan', ButtonFit: 'FormFit', ButtonWhy: 'FormWhy', ButtonStadium: 'FormStadium', ButtonReview: 'FormReview' };
-    for (const [button, window] of Object.entries(windows)) {
-      await page.click(`#${button}`);
-      await page.locator(`#${window}`).waitFor({ state: 'visible' });
-    }
-    // None covers the main window; each lies clear of the others where the page has room.
-    const boxes = {};
-    for (const window of ['Form1', ...Object.values(windows)]) boxes[window] = await page.locator(`#${window}`).boundingBox();
-    for (const window of Object.values(windows)) {
-      const [a, b] = [boxes[window], boxes.Form1];
-      const apart = a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
-      assert.ok(apart, `${window} lies beside the main window`);
-    }
-
-    const table = page.locator('#FormPlan-priceTable');
-    const row = table.locator('tbody tr').filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
+    await page.click('#ButtonPlan');
+    await page.locator('#FormPlan').waitFor({ state: 'visible' });
+    const row = page.locator('#FormPlan-priceTable tbody tr').filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
     await row.click();
     assert.equal(await value(page, 'ComboBox4'), '30$');
+    assert.ok((await row.getAttribute('class')).split(' ').includes('selected'));
     await keepPicture(page, 'FormPlan');
 
+    await page.click('#ButtonStadium');
     const sizes = page.locator('#FormStadium-Size');
+    await sizes.waitFor({ state: 'visible' });
+    const before = await page.locator('#FormStadium-totalLabel').textContent();
     await sizes.selectOption({ index: 3 });
-    const picked = await sizes.evaluate((list) => list.options[list.selectedIndex].textContent);
-    assert.match(await page.locator('#FormStadium-matchTable thead').textContent(), /./);
-    assert.ok(picked);
-    for (const window of ['FormFit', 'FormWhy', 'FormStadium', 'FormReview']) {
-      await page.locator(`#${window}`).click({ position: { x: 40, y: 8 } });
+    assert.notEqual(await page.locator('#FormStadium-totalLabel').textContent(), before, 'another size, other totals');
+    await keepPicture(page, 'FormStadium');
+    // The second window lies clear of the first where the page has room.
+    assert.ok(apart(await page.locator('#FormPlan').boundingBox(), await page.locator('#FormStadium').boundingBox()));
+
+    for (const [button, window] of [['ButtonFit', 'FormFit'], ['ButtonWhy', 'FormWhy'], ['ButtonReview', 'FormReview']]) {
+      await page.click(`#${button}`);
+      await page.locator(`#${window}`).waitFor({ state: 'visible' });
       await keepPicture(page, window);
     }
+    const main = await page.locator('#Form1').boundingBox();
+    for (const window of ['FormPlan', 'FormFit', 'FormWhy', 'FormStadium', 'FormReview'])
+      assert.ok(apart(await page.locator(`#${window}`).boundingBox(), main), `${window} leaves the main window clear`);
 
-    // Escape closes the window it is pressed in.
+    // Escape closes the window it is pressed in, and the core knows it.
     await page.locator('#FormReview-reviewTable').focus();
     await page.keyboard.press('Escape');
     await page.locator('#FormReview').waitFor({ state: 'hidden' });
+    await page.click('#ButtonReview');
+    await page.locator('#FormReview').waitFor({ state: 'visible' });
     await context.close();
   });
 });
+
+function apart(a, b) {
+  return a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
+}
 
 describe('files', () => {
   test('a saved season is downloaded, and found again after a reload', async () => {
@@ -196,6 +199,16 @@ describe('files', () => {
     run.cleanup();
     assert.deepEqual(readFileSync(await download.path()), saved);
 
+    // The season stays in the browser's folder: the open dialog lists it.
+    await page.reload();
+    await page.locator('#OpenDialog').waitFor();
+    await page.locator('#OpenDialog-files button', { hasText: 'dynamo.kom' }).click();
+    await page.locator('#OpenDialog').waitFor({ state: 'detached' });
+    assert.equal(await value(page, 'Edit23'), 'Динамо');
+
+    // Closed from its window, the program remembers its last season for the next visit.
+    await page.click('#Form1-close');
+    await page.locator('#finished').waitFor({ state: 'visible' });
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.equal(await page.locator('#OpenDialog').count(), 0, 'the last season loads without asking');
@@ -211,7 +224,7 @@ describe('files', () => {
     const run = native(['answer open damaged.kom', 'answer open cancel', 'start'], [join(seasons, 'damaged.kom')]);
     run.cleanup();
     const refusal = run.lines.find((line) => line.startsWith('error: ')).slice('error: '.length);
-    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.replaceAll(run.folder, '/zolta'));
+    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.replace('damaged.kom', '/zolta/damaged.kom'));
     await keepPicture(page, 'MessageBox');
     await page.click('#MessageBox-ok');
     await context.close();
