@@ -16,6 +16,9 @@ export interface WindowEvents {
 const kFrameWidth = 8;
 const kFrameHeight = 27;
 
+// How many screens down the page gives the windows room.
+const kDeskScreens = 4;
+
 // The page's margin around the main window.
 const kDeskMargin = 8;
 
@@ -132,7 +135,8 @@ export class Desk {
         innerWidth - 2 * kDeskMargin,
         mainRect.left + mainRect.width + kWindowGap + size.width,
       ),
-      height: Math.max(innerHeight - 2 * kDeskMargin, size.height, mainRect.height),
+      // The page scrolls down: windows that find no room beside the others go below them.
+      height: Math.max(innerHeight - 2 * kDeskMargin, size.height, mainRect.height) * kDeskScreens,
     };
     const point = placeBeside(mainRect, open, area, size.width, size.height);
     window.moveTo(point.left, point.top);
