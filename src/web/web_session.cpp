@@ -100,10 +100,11 @@ std::string withSaveExtension(const ui::FileDialog& dialog, std::string path) {
 WebSession::WebSession()
     : m_app(std::make_unique<app::Application>(m_platform)), m_folder(kDefaultFolder) {
     for (ui::Form* form : m_app->forms()) {
-        observe(*form, form->name());
+        observe(*form, *form, form->name());
         const bool mainWindow = form == &m_app->Form1;
         for (ui::Control* control : form->controls())
-            observe(*control, mainWindow ? control->name() : form->name() + "-" + control->name());
+            observe(*control, *form,
+                    mainWindow ? control->name() : form->name() + "-" + control->name());
     }
 }
 
@@ -112,10 +113,11 @@ WebSession::~WebSession() {
         const_cast<ui::Control*>(control)->setObserver(nullptr);
 }
 
-void WebSession::observe(ui::Control& control, std::string name) {
+void WebSession::observe(ui::Control& control, ui::Form& window, std::string name) {
     control.setObserver(this);
     m_byName[name] = &control;
     m_names[&control] = std::move(name);
+    m_windows[&control] = &window;
 }
 
 void WebSession::controlChanged(ui::Control& control) {
@@ -165,6 +167,14 @@ std::string WebSession::act(std::string_view requestText) {
             throw RequestRefused("the program has not started");
         if (m_app->finished() && !looksOnly)
             throw RequestRefused("the program has ended");
+        // A dialog or question is modal: until it is answered the windows take no input.
+        const bool answers = op == "answerFile" || op == "answerClose" || op == "saveDraft";
+        if (!looksOnly && !answers) {
+            if (m_platform.pendingDialog() != nullptr)
+                throw RequestRefused("a file dialog is waiting");
+            if (m_platform.pendingQuestion() != nullptr)
+                throw RequestRefused("a question is waiting");
+        }
         m_before = m_started ? snapshotFolder(m_folder) : FolderSnapshot{};
         Outcome outcome;
         (this->*(handler->second))(request, outcome);
@@ -176,15 +186,27 @@ std::string WebSession::act(std::string_view requestText) {
 }
 
 template <class Kind>
-Kind& WebSession::control(const Request& request, std::initializer_list<ui::ControlKind> kinds) {
+Kind& WebSession::control(const Request& request, std::initializer_list<ui::ControlKind> kinds,
+                          Reach reach) {
     const std::string& name = textField(request, "control");
     const auto found = m_byName.find(name);
     if (found == m_byName.end() || found->second->kind() == ui::ControlKind::Form)
         throw RequestRefused("unknown control " + name);
+    ui::Control& target = *found->second;
+    bool kindTaken = false;
     for (const ui::ControlKind kind : kinds)
-        if (found->second->kind() == kind)
-            return static_cast<Kind&>(*found->second);
-    throw RequestRefused("control " + name + " does not take this request");
+        kindTaken = kindTaken || target.kind() == kind;
+    if (!kindTaken)
+        throw RequestRefused("control " + name + " does not take this request");
+    // Nobody reaches a control of a closed window, a hidden or a disabled one; the focus leaves
+    // a field that the typing disabled all the same.
+    if (reach == Reach::Usable) {
+        if (!m_windows.at(&target)->visible() || !target.isShowing())
+            throw RequestRefused(name + " is hidden");
+        if (!target.enabled())
+            throw RequestRefused(name + " is disabled");
+    }
+    return static_cast<Kind&>(target);
 }
 
 ui::Form& WebSession::window(const Request& request) {
@@ -200,6 +222,8 @@ std::string WebSession::draftPath() const {
 }
 
 void WebSession::start(const Request& request, Outcome& /*outcome*/) {
+    if (m_started)
+        throw RequestRefused("the program has started already");
     const JsonValue* folder = request.find("folder");
     const std::string* named = folder != nullptr ? folder->string() : nullptr;
     if (folder != nullptr && named == nullptr)
@@ -231,6 +255,8 @@ void WebSession::type(const Request& request, Outcome&) {
     const std::string& text = textField(request, "text");
     if (typed.kind() == ui::ControlKind::Edit) {
         auto& edit = static_cast<ui::EditField&>(typed);
+        if (edit.readOnly())
+            throw RequestRefused(m_names.at(&edit) + " is read-only");
         m_app->perform([&] { edit.userSetText(text); });
         return;
     }
@@ -244,7 +270,7 @@ void WebSession::type(const Request& request, Outcome&) {
 }
 
 void WebSession::exit(const Request& request, Outcome& outcome) {
-    auto& edit = control<ui::EditField>(request, {ui::ControlKind::Edit});
+    auto& edit = control<ui::EditField>(request, {ui::ControlKind::Edit}, Reach::Any);
     bool unreadable = false;
     m_app->perform([&] {
         try {

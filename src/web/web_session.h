@@ -3,6 +3,7 @@
 // response out with every control the request changed, the boxes it showed and the dialog or
 // question it now waits on.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,10 +69,12 @@ private:
 
     // The control a request names (WINDOW-CONTROL, or a main-window control by its name alone)
     // as the kind it must be; a refusal otherwise.
+    enum class Reach { Usable, Any };
     template <class Kind>
-    Kind& control(const Request& request, std::initializer_list<ui::ControlKind> kinds);
+    Kind& control(const Request& request, std::initializer_list<ui::ControlKind> kinds,
+                  Reach reach = Reach::Usable);
     ui::Form& window(const Request& request);
-    void observe(ui::Control& control, std::string name);
+    void observe(ui::Control& control, ui::Form& window, std::string name);
     std::string draftPath() const;
 
     std::string respond(const Outcome& outcome);
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<app::Application> m_app;
     std::unordered_map<const ui::Control*, std::string> m_names;
     std::unordered_map<std::string, ui::Control*> m_byName;
+    std::unordered_map<const ui::Control*, ui::Form*> m_windows;
     std::vector<ui::Control*> m_changed;
     std::unordered_set<const ui::Control*> m_changedSet;
     std::string m_folder;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "planning/price/price_table_csv.h"
 #include "reports/walk_fixture.h"
 #include "season/season_file_codec.h"
 #include "support/later_platform.h"
@@ -208,6 +209,37 @@ TEST_F(LaterAnswers, AHandlerThatAsksGoesOnOnlyWithTheAnswer) {
     EXPECT_EQ(readBytes("tools.dat"), at("fresh.kom").string());
     EXPECT_EQ(season::nameText(season::decodeSeason(readBytes(at("fresh.kom"))).season->TeamName),
               "Торпедо");
+}
+
+// The planner's export answered later writes the table the window shows when the answer comes;
+// a table gone before then (a field that no longer reads) leaves no file and no second box.
+TEST_F(LaterAnswers, ThePlannersExportGoesOnOnlyWithTheAnswerAndATable) {
+    freshFolder();
+    test_support::LaterPlatform platform;
+    Application app(platform);
+    platform.answerOpen(at("three.kom").string());
+    app.start();
+    platform.answerWaiting(app);
+    app.perform([&] { app.Form1.ButtonPlan.click(); });
+    ASSERT_TRUE(app.plan.table());
+
+    platform.answerSave(at("plan.csv").string());
+    app.perform([&] { app.FormPlan.exportButton.click(); });
+    EXPECT_TRUE(platform.waiting());
+    EXPECT_FALSE(fs::exists(at("plan.csv")));
+    EXPECT_EQ(app.FormPlan.statusLabel.caption(), "");
+    platform.answerWaiting(app);
+    EXPECT_EQ(readBytes(at("plan.csv")), planning::priceTableCsv(*app.plan.table(), false));
+    EXPECT_EQ(app.FormPlan.statusLabel.caption(), "Таблица сохранена: " + at("plan.csv").string());
+
+    platform.answerSave(at("later.csv").string());
+    app.perform([&] { app.FormPlan.exportButton.click(); });
+    app.perform([&] { app.Form1.Edit6.userSetText("abc"); });
+    ASSERT_FALSE(app.plan.table());
+    platform.answerWaiting(app);
+    EXPECT_EQ(platform.answeredLater(), 3);
+    EXPECT_FALSE(fs::exists(at("later.csv")));
+    EXPECT_EQ(platform.errors.size(), 1u) << "the main window's own box alone";
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+// The bridge's session as the page drives it: a field left with a text that does not read asks
+// for the focus back, a save dialog answered later writes its file and offers it as a download,
+// the close question ends the program, a picture takes its new size, and every request that
+// names what is not there, or what the user cannot reach, is refused without a change.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "season/season_file_codec.h"
+#include "support/working_folder.h"
+#include "web/json.h"
+#include "web/web_session.h"
+
+namespace zolta::web {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebSessionTest : public test_support::WorkingFolderTest {
+protected:
+    // The response to the request, which must be JSON.
+    JsonValue act(const std::string& request) {
+        JsonParse parsed = parseJson(session.act(request));
+        EXPECT_TRUE(parsed.value) << parsed.error;
+        return parsed.value ? std::move(*parsed.value) : JsonValue();
+    }
+    // Started in the test's folder, the open dialog of a first start cancelled.
+    void startEmpty() {
+        act(R"({"op":"start","folder":")" + folder().string() + R"("})");
+        act(R"({"op":"answerFile","confirmed":false})");
+    }
+    static const JsonValue* changed(const JsonValue& response, std::string_view name) {
+        for (const JsonValue& state : *response.find("changed")->array())
+            if (*state.find("name")->string() == name)
+                return &state;
+        return nullptr;
+    }
+    static std::string text(const JsonValue& value, std::string_view name) {
+        const JsonValue* member = value.find(name);
+        return member != nullptr && member->string() != nullptr ? *member->string() : "<none>";
+    }
+    static bool flag(const JsonValue& value, std::string_view name) {
+        return *value.find(name)->boolean();
+    }
+
+    WebSession session;
+};
+
+TEST_F(WebSessionTest, ATextThatDoesNotReadOnExitAsksForTheFocusBack) {
+    startEmpty();
+    act(R"({"op":"type","control":"Edit18","text":"abc"})");
+    const JsonValue left = act(R"({"op":"exit","control":"Edit18"})");
+    EXPECT_EQ(text(left, "refocus"), "Edit18");
+    const JsonArray& boxes = *left.find("boxes")->array();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(text(boxes[0], "kind"), "error");
+    EXPECT_EQ(text(boxes[0], "title"), "ЗОЛТА");
+    EXPECT_EQ(text(boxes[0], "text"), "'abc' is not a valid floating point value");
+
+    act(R"({"op":"type","control":"Edit18","text":"100"})");
+    const JsonValue mended = act(R"({"op":"exit","control":"Edit18"})");
+    EXPECT_TRUE(mended.find("refocus")->isNull());
+    EXPECT_TRUE(mended.find("boxes")->array()->empty());
+}
+
+TEST_F(WebSessionTest, ASaveAnsweredLaterWritesTheSeasonAndOffersItForDownload) {
+    startEmpty();
+    act(R"({"op":"type","control":"Edit23","text":"Ротор"})");
+    act(R"({"op":"click","control":"Button2"})");
+    const JsonValue asked = act(R"({"op":"click","control":"Button3"})");
+    const JsonValue& dialog = *asked.find("dialog");
+    ASSERT_NE(dialog.object(), nullptr);
+    EXPECT_EQ(text(dialog, "control"), "SaveDialog1");
+    EXPECT_EQ(text(dialog, "mode"), "save");
+    EXPECT_TRUE(flag(asked, "modified"));
+    EXPECT_FALSE(fs::exists(folder() / "season.kom"));
+
+    // A name without an extension gets the dialog's own, as a desktop save dialog adds it.
+    const JsonValue saved = act(R"({"op":"answerFile","confirmed":true,"path":")" +
+                                (folder() / "season").string() + R"("})");
+    const std::string file = (folder() / "season.kom").string();
+    ASSERT_EQ(saved.find("downloads")->array()->size(), 1u);
+    EXPECT_EQ(*saved.find("downloads")->array()->front().string(), file);
+    EXPECT_TRUE(flag(saved, "filesChanged"));
+    EXPECT_FALSE(flag(saved, "modified"));
+    EXPECT_TRUE(saved.find("dialog")->isNull());
+    EXPECT_EQ(readBytes(file), season::encodeSeason(session.application().Season));
+    EXPECT_EQ(text(*changed(saved, "Button3"), "kind"), "Button");
+    EXPECT_FALSE(flag(*changed(saved, "Button3"), "visible"));
+}
+
+TEST_F(WebSessionTest, TheCloseQuestionWaitsForItsAnswerAndNoEndsTheProgram) {
+    startEmpty();
+    act(R"({"op":"type","control":"Edit23","text":"Ротор"})");
+    const JsonValue asked = act(R"({"op":"close"})");
+    EXPECT_EQ(text(*asked.find("question"), "text"), "Сохранить изменения?");
+    EXPECT_FALSE(flag(asked, "finished"));
+    EXPECT_EQ(text(act(R"({"op":"click","control":"Button2"})"), "error"), "a question is waiting");
+
+    const JsonValue kept = act(R"({"op":"answerClose","answer":"cancel"})");
+    EXPECT_FALSE(flag(kept, "finished"));
+    act(R"({"op":"close"})");
+    const JsonValue ended = act(R"({"op":"answerClose","answer":"no"})");
+    EXPECT_TRUE(flag(ended, "finished"));
+    EXPECT_EQ(ended.find("exitStatus")->integer(), 0);
+    EXPECT_EQ(text(act(R"({"op":"click","control":"Button2"})"), "error"), "the program has ended");
+    EXPECT_TRUE(flag(act(R"({"op":"state"})"), "ok"));
+}
+
+TEST_F(WebSessionTest, APictureTakesTheSizeThePageGivesIt) {
+    startEmpty();
+    act(R"({"op":"click","control":"ButtonPlan"})");
+    const JsonValue resized =
+        act(R"({"op":"resize","window":"FormPlan","width":400,"height":250})");
+    const JsonValue* image = changed(resized, "FormPlan-chart");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->find("width")->integer(), 400);
+    EXPECT_EQ(image->find("height")->integer(), 250);
+    EXPECT_FALSE(image->find("drawing")->array()->empty());
+    const JsonValue same = act(R"({"op":"resize","window":"FormPlan","width":400,"height":250})");
+    EXPECT_TRUE(same.find("changed")->array()->empty());
+}
+
+TEST_F(WebSessionTest, RefusesWhatIsNotThereOrOutOfReachAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* request;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"NotJson", "{", "malformed JSON: a member name expected at byte 1"},
+        {"NoOp", R"({"control":"Edit23"})", "missing field op"},
+        {"OpNotAString", R"({"op":1})", "field op is no string"},
+        {"UnknownOp", R"({"op":"fly"})", "unknown op fly"},
+        {"StartedAlready", R"({"op":"start"})", "the program has started already"},
+        {"UnknownControl", R"({"op":"click","control":"Button99"})", "unknown control Button99"},
+        {"WindowIsNoControl", R"({"op":"click","control":"Form2"})", "unknown control Form2"},
+        {"WrongKind", R"({"op":"click","control":"Edit23"})",
+         "control Edit23 does not take this request"},
+        {"UnknownWindow", R"({"op":"activate","window":"Form9"})", "unknown window Form9"},
+        {"Disabled", R"({"op":"type","control":"Edit22","text":"1"})", "Edit22 is disabled"},
+        {"HiddenWindow", R"({"op":"gridSelect","control":"FormPlan-priceTable","row":0})",
+         "FormPlan-priceTable is hidden"},
+        {"PickOnly", R"({"op":"type","control":"ComboBox20","text":"1"})",
+         "list ComboBox20 is only picked from"},
+        {"IndexOutOfRange", R"({"op":"pick","control":"ComboBox4","index":-1})",
+         "index out of range"},
+        {"IndexNotWhole", R"({"op":"pick","control":"ComboBox4","index":1.5})",
+         "field index is no whole number"},
+        {"CheckedNotABoolean", R"({"op":"check","control":"CheckBox1","checked":1})",
+         "field checked is no true or false"},
+        {"NoDialog", R"({"op":"answerFile","confirmed":true,"path":"x.kom"})",
+         "no file dialog is waiting"},
+        {"MainWindowHidden", R"({"op":"hide","window":"Form1"})",
+         "the main window closes with op close"},
+        {"NoPicture", R"({"op":"resize","window":"Form2","width":10,"height":10})",
+         "window Form2 has no picture"},
+    };
+    // The debug marker shows the panels of the curve and the report's options.
+    writeBytes(folder() / "debug.zup", "1");
+    startEmpty();
+    const std::string before = session.act(R"({"op":"state"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JsonValue refused = act(c.request);
+        EXPECT_FALSE(flag(refused, "ok"));
+        EXPECT_EQ(text(refused, "error"), c.error);
+        EXPECT_EQ(refused.object()->size(), 2u);
+    }
+    EXPECT_EQ(session.act(R"({"op":"state"})"), before);
+}
+
+TEST(WebSessionBeforeStart, AnswersOnlyLooksAndStart) {
+    WebSession session;
+    const JsonParse refused = parseJson(session.act(R"({"op":"click","control":"Button2"})"));
+    ASSERT_TRUE(refused.value);
+    EXPECT_EQ(*refused.value->find("error")->string(), "the program has not started");
+    const JsonParse state = parseJson(session.act(R"({"op":"state"})"));
+    ASSERT_TRUE(state.value);
+    EXPECT_TRUE(*state.value->find("ok")->boolean());
+    EXPECT_FALSE(*state.value->find("filesChanged")->boolean());
+}
+
+}  // namespace
+}  // namespace zolta::web
