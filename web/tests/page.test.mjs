@@ -131,6 +131,12 @@ describe('the report and the planning windows', () => {
     assert.ok(shown.length > 6 * 5, `the report has the season's rows (${shown.length} cells)`);
     assert.deepEqual(shown, expected);
     await keepPicture(page, 'Form2');
+
+    // The help button opens the manual the core wrote at start.
+    await page.click('#SpeedButton1');
+    await page.locator('#Form4').waitFor({ state: 'visible' });
+    await page.frameLocator('#Form4-CppWebBrowser1').locator('body').filter({ hasText: /\S/ }).waitFor();
+    await keepPicture(page, 'Form4');
     await context.close();
   });
 
