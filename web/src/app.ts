@@ -6,8 +6,15 @@ import { type Core, baseName, kDraft, kFolder } from './core';
 import type { Modals } from './dialogs';
 import { offerDownload } from './downloads';
 import { HtmlFrameView } from './html_view';
-import type { ControlState, FileDialogRequest, FormState, Request, Response } from './protocol';
-import { SpinView } from './controls';
+import type {
+  ControlKind,
+  ControlState,
+  FileDialogRequest,
+  FormState,
+  Request,
+  Response,
+} from './protocol';
+import { EditView, SpinView } from './controls';
 import type { Actions, ControlView } from './view';
 import { Desk, PageWindow } from './windows';
 import { buildMainWindow, buildWindow } from './window_builder';
@@ -40,37 +47,46 @@ export class App implements Actions {
     return this.modified && !this.finished;
   }
 
-  // Builds every window from the core's table and its controls' states.
+  // Builds the main window from the core's table and a frame for every other window, whose
+  // controls are made when it first shows: most visits open few of them.
   build(): void {
     const layout = this.core.act({ op: 'layout' }).layout!;
     const state = this.core.act({ op: 'state' });
-    const states = new Map((state.changed ?? []).map((control) => [control.name, control]));
-    const makers = {
-      actions: this,
-      readFile: (path: string) => this.core.readFile(path),
-      showing: (window: string) => this.windows.get(window)?.visible ?? false,
-    };
-    const tabStops = new Map([...states.values()].map((control) => [control.name, control.tabStop]));
-    const kinds = new Map([...states.values()].map((control) => [control.name, control.kind]));
-    const names = [kMainWindow, ...Object.keys(state.windows ?? {}).filter((n) => n !== kMainWindow)];
-    for (const name of names) {
+    const controls = state.changed ?? [];
+    this.kinds = new Map(controls.map((control) => [control.name, control.kind]));
+    const tabStops = new Map(controls.map((control) => [control.name, control.tabStop]));
+    const others = Object.keys(state.windows ?? {}).filter((name) => name !== kMainWindow);
+    for (const name of [kMainWindow, ...others]) {
       const window = new PageWindow(name, name === kMainWindow, this.desk, {
         close: (closed) => this.closeWindow(closed),
         activate: (activated) => this.send({ op: 'activate', window: activated }),
       });
       this.windows.set(name, window);
       this.desk.add(window);
-      const views =
-        name === kMainWindow
-          ? buildMainWindow(layout, window.client, makers, tabStops)
-          : buildWindow(name, window.client, kinds, makers);
-      for (const [control, view] of views) this.views.set(control, view);
     }
-    for (const view of this.views.values()) {
-      if (view.focusable.tagName === 'INPUT' && view.focusable.classList.contains('edit'))
-        this.watchExit(view.focusable as HTMLInputElement);
+    this.addViews(buildMainWindow(layout, this.windows.get(kMainWindow)!.client, this.makers, tabStops));
+    this.built.add(kMainWindow);
+    this.show(controls);
+  }
+
+  private readonly makers = {
+    actions: this as Actions,
+    readFile: (path: string) => this.core.readFile(path),
+    showing: (window: string) => this.windows.get(window)?.visible ?? false,
+  };
+  private kinds = new Map<string, ControlKind>();
+  private readonly built = new Set<string>();
+  // The last state of each control of a window not built yet.
+  private readonly pending = new Map<string, ControlState>();
+
+  private addViews(views: Map<string, ControlView>): void {
+    for (const [control, view] of views) {
+      this.views.set(control, view);
+      if (view instanceof EditView) this.watchExit(view.root);
+      const state = this.pending.get(control);
+      if (state) view.update(state);
+      this.pending.delete(control);
     }
-    this.show(state.changed ?? []);
   }
 
   send(request: Request): void {
@@ -103,12 +119,21 @@ export class App implements Actions {
     const forms: FormState[] = [];
     for (const state of changed) {
       if (state.kind === 'Form') forms.push(state);
-      else this.views.get(state.name)?.update(state);
+      else {
+        const view = this.views.get(state.name);
+        if (view) view.update(state);
+        else this.pending.set(state.name, state);
+      }
     }
     // Windows last, so that a window that shows has its controls' contents already.
     for (const form of forms) {
       const window = this.windows.get(form.name);
-      window?.update(form, () => this.loadPages(form.name));
+      if (!window) continue;
+      if (!this.built.has(form.name) && window.shows(form)) {
+        this.built.add(form.name);
+        this.addViews(buildWindow(form.name, window.client, this.kinds, this.makers));
+      }
+      window.update(form, () => this.loadPages(form.name));
     }
     this.watchArrowKeys();
   }

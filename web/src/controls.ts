@@ -77,15 +77,11 @@ export class EditView implements ControlView {
   }
 }
 
-// A text the program writes shows its start; in the field being typed in it is selected, so
-// the next keystroke replaces it.
+// A text the program writes shows its start (a field without the focus shows it so); in the
+// field being typed in it is selected, so the next keystroke replaces it.
 export function showProgramText(field: HTMLInputElement, text: string): void {
   field.value = text;
   if (document.activeElement === field) field.select();
-  else {
-    field.setSelectionRange(0, 0);
-    field.scrollLeft = 0;
-  }
 }
 
 export class ButtonView implements ControlView {

@@ -31,7 +31,8 @@ export class Core {
 
   private constructor(private readonly module: ZoltaModule) {}
 
-  // Loads the module beside the page and mounts the folder with what IndexedDB holds.
+  // Loads the module beside the page and mounts the folder; `sync(true)` then fills it with
+  // what IndexedDB holds.
   static async load(moduleUrl: string): Promise<Core> {
     const imported = (await import(moduleUrl)) as { default: ModuleFactory };
     const module = await imported.default({
@@ -41,9 +42,7 @@ export class Core {
     });
     module.FS.mkdir(kFolder);
     module.FS.mount(module.IDBFS, {}, kFolder);
-    const core = new Core(module);
-    await core.sync(true);
-    return core;
+    return new Core(module);
   }
 
   act(request: Request): Response {

@@ -8,9 +8,12 @@ import { Desk } from './windows';
 
 async function main(): Promise<void> {
   const core = await Core.load('./zolta-web.js');
+  // The windows are built while IndexedDB fills the folder.
+  const filled = core.sync(true);
   const modals = new Modals(document.getElementById('modals')!);
   const app = new App(core, new Desk(document.getElementById('desk')!), modals);
   app.build();
+  await filled;
 
   addEventListener('beforeunload', (event) => {
     if (!app.hasUnsavedChanges) return;

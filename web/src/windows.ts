@@ -75,6 +75,11 @@ export class PageWindow {
     };
   }
 
+  // Whether the form's state shows the window: visible, or raised since the last state.
+  shows(form: FormState): boolean {
+    return form.visible || (this.raiseCount >= 0 && form.raiseCount !== this.raiseCount);
+  }
+
   // Shows what the form's state says: its caption, its client size at first, and whether it
   // is shown; a raise brings it to the front.
   update(form: FormState, onShown: () => void): void {
@@ -86,8 +91,8 @@ export class PageWindow {
       sized.height = `${form.clientHeight + (this.main ? 0 : kFrameHeight)}px`;
     }
     const raised = this.raiseCount >= 0 && form.raiseCount !== this.raiseCount;
+    const show = this.shows(form);
     this.raiseCount = form.raiseCount;
-    const show = form.visible || raised;
     const wasHidden = this.frame.hidden;
     this.frame.hidden = !show;
     if (!show) return;

@@ -1,5 +1,7 @@
 // The page's first paint from the local server beside a minimal page that loads a wasm module
-// of the same size and writes one line, in the same run, and what the page transfers gzipped.
+// of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
+// what the page transfers gzipped. The first paint is the frame after the main window is drawn
+// with what start-up put in it.
 // Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -9,23 +11,10 @@ import { serve } from './server.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
 
-// A valid module of exactly the core's size: the header and one custom section holding the
-// core's own bytes, so that it compresses as the core does.
-function paddedModule(core) {
-  const header = Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
-  const name = Buffer.from([3, ...Buffer.from('pad')]);
-  // The section's length in a LEB128 of five bytes, whatever its value, so the size comes out exact.
-  const bodyLength = core.length - header.length - 1 - 5;
-  const length = Buffer.alloc(5);
-  for (let i = 0; i < 5; ++i) length[i] = ((bodyLength >>> (7 * i)) & 0x7f) | (i < 4 ? 0x80 : 0);
-  const payload = Buffer.concat([name, core]).subarray(0, bodyLength);
-  return Buffer.concat([header, Buffer.from([0x00]), length, payload]);
-}
-
 const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>minimal</title></head>
 <body><script type="module">
-const { instance } = await WebAssembly.instantiateStreaming(fetch('pad.wasm'));
-document.body.append(instance ? 'ЗОЛТА' : '');
+const module = await WebAssembly.compileStreaming(fetch('module.wasm'));
+document.body.append(module ? 'ЗОЛТА' : '');
 requestAnimationFrame(() => performance.mark('zolta-first-paint'));
 </script></body></html>`;
 
@@ -50,10 +39,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const folder = mkdtempSync(join(tmpdir(), 'zolta-minimal-'));
 mkdirSync(folder, { recursive: true });
+// The same size and the same compiling as the page's own module: a copy of it.
 const core = readFileSync(join(webDir, 'zolta-web.wasm'));
-const pad = paddedModule(core);
-await WebAssembly.compile(pad);
-writeFileSync(join(folder, 'pad.wasm'), pad);
+writeFileSync(join(folder, 'module.wasm'), core);
 writeFileSync(join(folder, 'index.html'), kMinimalPage);
 
 const browser = await launch();
