@@ -16,6 +16,7 @@ import {
   kTitleBarText,
   kWindowText,
   steppedPosition,
+  typedField,
 } from './view';
 
 export class LabelView implements ControlView {
@@ -50,14 +51,7 @@ export class EditView implements ControlView {
     private readonly look: EditLook,
     actions: Actions,
   ) {
-    this.root = element('input', 'edit', name);
-    this.root.type = 'text';
-    this.root.spellcheck = false;
-    this.root.autocomplete = 'off';
-    // Each keystroke is a change of its own, as the desktop's field reports it.
-    this.root.addEventListener('input', () =>
-      actions.send({ op: 'type', control: name, text: this.root.value }),
-    );
+    this.root = typedField(name, 'edit', actions);
   }
   get focusable(): HTMLElement {
     return this.root;

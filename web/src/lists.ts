@@ -1,7 +1,14 @@
 // The lists: one the user types into, with a drop-down of its items, and one only picked from.
 
 import type { ControlState, ListState } from './protocol';
-import { type Actions, type ControlView, applyCommon, element, kTitleBarText } from './view';
+import {
+  type Actions,
+  type ControlView,
+  applyCommon,
+  element,
+  kTitleBarText,
+  typedField,
+} from './view';
 
 function sameItems(a: readonly string[], b: readonly string[]): boolean {
   return a.length === b.length && a.every((item, i) => item === b[i]);
@@ -24,10 +31,7 @@ export class TypableListView implements ControlView {
     private readonly actions: Actions,
   ) {
     this.root = element('div', 'list typable');
-    this.field = element('input', '', name);
-    this.field.type = 'text';
-    this.field.spellcheck = false;
-    this.field.autocomplete = 'off';
+    this.field = typedField(name, '', actions);
     if (titleBarText) this.field.style.color = kTitleBarText;
     const button = element('button', 'drop', `${name}-button`);
     button.type = 'button';
@@ -36,9 +40,6 @@ export class TypableListView implements ControlView {
     this.popup.hidden = true;
     this.root.append(this.field, button, this.popup);
 
-    this.field.addEventListener('input', () =>
-      actions.send({ op: 'type', control: name, text: this.field.value }),
-    );
     this.field.addEventListener('keydown', (event) => this.key(event));
     this.field.addEventListener('blur', () => this.close());
     // The field keeps the focus while the drop-down is used.

@@ -45,3 +45,16 @@ export function element<K extends keyof HTMLElementTagNameMap>(
 export function steppedPosition(position: number, delta: number): number {
   return Math.min(2147483647, Math.max(-2147483648, position + delta));
 }
+
+// A text field the user types into: each keystroke is a change of its own, as the desktop's
+// field reports it.
+export function typedField(name: string, className: string, actions: Actions): HTMLInputElement {
+  const field = element('input', className, name);
+  field.type = 'text';
+  field.spellcheck = false;
+  field.autocomplete = 'off';
+  field.addEventListener('input', () =>
+    actions.send({ op: 'type', control: name, text: field.value }),
+  );
+  return field;
+}

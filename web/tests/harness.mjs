@@ -5,6 +5,7 @@ import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } f
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 
@@ -21,6 +22,20 @@ export function launch() {
 
 export function serveWeb() {
   return serve(webDir);
+}
+
+// One browser and one server for the tests of a file: filled in before the first test.
+export function browserAndServer() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launch();
+    Object.assign(shared, await serveWeb());
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }
 
 // A page of its own storage (a fresh profile), open and started.

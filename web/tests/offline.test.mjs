@@ -3,25 +3,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { answerOpen, launch, openPage, serveWeb, webDir } from './harness.mjs';
+import { test } from 'node:test';
+import { answerOpen, browserAndServer, openPage, webDir } from './harness.mjs';
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-  browser = await launch();
-  ({ server, url } = await serveWeb());
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = browserAndServer();
 
 test('opens without the network once it has been opened', async () => {
-  const { context, page } = await openPage(browser, url);
+  const { context, page } = await openPage(shared.browser, shared.url);
   await answerOpen(page, null);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);

@@ -4,35 +4,25 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import {
   answerOpen,
+  browserAndServer,
   keepPicture,
-  launch,
   native,
   openPage,
   scratch,
   seasons,
-  serveWeb,
   sixMatchSeason,
   typeInto,
   value,
 } from './harness.mjs';
 
-let browser;
-let server;
-let url;
+const shared = browserAndServer();
 let season6;
 
-before(async () => {
-  browser = await launch();
-  ({ server, url } = await serveWeb());
+before(() => {
   season6 = sixMatchSeason(scratch());
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 // The main window's figures the tests compare.
@@ -53,7 +43,7 @@ function nativeResults(actions, files) {
 
 describe('a match typed into the page', () => {
   test('shows the forecast and incomes the native program shows', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, join(seasons, 'good.kom'));
     assert.equal(await page.locator('#Label36').textContent(), '1');
     await typeInto(page, 'Edit25', '12000');
@@ -74,7 +64,7 @@ describe('a match typed into the page', () => {
   });
 
   test('a spin field steps by Up and Down, and a typed list keeps Enter to itself', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, season6);
     await page.locator('#Edit26').click();
     await page.keyboard.press('ArrowDown');
@@ -95,7 +85,7 @@ describe('a match typed into the page', () => {
   });
 
   test('a text that does not read is refused in a box, and the focus goes back to it', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, null);
     await typeInto(page, 'Edit18', 'abc');
     await page.keyboard.press('Tab');
@@ -114,7 +104,7 @@ describe('a match typed into the page', () => {
 
 describe('the report and the planning windows', () => {
   test('HTML shows the season report the native program writes', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, season6);
     await page.click('#Button4');
     await page.locator('#Form2').waitFor({ state: 'visible' });
@@ -141,7 +131,7 @@ describe('the report and the planning windows', () => {
   });
 
   test('each planning window opens beside the main window, and a row of the planner picks its price', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, season6);
     await page.click('#ButtonPlan');
     await page.locator('#FormPlan').waitFor({ state: 'visible' });
@@ -186,7 +176,7 @@ function apart(a, b) {
 
 describe('files', () => {
   test('a saved season is downloaded, and found again after a reload', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, join(seasons, 'good.kom'));
     await typeInto(page, 'Edit23', 'Динамо');
     await page.click('#Button2');
@@ -223,7 +213,7 @@ describe('files', () => {
   });
 
   test('a damaged season file is refused with the native message', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await page.locator('#OpenDialog').waitFor();
     await page.setInputFiles('#OpenDialog-file', join(seasons, 'damaged.kom'));
     await page.locator('#MessageBox').waitFor();
@@ -237,7 +227,7 @@ describe('files', () => {
   });
 
   test('unsaved changes are kept across a reload and offered back', async () => {
-    const { context, page } = await openPage(browser, url);
+    const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, join(seasons, 'good.kom'));
     await typeInto(page, 'Edit23', 'Черновик');
     await page.click('#Button2');
