@@ -161,6 +161,15 @@ export class Modals {
               type.append(option);
             }
             type.selectedIndex = Math.max(0, Math.min(types.length - 1, dialog.filterIndex - 1));
+            // Another type takes its extension into the name, as the desktop's dialog does.
+            let shownType = type.selectedIndex;
+            type.addEventListener('change', () => {
+              const before = types[shownType]!.extension;
+              const after = types[type!.selectedIndex]!.extension;
+              shownType = type!.selectedIndex;
+              if (before && after && name.value.toLowerCase().endsWith(`.${before}`))
+                name.value = `${name.value.slice(0, -before.length)}${after}`;
+            });
             const typeLabel = element('label');
             typeLabel.append('Тип файла: ', type);
             fields.append(typeLabel);

@@ -141,6 +141,22 @@ describe('the report and the planning windows', () => {
     assert.ok((await row.getAttribute('class')).split(' ').includes('selected'));
     await keepPicture(page, 'FormPlan');
 
+    // The planner's export: the type chosen in the save dialog, the file a download.
+    await page.click('#FormPlan-exportButton');
+    await page.locator('#SaveDialog').waitFor();
+    await keepPicture(page, 'SaveDialog');
+    await page.selectOption('#SaveDialog-type', { index: 1 });
+    assert.match(await value(page, 'SaveDialog-name'), /\.csv$/, 'the name takes the type chosen');
+    await page.fill('#SaveDialog-name', 'plan');
+    const exporting = page.waitForEvent('download');
+    await page.click('#SaveDialog-save');
+    const download = await exporting;
+    assert.equal(download.suggestedFilename(), 'plan.csv');
+    const run = native(['answer open season6.kom', 'start', 'click ButtonPlan', 'pick FormPlan 30', 'answer save plan.csv', 'click FormPlan.exportButton'], [season6]);
+    const exported = readFileSync(join(run.folder, 'plan.csv'));
+    run.cleanup();
+    assert.deepEqual(readFileSync(await download.path()), exported);
+
     await page.click('#ButtonStadium');
     const sizes = page.locator('#FormStadium-Size');
     await sizes.waitFor({ state: 'visible' });
@@ -209,6 +225,25 @@ describe('files', () => {
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.equal(await page.locator('#OpenDialog').count(), 0, 'the last season loads without asking');
     assert.equal(await value(page, 'Edit23'), 'Динамо');
+    await context.close();
+  });
+
+  test('closing the window with unsaved changes asks first', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Торпедо');
+    await page.click('#Button2');
+    await page.click('#Form1-close');
+    await page.locator('#CloseQuestion').waitFor();
+    assert.match(await page.locator('#CloseQuestion-text').textContent(), /\S/);
+    await keepPicture(page, 'CloseQuestion');
+    await page.click('#CloseQuestion-cancel');
+    await page.locator('#CloseQuestion').waitFor({ state: 'detached' });
+    assert.equal(await page.locator('#Form1').isVisible(), true, 'cancelled, the window stays');
+    await page.click('#Form1-close');
+    await page.click('#CloseQuestion-no');
+    await page.locator('#finished').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#Form1').isVisible(), false);
     await context.close();
   });
 
