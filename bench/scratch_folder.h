@@ -15,12 +15,16 @@ namespace fs = std::filesystem;
 
 class ScratchFolder {
 public:
-    ScratchFolder() : m_previous(fs::current_path()) {
-        m_folder = fs::temp_directory_path() / ("zolta-bench-" + std::to_string(::getpid()));
+    // Inside `base`, by default the system's temp folder.
+    explicit ScratchFolder(const fs::path& base = fs::temp_directory_path())
+        : m_previous(fs::current_path()) {
+        m_folder = base / ("zolta-bench-" + std::to_string(::getpid()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         fs::current_path(m_folder);
     }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() {
         fs::current_path(m_previous);
         fs::remove_all(m_folder);

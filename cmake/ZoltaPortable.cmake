@@ -3,9 +3,12 @@
 # (clang does by default, and so would an ARM or FMA build).
 add_compile_options(-ffp-contract=off)
 
-# What a program that Node runs from the command line (the runner, the tests, the report timing)
-# links beyond the rest: nothing natively, Node's own files and exit in the WebAssembly build.
+# What a program that Node runs from the command line links beyond the rest: nothing natively;
+# in the WebAssembly build Node's exit (zolta_node_runtime, the report timing) and with it the
+# real files of the current directory (zolta_node_files, the runner and the tests).
 add_library(zolta_node_runtime INTERFACE)
+add_library(zolta_node_files INTERFACE)
+target_link_libraries(zolta_node_files INTERFACE zolta_node_runtime)
 if(EMSCRIPTEN)
     include(${CMAKE_CURRENT_LIST_DIR}/ZoltaWasm.cmake)
 endif()

@@ -211,12 +211,9 @@ std::string_view kindName(ui::ControlKind kind) {
 }
 
 std::string colourText(ui::Rgb colour) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string text = "#";
-    for (const std::uint8_t part : {colour.r, colour.g, colour.b}) {
-        text += kHex[part >> 4];
-        text += kHex[part & 0xF];
-    }
+    for (const std::uint8_t part : {colour.r, colour.g, colour.b})
+        appendHexByte(text, part);
     return text;
 }
 

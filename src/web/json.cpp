@@ -7,8 +7,13 @@
 
 namespace zolta::web {
 
+void appendHexByte(std::string& out, std::uint8_t byte) {
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+}
+
 void appendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -31,8 +36,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             default:
                 if (byte < 0x20) {
                     out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xF];
+                    appendHexByte(out, byte);
                 } else {
                     out += c;
                 }

@@ -13,6 +13,9 @@
 
 namespace zolta::web {
 
+// Appends the byte as two lower-case hex digits.
+void appendHexByte(std::string& out, std::uint8_t byte);
+
 // Appends `text` as a JSON string, quotes included: `"`, `\` and the control characters escaped
 // (\n, \t and the rest as \u00XX), every other byte as it is.
 void appendJsonString(std::string& out, std::string_view text);

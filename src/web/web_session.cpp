@@ -109,8 +109,8 @@ WebSession::WebSession()
 }
 
 WebSession::~WebSession() {
-    for (auto& [control, name] : m_names)
-        const_cast<ui::Control*>(control)->setObserver(nullptr);
+    for (auto& [name, control] : m_byName)
+        control->setObserver(nullptr);
 }
 
 void WebSession::observe(ui::Control& control, ui::Form& window, std::string name) {
@@ -175,8 +175,10 @@ std::string WebSession::act(std::string_view requestText) {
             if (m_platform.pendingQuestion() != nullptr)
                 throw RequestRefused("a question is waiting");
         }
-        m_before = m_started ? snapshotFolder(m_folder) : FolderSnapshot{};
         Outcome outcome;
+        // Looking changes no file, and before the start there is no folder yet.
+        outcome.watchFiles = m_started && !looksOnly;
+        m_before = outcome.watchFiles ? snapshotFolder(m_folder) : FolderSnapshot{};
         (this->*(handler->second))(request, outcome);
         return respond(outcome);
     } catch (const std::exception& error) {
@@ -221,7 +223,7 @@ std::string WebSession::draftPath() const {
     return (fs::path(m_folder) / kDraftFile).string();
 }
 
-void WebSession::start(const Request& request, Outcome& /*outcome*/) {
+void WebSession::start(const Request& request, Outcome& outcome) {
     if (m_started)
         throw RequestRefused("the program has started already");
     const JsonValue* folder = request.find("folder");
@@ -236,6 +238,7 @@ void WebSession::start(const Request& request, Outcome& /*outcome*/) {
         throw RequestRefused("no folder " + ui::textOf(path) + ": " + error.message());
     m_folder = fs::current_path().lexically_normal().string();
     m_before = snapshotFolder(m_folder);
+    outcome.watchFiles = true;
     m_started = true;
     // The caption mode is the one start-up reads from the same marker file.
     m_platform.setLatinCaptions(app::hasLatinMarker());
@@ -528,7 +531,7 @@ std::string WebSession::respond(const Outcome& outcome) {
     for (const std::string& path : outcome.downloads)
         out.string(path);
     out.endArray();
-    out.member("filesChanged", m_started && snapshotFolder(m_folder) != m_before)
+    out.member("filesChanged", outcome.watchFiles && snapshotFolder(m_folder) != m_before)
         .member("modified", m_app->seasonFile.hasUnsavedChanges())
         .member("finished", m_app->finished())
         .member("exitStatus", m_app->exitStatus());

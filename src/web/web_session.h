@@ -39,8 +39,9 @@ private:
     struct Outcome {
         std::string refocus;
         std::vector<std::string> downloads;
-        bool layout = false;
-        bool everything = false;
+        bool layout = false;      // the main window's layout table
+        bool everything = false;  // every control, and each window's list of them
+        bool watchFiles = false;  // whether a file of the folder may have changed
     };
     using Request = JsonValue;
     using Handle = void (WebSession::*)(const Request&, Outcome&);

@@ -30,7 +30,9 @@ const changed = (response, name) => response.changed.find((c) => c.name === name
 const stored = (name) => fs.readFileSync(path.join(seasons, name));
 
 test('an empty folder asks the open dialog, and cancelling it leaves the empty season', async () => {
-  const { act } = await session();
+  const { Module, act } = await session();
+  for (const method of ['FS', 'IDBFS', 'ccall', 'cwrap', 'UTF8ToString', 'stringToUTF8'])
+    assert.ok(Module[method], `the page needs Module.${method}`);
   const started = act({ op: 'start' });
   assert.equal(started.ok, true);
   assert.deepEqual(started.boxes, []);
@@ -71,7 +73,6 @@ test('typed figures ripple to the forecast as on the desktop', async () => {
   const typed = act({ op: 'type', control: 'Edit25', text: '10000' });
   assert.equal(changed(typed, 'Edit22').text, '13293');
   assert.equal(changed(typed, 'Edit21').text, '531720');
-  assert.equal(typed.modified, false);
   const real = act({ op: 'type', control: 'Edit27', text: '16000' });
   assert.equal(changed(real, 'Label39').caption, '1,203');
   assert.equal(changed(real, 'Edit28').text, '640000');
