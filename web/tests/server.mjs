@@ -20,6 +20,8 @@ const kTypes = {
   '.kom': 'application/octet-stream',
 };
 
+const kPortTries = 20;
+
 // Starts serving ROOT; resolves with the server and its address.
 export function serve(root, port = 0) {
   const base = resolve(root);
@@ -51,11 +53,18 @@ export function serve(root, port = 0) {
       response.end('not found');
     }
   });
-  return new Promise((done) => {
-    server.listen(port, '127.0.0.1', () => {
+  // A port in use passes on to the next few, so that a second server still starts.
+  return new Promise((done, fail) => {
+    let tries = 0;
+    server.on('error', (error) => {
+      if (error.code !== 'EADDRINUSE' || port === 0 || ++tries > kPortTries) return fail(error);
+      server.listen(port + tries, '127.0.0.1');
+    });
+    server.on('listening', () => {
       const { port: bound } = server.address();
       done({ server, url: `http://127.0.0.1:${bound}/` });
     });
+    server.listen(port, '127.0.0.1');
   });
 }
 
