@@ -18,12 +18,9 @@ document.body.append(module ? 'ЗОЛТА' : '');
 requestAnimationFrame(() => performance.mark('zolta-first-paint'));
 </script></body></html>`;
 
-async function firstPaint(browser, url) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(url);
+async function measure(page) {
   await page.waitForFunction(() => performance.getEntriesByName('zolta-first-paint').length > 0, null, { timeout: 60_000 });
-  const measured = await page.evaluate(() => {
+  return page.evaluate(() => {
     const [navigation] = performance.getEntriesByType('navigation');
     const resources = performance.getEntriesByType('resource').filter((entry) => !entry.name.startsWith('blob:'));
     return {
@@ -31,8 +28,20 @@ async function firstPaint(browser, url) {
       transfer: navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
     };
   });
+}
+
+// A first visit in a fresh profile, then a second one in the same profile.
+async function firstPaint(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  const cold = await measure(page);
+  // The page's service worker takes over before the second visit; the minimal page has none.
+  await page.evaluate(async () => ((await navigator.serviceWorker.getRegistration()) ? navigator.serviceWorker.ready : null));
+  await page.goto(url);
+  const warm = await measure(page);
   await context.close();
-  return measured;
+  return { cold, warm };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -54,10 +63,12 @@ try {
     pageRuns.push(await firstPaint(browser, page.url));
     minimalRuns.push(await firstPaint(browser, minimal.url));
   }
-  const ours = median(pageRuns.map((run) => run.paint));
-  const theirs = median(minimalRuns.map((run) => run.paint));
-  const transfer = median(pageRuns.map((run) => run.transfer));
-  console.log(`first paint: page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`);
+  for (const visit of ['cold', 'warm']) {
+    const ours = median(pageRuns.map((run) => run[visit].paint));
+    const theirs = median(minimalRuns.map((run) => run[visit].paint));
+    console.log(`first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`);
+  }
+  const transfer = median(pageRuns.map((run) => run.cold.transfer));
   console.log(`transfer gzip: ${(transfer / 1048576).toFixed(3)} MB (${transfer} bytes, target 1.5 MB)`);
 } finally {
   await browser.close();
