@@ -63,7 +63,7 @@ describe('a match typed into the page', () => {
     await context.close();
   });
 
-  test('a spin field steps by Up and Down, and a typed list keeps Enter to itself', async () => {
+  test('a spin field steps by Up and Down, Tab walks the layout, a typable list keeps Enter to itself', async () => {
     const { context, page } = await openPage(shared.browser, shared.url);
     await answerOpen(page, season6);
     await page.locator('#Edit26').click();
@@ -81,6 +81,17 @@ describe('a match typed into the page', () => {
     await page.locator(`#${order[0]}`).focus();
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), order[1]);
+
+    // Enter in a typable list neither submits nor moves on; its drop-down picks an item.
+    await typeInto(page, 'ComboBox4', '45');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ComboBox4');
+    assert.equal(await value(page, 'ComboBox4'), '45');
+    await page.click('#ComboBox4-button');
+    await page.locator('#ComboBox4-items li', { hasText: /^30\$$/ }).click();
+    assert.equal(await value(page, 'ComboBox4'), '30$');
+    await page.keyboard.press('ArrowDown');
+    assert.notEqual(await value(page, 'ComboBox4'), '30$', 'Down steps the list to its next item');
     await context.close();
   });
 
@@ -217,6 +228,10 @@ describe('files', () => {
     await page.locator('#OpenDialog-files button', { hasText: 'dynamo.kom' }).click();
     await page.locator('#OpenDialog').waitFor({ state: 'detached' });
     assert.equal(await value(page, 'Edit23'), 'Динамо');
+    // Загрузить asks the same dialog.
+    await page.click('#Button5');
+    await page.locator('#OpenDialog-files button', { hasText: 'dynamo.kom' }).waitFor();
+    await page.click('#OpenDialog-cancel');
 
     // Closed from its window, the program remembers its last season for the next visit.
     await page.click('#Form1-close');
