@@ -3,7 +3,15 @@
 // Usage: node build.mjs OUT_DIR WASM_BUILD_DIR
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync,
+  mkdirSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
@@ -16,7 +24,8 @@ if (!out || !wasmBuild) {
 }
 
 // The page's own files, not what the tests leave beside them.
-for (const entry of ['main.js', 'icons', 'sw.js']) rmSync(join(out, entry), { recursive: true, force: true });
+for (const entry of ['main.js', 'icons', 'sw.js'])
+  rmSync(join(out, entry), { recursive: true, force: true });
 mkdirSync(join(out, 'icons'), { recursive: true });
 
 await build({
@@ -40,7 +49,12 @@ for (const file of ['zolta-web.js', 'zolta-web.wasm'])
 const icon = join(here, '../packaging/zolta-tickets.svg');
 copyFileSync(icon, join(out, 'icons/zolta-tickets.svg'));
 for (const size of [32, 48, 128, 256])
-  execFileSync('rsvg-convert', [`--width=${size}`, `--height=${size}`, `--output=${join(out, `icons/${size}.png`)}`, icon]);
+  execFileSync('rsvg-convert', [
+    `--width=${size}`,
+    `--height=${size}`,
+    `--output=${join(out, `icons/${size}.png`)}`,
+    icon,
+  ]);
 
 // Every file the page needs offline, and a version that changes with any of them.
 const files = [];

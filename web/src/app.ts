@@ -27,6 +27,15 @@ export class App implements Actions {
   private readonly views = new Map<string, ControlView>();
   private readonly windows = new Map<string, PageWindow>();
   private readonly arrowKeyFields = new Set<string>();
+  private kinds = new Map<string, ControlKind>();
+  // The windows whose controls are made, and the last state of each control of the others.
+  private readonly built = new Set<string>();
+  private readonly pending = new Map<string, ControlState>();
+  private readonly makers = {
+    actions: this as Actions,
+    readFile: (path: string) => this.core.readFile(path),
+    showing: (window: string) => this.windows.get(window)?.visible ?? false,
+  };
   private modified = false;
   private finished = false;
   private returningFocus = false;
@@ -64,20 +73,11 @@ export class App implements Actions {
       this.windows.set(name, window);
       this.desk.add(window);
     }
-    this.addViews(buildMainWindow(layout, this.windows.get(kMainWindow)!.client, this.makers, tabStops));
+    const main = this.windows.get(kMainWindow)!;
+    this.addViews(buildMainWindow(layout, main.client, this.makers, tabStops));
     this.built.add(kMainWindow);
     this.show(controls);
   }
-
-  private readonly makers = {
-    actions: this as Actions,
-    readFile: (path: string) => this.core.readFile(path),
-    showing: (window: string) => this.windows.get(window)?.visible ?? false,
-  };
-  private kinds = new Map<string, ControlKind>();
-  private readonly built = new Set<string>();
-  // The last state of each control of a window not built yet.
-  private readonly pending = new Map<string, ControlState>();
 
   private addViews(views: Map<string, ControlView>): void {
     for (const [control, view] of views) {

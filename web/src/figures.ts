@@ -73,7 +73,9 @@ export function groupedFiguresIn(sentence: string): string {
     const hyphened = before === '-' && i > 1 && isWordChar(sentence[i - 2]);
     const separator = sentence[end];
     const afterSeparator =
-      end + 1 < sentence.length && (separator === ',' || separator === '.') && isDigit(sentence[end + 1]);
+      end + 1 < sentence.length &&
+      (separator === ',' || separator === '.') &&
+      isDigit(sentence[end + 1]);
     const inWord = isWordChar(before) || hyphened || isWordChar(sentence[end]);
     const partOfNumber = before === ',' || before === '.' || afterSeparator;
     out += run.length >= 4 && !inWord && !partOfNumber ? groupDigits(run) : run;

@@ -44,8 +44,16 @@ export function placeBeside(
     main.top + main.height + kWindowGap,
   ];
   for (const window of open) {
-    lefts.push(window.left, window.left + window.width + kWindowGap, window.left - kWindowGap - width);
-    tops.push(window.top, window.top + window.height + kWindowGap, window.top - kWindowGap - height);
+    lefts.push(
+      window.left,
+      window.left + window.width + kWindowGap,
+      window.left - kWindowGap - width,
+    );
+    tops.push(
+      window.top,
+      window.top + window.height + kWindowGap,
+      window.top - kWindowGap - height,
+    );
   }
   const wanted = { left: main.left + main.width + kWindowGap, top: main.top };
   let best = wanted;

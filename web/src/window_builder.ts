@@ -71,7 +71,9 @@ function makeView(
       return new GridView(
         name,
         actions,
-        Array.isArray(figures) ? (cell, column) => shownFigure(cell, figures[column] ?? 'asIs') : undefined,
+        Array.isArray(figures)
+          ? (cell, column) => shownFigure(cell, figures[column] ?? 'asIs')
+          : undefined,
         look.leftColumns,
       );
     default:

@@ -19,13 +19,20 @@ requestAnimationFrame(() => performance.mark('zolta-first-paint'));
 </script></body></html>`;
 
 async function measure(page) {
-  await page.waitForFunction(() => performance.getEntriesByName('zolta-first-paint').length > 0, null, { timeout: 60_000 });
+  await page.waitForFunction(
+    () => performance.getEntriesByName('zolta-first-paint').length > 0,
+    null,
+    { timeout: 60_000 },
+  );
   return page.evaluate(() => {
     const [navigation] = performance.getEntriesByType('navigation');
-    const resources = performance.getEntriesByType('resource').filter((entry) => !entry.name.startsWith('blob:'));
+    const resources = performance
+      .getEntriesByType('resource')
+      .filter((entry) => !entry.name.startsWith('blob:'));
     return {
       paint: performance.getEntriesByName('zolta-first-paint')[0].startTime,
-      transfer: navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
+      transfer:
+        navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
     };
   });
 }
@@ -37,7 +44,9 @@ async function firstPaint(browser, url) {
   await page.goto(url);
   const cold = await measure(page);
   // The page's service worker takes over before the second visit; the minimal page has none.
-  await page.evaluate(async () => ((await navigator.serviceWorker.getRegistration()) ? navigator.serviceWorker.ready : null));
+  await page.evaluate(async () =>
+    (await navigator.serviceWorker.getRegistration()) ? navigator.serviceWorker.ready : null,
+  );
   await page.goto(url);
   const warm = await measure(page);
   await context.close();
@@ -66,10 +75,14 @@ try {
   for (const visit of ['cold', 'warm']) {
     const ours = median(pageRuns.map((run) => run[visit].paint));
     const theirs = median(minimalRuns.map((run) => run[visit].paint));
-    console.log(`first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`);
+    console.log(
+      `first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`,
+    );
   }
   const transfer = median(pageRuns.map((run) => run.cold.transfer));
-  console.log(`transfer gzip: ${(transfer / 1048576).toFixed(3)} MB (${transfer} bytes, target 1.5 MB)`);
+  console.log(
+    `transfer gzip: ${(transfer / 1048576).toFixed(3)} MB (${transfer} bytes, target 1.5 MB)`,
+  );
 } finally {
   await browser.close();
   page.server.close();

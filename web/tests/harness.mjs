@@ -17,7 +17,10 @@ export const seasons = join(root, 'tests/scripts/damaged_last_season.files');
 const runner = process.env.ZOLTA_SCRIPT ?? join(root, 'build/tools/zolta-script/zolta-script');
 
 export function launch() {
-  return chromium.launch({ executablePath: process.env.ZOLTA_CHROMIUM ?? '/usr/bin/chromium', headless: true });
+  return chromium.launch({
+    executablePath: process.env.ZOLTA_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+  });
 }
 
 export function serveWeb() {
@@ -40,7 +43,9 @@ export function browserAndServer() {
 
 // A page of its own storage (a fresh profile), open and started.
 export async function openPage(browser, url, context = null) {
-  const own = context ?? (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 900 } }));
+  const own =
+    context ??
+    (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 900 } }));
   const page = await own.newPage();
   page.on('pageerror', (error) => console.error('page error:', error));
   await page.goto(url);
@@ -74,12 +79,26 @@ export function native(script, files = []) {
   for (const file of files) cpSync(file, join(folder, file.slice(file.lastIndexOf('/') + 1)));
   writeFileSync(join(folder, 'script.zs'), `${script.join('\n')}\n`);
   const output = execFileSync(runner, ['script.zs'], { cwd: folder, encoding: 'utf8' });
-  return { lines: output.trimEnd().split('\n'), folder, cleanup: () => rmSync(folder, { recursive: true, force: true }) };
+  return {
+    lines: output.trimEnd().split('\n'),
+    folder,
+    cleanup: () => rmSync(folder, { recursive: true, force: true }),
+  };
 }
 
 // A season of six counted matches, entered with the native runner and saved as season6.kom.
 export function sixMatchSeason(folder) {
-  const lines = ['answer open cancel', 'start', 'set Edit25 30000', 'set Edit23 Спартак', 'set Edit18 100', 'exit Edit18', 'set Edit20 80', 'exit Edit20', 'pick ComboBox8 50'];
+  const lines = [
+    'answer open cancel',
+    'start',
+    'set Edit25 30000',
+    'set Edit23 Спартак',
+    'set Edit18 100',
+    'exit Edit18',
+    'set Edit20 80',
+    'exit Edit20',
+    'pick ComboBox8 50',
+  ];
   const matches = [
     [90, 40000, 20],
     [95, 46000, 20],
@@ -89,7 +108,14 @@ export function sixMatchSeason(folder) {
     [85, 44000, 22],
   ];
   for (const [strength, crowd, price] of matches)
-    lines.push(`set Edit19 ${strength}`, `exit Edit19`, `pick ComboBox4 ${price}`, `set Edit27 ${crowd}`, 'click Button2', 'click Button1');
+    lines.push(
+      `set Edit19 ${strength}`,
+      `exit Edit19`,
+      `pick ComboBox4 ${price}`,
+      `set Edit27 ${crowd}`,
+      'click Button2',
+      'click Button1',
+    );
   lines.push('click Button2', 'answer save season6', 'click Button3', 'answer close no', 'close');
   const run = native(lines);
   cpSync(join(run.folder, 'season6.kom'), join(folder, 'season6.kom'));

@@ -22,7 +22,8 @@ test('opens without the network once it has been opened', async () => {
 
 test('the manifest and the service worker name the files the page is built of', () => {
   const manifest = JSON.parse(readFileSync(join(webDir, 'manifest.webmanifest'), 'utf8'));
-  for (const icon of manifest.icons) assert.ok(readFileSync(join(webDir, icon.src)).length > 0, icon.src);
+  for (const icon of manifest.icons)
+    assert.ok(readFileSync(join(webDir, icon.src)).length > 0, icon.src);
   const worker = readFileSync(join(webDir, 'sw.js'), 'utf8');
   assert.doesNotMatch(worker, /__VERSION__|__FILES__/);
   for (const file of ['index.html', 'main.js', 'zolta-web.js', 'zolta-web.wasm', 'style.css'])

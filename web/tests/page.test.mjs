@@ -36,7 +36,10 @@ async function results(page) {
 }
 
 function nativeResults(actions, files) {
-  const run = native([...actions, ...kResults.map((name) => `print ${name}.text`), 'print Label39.caption'], files);
+  const run = native(
+    [...actions, ...kResults.map((name) => `print ${name}.text`), 'print Label39.caption'],
+    files,
+  );
   run.cleanup();
   return Object.fromEntries([...kResults, 'Label39'].map((name, i) => [name, run.lines[i]]));
 }
@@ -54,7 +57,16 @@ describe('a match typed into the page', () => {
     await typeInto(page, 'Edit27', '30000');
     await page.keyboard.press('Tab');
     const expected = nativeResults(
-      ['answer open good.kom', 'start', 'set Edit25 12000', 'set Edit18 120', 'exit Edit18', 'type ComboBox4 45', 'set Edit27 30000', 'exit Edit27'],
+      [
+        'answer open good.kom',
+        'start',
+        'set Edit25 12000',
+        'set Edit18 120',
+        'exit Edit18',
+        'type ComboBox4 45',
+        'set Edit27 30000',
+        'exit Edit27',
+      ],
       [join(seasons, 'good.kom')],
     );
     assert.deepEqual(await results(page), expected);
@@ -105,7 +117,10 @@ describe('a match typed into the page', () => {
     const run = native(['answer open cancel', 'start', 'set Edit18 abc', 'exit Edit18']);
     run.cleanup();
     const refusal = run.lines.find((line) => line.startsWith('error: '));
-    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.slice('error: '.length));
+    assert.equal(
+      await page.locator('#MessageBox-text').textContent(),
+      refusal.slice('error: '.length),
+    );
     await page.click('#MessageBox-ok');
     await box.waitFor({ state: 'detached' });
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit18');
@@ -123,7 +138,9 @@ describe('the report and the planning windows', () => {
     await frame.locator('table').first().waitFor();
     const shown = await frame.locator('td').allTextContents();
     const run = native(['answer open season6.kom', 'start', 'click Button4'], [season6]);
-    const written = new TextDecoder('windows-1251').decode(readFileSync(join(run.folder, 'match.htm')));
+    const written = new TextDecoder('windows-1251').decode(
+      readFileSync(join(run.folder, 'match.htm')),
+    );
     run.cleanup();
     const expected = await page.evaluate((html) => {
       const parsed = new DOMParser().parseFromString(html, 'text/html');
@@ -136,7 +153,11 @@ describe('the report and the planning windows', () => {
     // The help button opens the manual the core wrote at start.
     await page.click('#SpeedButton1');
     await page.locator('#Form4').waitFor({ state: 'visible' });
-    await page.frameLocator('#Form4-CppWebBrowser1').locator('body').filter({ hasText: /\S/ }).waitFor();
+    await page
+      .frameLocator('#Form4-CppWebBrowser1')
+      .locator('body')
+      .filter({ hasText: /\S/ })
+      .waitFor();
     await keepPicture(page, 'Form4');
     await context.close();
   });
@@ -146,7 +167,9 @@ describe('the report and the planning windows', () => {
     await answerOpen(page, season6);
     await page.click('#ButtonPlan');
     await page.locator('#FormPlan').waitFor({ state: 'visible' });
-    const row = page.locator('#FormPlan-priceTable tbody tr').filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
+    const row = page
+      .locator('#FormPlan-priceTable tbody tr')
+      .filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
     await row.click();
     assert.equal(await value(page, 'ComboBox4'), '30$');
     assert.ok((await row.getAttribute('class')).split(' ').includes('selected'));
@@ -163,7 +186,17 @@ describe('the report and the planning windows', () => {
     await page.click('#SaveDialog-save');
     const download = await exporting;
     assert.equal(download.suggestedFilename(), 'plan.csv');
-    const run = native(['answer open season6.kom', 'start', 'click ButtonPlan', 'pick FormPlan 30', 'answer save plan.csv', 'click FormPlan.exportButton'], [season6]);
+    const run = native(
+      [
+        'answer open season6.kom',
+        'start',
+        'click ButtonPlan',
+        'pick FormPlan 30',
+        'answer save plan.csv',
+        'click FormPlan.exportButton',
+      ],
+      [season6],
+    );
     const exported = readFileSync(join(run.folder, 'plan.csv'));
     run.cleanup();
     assert.deepEqual(readFileSync(await download.path()), exported);
@@ -173,19 +206,35 @@ describe('the report and the planning windows', () => {
     await sizes.waitFor({ state: 'visible' });
     const before = await page.locator('#FormStadium-totalLabel').textContent();
     await sizes.selectOption({ index: 3 });
-    assert.notEqual(await page.locator('#FormStadium-totalLabel').textContent(), before, 'another size, other totals');
+    assert.notEqual(
+      await page.locator('#FormStadium-totalLabel').textContent(),
+      before,
+      'another size, other totals',
+    );
     await keepPicture(page, 'FormStadium');
     // The second window lies clear of the first where the page has room.
-    assert.ok(apart(await page.locator('#FormPlan').boundingBox(), await page.locator('#FormStadium').boundingBox()));
+    assert.ok(
+      apart(
+        await page.locator('#FormPlan').boundingBox(),
+        await page.locator('#FormStadium').boundingBox(),
+      ),
+    );
 
-    for (const [button, window] of [['ButtonFit', 'FormFit'], ['ButtonWhy', 'FormWhy'], ['ButtonReview', 'FormReview']]) {
+    for (const [button, window] of [
+      ['ButtonFit', 'FormFit'],
+      ['ButtonWhy', 'FormWhy'],
+      ['ButtonReview', 'FormReview'],
+    ]) {
       await page.click(`#${button}`);
       await page.locator(`#${window}`).waitFor({ state: 'visible' });
       await keepPicture(page, window);
     }
     const main = await page.locator('#Form1').boundingBox();
     for (const window of ['FormPlan', 'FormFit', 'FormWhy', 'FormStadium', 'FormReview'])
-      assert.ok(apart(await page.locator(`#${window}`).boundingBox(), main), `${window} leaves the main window clear`);
+      assert.ok(
+        apart(await page.locator(`#${window}`).boundingBox(), main),
+        `${window} leaves the main window clear`,
+      );
 
     // Escape closes the window it is pressed in, and the core knows it.
     await page.locator('#FormReview-reviewTable').focus();
@@ -198,7 +247,9 @@ describe('the report and the planning windows', () => {
 });
 
 function apart(a, b) {
-  return a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
+  return (
+    a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height
+  );
 }
 
 describe('files', () => {
@@ -215,7 +266,14 @@ describe('files', () => {
     const download = await saving;
     assert.equal(download.suggestedFilename(), 'dynamo.kom');
     const run = native(
-      ['answer open good.kom', 'start', 'set Edit23 Динамо', 'click Button2', 'answer save dynamo', 'click Button3'],
+      [
+        'answer open good.kom',
+        'start',
+        'set Edit23 Динамо',
+        'click Button2',
+        'answer save dynamo',
+        'click Button3',
+      ],
       [join(seasons, 'good.kom')],
     );
     const saved = readFileSync(join(run.folder, 'dynamo.kom'));
@@ -238,7 +296,11 @@ describe('files', () => {
     await page.locator('#finished').waitFor({ state: 'visible' });
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    assert.equal(await page.locator('#OpenDialog').count(), 0, 'the last season loads without asking');
+    assert.equal(
+      await page.locator('#OpenDialog').count(),
+      0,
+      'the last season loads without asking',
+    );
     assert.equal(await value(page, 'Edit23'), 'Динамо');
     await context.close();
   });
@@ -267,10 +329,16 @@ describe('files', () => {
     await page.locator('#OpenDialog').waitFor();
     await page.setInputFiles('#OpenDialog-file', join(seasons, 'damaged.kom'));
     await page.locator('#MessageBox').waitFor();
-    const run = native(['answer open damaged.kom', 'answer open cancel', 'start'], [join(seasons, 'damaged.kom')]);
+    const run = native(
+      ['answer open damaged.kom', 'answer open cancel', 'start'],
+      [join(seasons, 'damaged.kom')],
+    );
     run.cleanup();
     const refusal = run.lines.find((line) => line.startsWith('error: ')).slice('error: '.length);
-    assert.equal(await page.locator('#MessageBox-text').textContent(), refusal.replace('damaged.kom', '/zolta/damaged.kom'));
+    assert.equal(
+      await page.locator('#MessageBox-text').textContent(),
+      refusal.replace('damaged.kom', '/zolta/damaged.kom'),
+    );
     await keepPicture(page, 'MessageBox');
     await page.click('#MessageBox-ok');
     await context.close();

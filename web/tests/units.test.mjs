@@ -19,7 +19,9 @@ const bundled = await build({
   platform: 'neutral',
   write: false,
 });
-const page = await import(`data:text/javascript;base64,${Buffer.from(bundled.outputFiles[0].text).toString('base64')}`);
+const page = await import(
+  `data:text/javascript;base64,${Buffer.from(bundled.outputFiles[0].text).toString('base64')}`
+);
 
 // A plain space stands for the no-break space in the expected texts.
 const plain = (text) => text.replaceAll('\u00a0', ' ');
@@ -78,7 +80,8 @@ describe('figures', () => {
       ['10000', '10 000'],
       ['1,79769313486232E308', '1,79769313486232E308'],
     ];
-    for (const [text, shown] of cases) assert.equal(plain(page.shownFigure(text, 'figuresInText')), shown, text);
+    for (const [text, shown] of cases)
+      assert.equal(plain(page.shownFigure(text, 'figuresInText')), shown, text);
   });
 });
 
@@ -107,7 +110,9 @@ describe('dialogs and pictures', () => {
       { description: 'книга Excel', extension: 'xlsx' },
       { description: 'таблица CSV', extension: 'csv' },
     ]);
-    assert.deepEqual(page.fileTypes('файл данных|*.kom'), [{ description: 'файл данных', extension: 'kom' }]);
+    assert.deepEqual(page.fileTypes('файл данных|*.kom'), [
+      { description: 'файл данных', extension: 'kom' },
+    ]);
     assert.deepEqual(page.fileTypes('все|*.*'), [{ description: 'все', extension: '' }]);
   });
 
@@ -123,6 +128,7 @@ describe('dialogs and pictures', () => {
       [20, 20, -1],
       [0, 0, 0],
     ];
-    for (const [x, y, index] of cases) assert.equal(page.hotSpotAt(spots, x, y), index, `${x},${y}`);
+    for (const [x, y, index] of cases)
+      assert.equal(page.hotSpotAt(spots, x, y), index, `${x},${y}`);
   });
 });
