@@ -86,6 +86,25 @@ export function native(script, files = []) {
   };
 }
 
+// The bytes of a file the native runner writes in its folder while it runs the script.
+export function nativeFile(script, files, name) {
+  const run = native(script, files);
+  try {
+    return readFileSync(join(run.folder, name));
+  } finally {
+    run.cleanup();
+  }
+}
+
+// Saves through the page's save dialog under a name; resolves with the downloaded bytes.
+export async function saveAs(page, name) {
+  const saving = page.waitForEvent('download');
+  await page.fill('#SaveDialog-name', name);
+  await page.click('#SaveDialog-save');
+  const download = await saving;
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
 // A season of six counted matches, entered with the native runner and saved as season6.kom.
 export function sixMatchSeason(folder) {
   const lines = [

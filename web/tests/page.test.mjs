@@ -2,7 +2,6 @@
 // with the native runner's figures for the same actions beside it, the report, the planning
 // windows, saving and reloading, a damaged file, and unsaved changes kept across a reload.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 import {
@@ -10,7 +9,9 @@ import {
   browserAndServer,
   keepPicture,
   native,
+  nativeFile,
   openPage,
+  saveAs,
   scratch,
   seasons,
   sixMatchSeason,
@@ -137,11 +138,12 @@ describe('the report and the planning windows', () => {
     const frame = page.frameLocator('#Form2-CppWebBrowser1');
     await frame.locator('table').first().waitFor();
     const shown = await frame.locator('td').allTextContents();
-    const run = native(['answer open season6.kom', 'start', 'click Button4'], [season6]);
-    const written = new TextDecoder('windows-1251').decode(
-      readFileSync(join(run.folder, 'match.htm')),
+    const report = nativeFile(
+      ['answer open season6.kom', 'start', 'click Button4'],
+      [season6],
+      'match.htm',
     );
-    run.cleanup();
+    const written = new TextDecoder('windows-1251').decode(report);
     const expected = await page.evaluate((html) => {
       const parsed = new DOMParser().parseFromString(html, 'text/html');
       return [...parsed.querySelectorAll('td')].map((cell) => cell.textContent);
@@ -181,25 +183,11 @@ describe('the report and the planning windows', () => {
     await keepPicture(page, 'SaveDialog');
     await page.selectOption('#SaveDialog-type', { index: 1 });
     assert.match(await value(page, 'SaveDialog-name'), /\.csv$/, 'the name takes the type chosen');
-    await page.fill('#SaveDialog-name', 'plan');
-    const exporting = page.waitForEvent('download');
-    await page.click('#SaveDialog-save');
-    const download = await exporting;
-    assert.equal(download.suggestedFilename(), 'plan.csv');
-    const run = native(
-      [
-        'answer open season6.kom',
-        'start',
-        'click ButtonPlan',
-        'pick FormPlan 30',
-        'answer save plan.csv',
-        'click FormPlan.exportButton',
-      ],
-      [season6],
-    );
-    const exported = readFileSync(join(run.folder, 'plan.csv'));
-    run.cleanup();
-    assert.deepEqual(readFileSync(await download.path()), exported);
+    const exported = await saveAs(page, 'plan');
+    assert.equal(exported.name, 'plan.csv');
+    const script = ['answer open season6.kom', 'start', 'click ButtonPlan', 'pick FormPlan 30'];
+    const csv = ['answer save plan.csv', 'click FormPlan.exportButton'];
+    assert.deepEqual(exported.bytes, nativeFile([...script, ...csv], [season6], 'plan.csv'));
 
     await page.click('#ButtonStadium');
     const sizes = page.locator('#FormStadium-Size');
@@ -258,27 +246,14 @@ describe('files', () => {
     await answerOpen(page, join(seasons, 'good.kom'));
     await typeInto(page, 'Edit23', 'Динамо');
     await page.click('#Button2');
-    const saving = page.waitForEvent('download');
     await page.click('#Button3');
     await page.locator('#SaveDialog').waitFor();
-    await page.fill('#SaveDialog-name', 'dynamo');
-    await page.click('#SaveDialog-save');
-    const download = await saving;
-    assert.equal(download.suggestedFilename(), 'dynamo.kom');
-    const run = native(
-      [
-        'answer open good.kom',
-        'start',
-        'set Edit23 Динамо',
-        'click Button2',
-        'answer save dynamo',
-        'click Button3',
-      ],
-      [join(seasons, 'good.kom')],
-    );
-    const saved = readFileSync(join(run.folder, 'dynamo.kom'));
-    run.cleanup();
-    assert.deepEqual(readFileSync(await download.path()), saved);
+    const saved = await saveAs(page, 'dynamo');
+    assert.equal(saved.name, 'dynamo.kom');
+    const script = ['answer open good.kom', 'start', 'set Edit23 Динамо', 'click Button2'];
+    const save = ['answer save dynamo', 'click Button3'];
+    const good = join(seasons, 'good.kom');
+    assert.deepEqual(saved.bytes, nativeFile([...script, ...save], [good], 'dynamo.kom'));
 
     // The season stays in the browser's folder: the open dialog lists it.
     await page.reload();
