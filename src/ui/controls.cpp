@@ -324,6 +324,30 @@ void FileDialog::setFilterIndex(int index) {
     m_filterIndex = index;
 }
 
+namespace {
+
+// "description|pattern|description|pattern": the pattern of entry `index`, counted from 1; none
+// past the last.
+std::optional<std::string_view> filterPattern(std::string_view filter, int index) {
+    for (int part = 0; !filter.empty(); ++part) {
+        const std::size_t bar = filter.find('|');
+        const std::string_view text = filter.substr(0, bar);
+        filter = bar == std::string_view::npos ? std::string_view() : filter.substr(bar + 1);
+        if (part == 2 * index - 1)
+            return text;
+    }
+    return std::nullopt;
+}
+
+// "*.csv" names the extension "csv"; "*.*" and "*.kom;*.txt" name none.
+std::optional<std::string_view> plainExtension(std::string_view pattern) {
+    if (!pattern.starts_with("*.") || pattern.find('*', 1) != std::string_view::npos)
+        return std::nullopt;
+    return pattern.substr(2);
+}
+
+}  // namespace
+
 int FileDialog::filterIndexOf(std::string_view extension) const {
     if (extension.starts_with('.'))
         extension.remove_prefix(1);
@@ -333,17 +357,17 @@ int FileDialog::filterIndexOf(std::string_view extension) const {
                    std::tolower(static_cast<unsigned char>(y));
         });
     };
-    // "description|pattern|description|pattern": the patterns are every second part.
-    std::string_view rest = m_filter;
-    for (int part = 0; !rest.empty(); ++part) {
-        const std::size_t bar = rest.find('|');
-        const std::string_view text = rest.substr(0, bar);
-        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-        if (part % 2 == 1 && text.starts_with("*.") &&
-            text.find('*', 1) == std::string_view::npos && sameLetters(text.substr(2), extension))
-            return part / 2 + 1;
+    for (int index = 1; const auto pattern = filterPattern(m_filter, index); ++index) {
+        const std::optional<std::string_view> own = plainExtension(*pattern);
+        if (own && sameLetters(*own, extension))
+            return index;
     }
     return 0;
+}
+
+std::string_view FileDialog::filterExtension(int index) const {
+    const std::optional<std::string_view> pattern = filterPattern(m_filter, index);
+    return pattern ? plainExtension(*pattern).value_or(std::string_view()) : std::string_view();
 }
 
 void FileDialog::setTitle(std::string title) {

@@ -362,6 +362,9 @@ public:
     void setFilterIndex(int index);
     // The entry whose pattern is "*.EXT" for the extension (".csv" or "csv", any case); 0 if none.
     int filterIndexOf(std::string_view extension) const;
+    // The extension of entry `index`'s pattern when it is one plain "*.EXT" ("csv"); empty for
+    // any other pattern and past the last entry.
+    std::string_view filterExtension(int index) const;
     // What the dialog asks for, in its title bar.
     const std::string& title() const { return m_title; }
     void setTitle(std::string title);

@@ -100,7 +100,7 @@ void writeHtmlView(JsonWriter& out, const ui::HtmlView& view) {
     // The page reads the file from the folder's own file system, so it gets the whole path.
     std::string url = view.url();
     if (!url.empty())
-        url = (std::filesystem::current_path() / ui::pathOf(url)).lexically_normal().string();
+        url = ui::textOf((std::filesystem::current_path() / ui::pathOf(url)).lexically_normal());
     out.member("url", url)
         .member("navigations", view.navigations())
         .member("content", view.content())

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "ui/file_io.h"
+
 namespace zolta::web {
 namespace {
 
@@ -34,7 +36,7 @@ FolderSnapshot snapshotFolder(const std::filesystem::path& folder) {
             continue;
         const FileStamp stamp{entry->file_size(statError), contentHash(entry->path())};
         if (!statError)
-            files[entry->path().lexically_normal().string()] = stamp;
+            files[ui::textOf(entry->path().lexically_normal())] = stamp;
     }
     return files;
 }

@@ -65,7 +65,7 @@ std::string refusal(std::string_view why) {
 
 // The path as the folder's file system knows it, for the snapshot's names.
 std::string wholePath(const std::string& path) {
-    return (fs::current_path() / ui::pathOf(path)).lexically_normal().string();
+    return ui::textOf((fs::current_path() / ui::pathOf(path)).lexically_normal());
 }
 
 // The extension a save dialog adds to a name typed without one: the chosen type's when it is a
@@ -73,21 +73,9 @@ std::string wholePath(const std::string& path) {
 std::string withSaveExtension(const ui::FileDialog& dialog, std::string path) {
     if (ui::pathOf(path).has_extension())
         return path;
-    std::string_view filter = dialog.filter();
-    std::string_view pattern;
-    for (int entry = 1; !filter.empty(); ++entry) {
-        const std::size_t bar = filter.find('|');
-        const std::size_t end = filter.find('|', bar == std::string_view::npos ? bar : bar + 1);
-        if (bar == std::string_view::npos)
-            break;
-        if (entry == dialog.filterIndex())
-            pattern = filter.substr(bar + 1, end == std::string_view::npos ? end : end - bar - 1);
-        filter = end == std::string_view::npos ? std::string_view() : filter.substr(end + 1);
-    }
-    std::string_view extension = dialog.defaultExt();
-    if (pattern.size() > 2 && pattern.substr(0, 2) == "*." &&
-        pattern.find_first_of("*?;", 2) == std::string_view::npos)
-        extension = pattern;
+    std::string_view extension = dialog.filterExtension(dialog.filterIndex());
+    if (extension.empty())
+        extension = dialog.defaultExt();
     while (!extension.empty() && (extension.front() == '*' || extension.front() == '.'))
         extension.remove_prefix(1);
     if (extension.empty())
@@ -97,8 +85,7 @@ std::string withSaveExtension(const ui::FileDialog& dialog, std::string path) {
 
 }  // namespace
 
-WebSession::WebSession()
-    : m_app(std::make_unique<app::Application>(m_platform)), m_folder(kDefaultFolder) {
+WebSession::WebSession() : m_app(std::make_unique<app::Application>(m_platform)) {
     for (ui::Form* form : m_app->forms()) {
         observe(*form, *form, form->name());
         const bool mainWindow = form == &m_app->Form1;
@@ -220,7 +207,7 @@ ui::Form& WebSession::window(const Request& request) {
 }
 
 std::string WebSession::draftPath() const {
-    return (fs::path(m_folder) / kDraftFile).string();
+    return ui::textOf(m_folder / kDraftFile);
 }
 
 void WebSession::start(const Request& request, Outcome& outcome) {
@@ -236,7 +223,7 @@ void WebSession::start(const Request& request, Outcome& outcome) {
     fs::current_path(path, error);
     if (error)
         throw RequestRefused("no folder " + ui::textOf(path) + ": " + error.message());
-    m_folder = fs::current_path().lexically_normal().string();
+    m_folder = fs::current_path().lexically_normal();
     m_before = snapshotFolder(m_folder);
     outcome.watchFiles = true;
     m_started = true;
@@ -382,7 +369,8 @@ void WebSession::answerFile(const Request& request, Outcome& outcome) {
             if (!index)
                 throw RequestRefused("field filterIndex is no whole number");
             dialog->setFilterIndex(*index);
-        } else if (const int byName = dialog->filterIndexOf(ui::pathOf(path).extension().string());
+        } else if (const int byName =
+                       dialog->filterIndexOf(ui::textOf(ui::pathOf(path).extension()));
                    byName > 0) {
             dialog->setFilterIndex(byName);
         }

@@ -3,6 +3,7 @@
 // response out with every control the request changed, the boxes it showed and the dialog or
 // question it now waits on.
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -90,7 +91,7 @@ private:
     std::unordered_map<const ui::Control*, ui::Form*> m_windows;
     std::vector<ui::Control*> m_changed;
     std::unordered_set<const ui::Control*> m_changedSet;
-    std::string m_folder;
+    std::filesystem::path m_folder;  // the current directory since the start
     // The folder's files as the present request found them.
     FolderSnapshot m_before;
     bool m_started = false;

@@ -310,5 +310,15 @@ TEST(FileDialog, FindsTheTypeOfAnExtension) {
     }
 }
 
+TEST(FileDialog, NamesTheExtensionOfAPlainPatternOnly) {
+    const FileDialog dialog("Dialog", FileDialog::Mode::Save,
+                            "книга Excel|*.xlsx|таблица CSV|*.csv|всё|*.*|два|*.kom;*.txt", "xlsx");
+    const char* const expected[] = {"", "xlsx", "csv", "", "", ""};
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(dialog.filterExtension(index), expected[index]);
+    }
+}
+
 }  // namespace
 }  // namespace zolta::ui

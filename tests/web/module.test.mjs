@@ -1,6 +1,7 @@
 // The page's module as the page loads it, driven through its one entry point: each test a fresh
 // instance over its own file system in memory, started in /zolta as the page starts it. The
-// figures are the ones the native script runner prints for the same actions.
+// figures, and the report's bytes, are the ones the native script runner gives for the same
+// actions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -95,8 +96,9 @@ test('a season loaded from the folder gives its report file', async () => {
   assert.equal(view.url, '/zolta/match.htm');
   assert.ok(changed(pressed, 'Form2').raiseCount > 0);
   assert.equal(pressed.filesChanged, true);
-  const page = Buffer.from(Module.FS.readFile(view.url)).toString('latin1');
-  assert.match(page, /^<html>|<table/i);
+  // The bytes the native runner's report of the same season has.
+  const report = fs.readFileSync(new URL('good_season_report.htm', import.meta.url));
+  assert.deepEqual(Buffer.from(Module.FS.readFile(view.url)), report);
 });
 
 test('a damaged last season is refused with the desktop message', async () => {

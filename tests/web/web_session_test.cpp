@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "planning/price/price_table_csv.h"
 #include "season/season_file_codec.h"
 #include "support/working_folder.h"
 #include "web/json.h"
@@ -27,9 +28,15 @@ protected:
         EXPECT_TRUE(parsed.value) << parsed.error;
         return parsed.value ? std::move(*parsed.value) : JsonValue();
     }
+    // The path as a JSON string: a Windows path's backslashes escaped.
+    static std::string quoted(const fs::path& path) {
+        std::string text;
+        appendJsonString(text, path.string());
+        return text;
+    }
     // Started in the test's folder, the open dialog of a first start cancelled.
     void startEmpty() {
-        act(R"({"op":"start","folder":")" + folder().string() + R"("})");
+        act(R"({"op":"start","folder":)" + quoted(folder()) + "}");
         act(R"({"op":"answerFile","confirmed":false})");
     }
     static const JsonValue* changed(const JsonValue& response, std::string_view name) {
@@ -79,8 +86,8 @@ TEST_F(WebSessionTest, ASaveAnsweredLaterWritesTheSeasonAndOffersItForDownload) 
     EXPECT_FALSE(fs::exists(folder() / "season.kom"));
 
     // A name without an extension gets the dialog's own, as a desktop save dialog adds it.
-    const JsonValue saved = act(R"({"op":"answerFile","confirmed":true,"path":")" +
-                                (folder() / "season").string() + R"("})");
+    const JsonValue saved =
+        act(R"({"op":"answerFile","confirmed":true,"path":)" + quoted(folder() / "season") + "}");
     const std::string file = (folder() / "season.kom").string();
     ASSERT_EQ(saved.find("downloads")->array()->size(), 1u);
     EXPECT_EQ(*saved.find("downloads")->array()->front().string(), file);
@@ -90,6 +97,21 @@ TEST_F(WebSessionTest, ASaveAnsweredLaterWritesTheSeasonAndOffersItForDownload) 
     EXPECT_EQ(readBytes(file), season::encodeSeason(session.application().Season));
     EXPECT_EQ(text(*changed(saved, "Button3"), "kind"), "Button");
     EXPECT_FALSE(flag(*changed(saved, "Button3"), "visible"));
+}
+
+TEST_F(WebSessionTest, TheChosenTypeGivesABareNameItsExtension) {
+    startEmpty();
+    act(R"({"op":"click","control":"ButtonPlan"})");
+    const JsonValue asked = act(R"({"op":"click","control":"FormPlan-exportButton"})");
+    EXPECT_EQ(text(*asked.find("dialog"), "control"), "FormPlan-exportDialog");
+    // The second type is CSV, which the name then gets.
+    const JsonValue saved = act(R"({"op":"answerFile","confirmed":true,"filterIndex":2,"path":)" +
+                                quoted(folder() / "plan") + "}");
+    const std::string file = (folder() / "plan.csv").string();
+    ASSERT_EQ(saved.find("downloads")->array()->size(), 1u);
+    EXPECT_EQ(*saved.find("downloads")->array()->front().string(), file);
+    ASSERT_TRUE(session.application().plan.table());
+    EXPECT_EQ(readBytes(file), planning::priceTableCsv(*session.application().plan.table(), false));
 }
 
 TEST_F(WebSessionTest, TheCloseQuestionWaitsForItsAnswerAndNoEndsTheProgram) {
