@@ -135,6 +135,20 @@ TEST(JsonReader, RefusesWhatIsNoJsonWithItsReason) {
     }
 }
 
+// A request cut anywhere, as a broken page might send it, is refused, never read in part.
+TEST(JsonReader, RefusesEveryCutOfADocument) {
+    const std::string whole =
+        R"({"op":"answerFile","confirmed":true,"path":"\/zolta\/Зенит Ж.kom",)"
+        R"("list":[-1.5e3,null,false,{"x":[]}]})";
+    ASSERT_TRUE(parseJson(whole).value) << parseJson(whole).error;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const JsonParse cut = parseJson(std::string_view(whole).substr(0, length));
+        EXPECT_FALSE(cut.value);
+        EXPECT_FALSE(cut.error.empty());
+    }
+}
+
 TEST(JsonValue, IsAnIntegerOnlyForAWholeIntNumber) {
     struct Case {
         const char* json;
