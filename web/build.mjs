@@ -1,0 +1,78 @@
+// Builds the page into a folder of static files: the bundled script, the wasm core, the icons
+// drawn from the desktop's, and a service worker versioned by a hash of everything else.
+// Usage: node build.mjs OUT_DIR WASM_BUILD_DIR
+import { createHash } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import {
+  copyFileSync,
+  mkdirSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
+import { dirname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { build } from 'esbuild';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [out, wasmBuild] = process.argv.slice(2);
+if (!out || !wasmBuild) {
+  console.error('usage: node build.mjs OUT_DIR WASM_BUILD_DIR');
+  process.exit(2);
+}
+
+// The page's own files, not what the tests leave beside them.
+for (const entry of ['main.js', 'icons', 'sw.js'])
+  rmSync(join(out, entry), { recursive: true, force: true });
+mkdirSync(join(out, 'icons'), { recursive: true });
+
+await build({
+  entryPoints: [join(here, 'src/main.ts')],
+  bundle: true,
+  format: 'esm',
+  target: 'es2022',
+  minify: true,
+  // The core's module is loaded beside the page, not bundled.
+  external: ['./zolta-web.js'],
+  outfile: join(out, 'main.js'),
+  logLevel: 'warning',
+});
+
+for (const file of ['index.html', 'style.css', 'manifest.webmanifest'])
+  copyFileSync(join(here, file), join(out, file));
+for (const file of ['zolta-web.js', 'zolta-web.wasm'])
+  copyFileSync(join(wasmBuild, 'src/web', file), join(out, file));
+
+// The desktop's icon, drawn at the sizes the manifest names, as its packaging draws them.
+const icon = join(here, '../packaging/zolta-tickets.svg');
+copyFileSync(icon, join(out, 'icons/zolta-tickets.svg'));
+for (const size of [32, 48, 128, 256])
+  execFileSync('rsvg-convert', [
+    `--width=${size}`,
+    `--height=${size}`,
+    `--output=${join(out, `icons/${size}.png`)}`,
+    icon,
+  ]);
+
+// Every file the page needs offline, and a version that changes with any of them.
+const files = [];
+const walk = (folder) => {
+  for (const name of readdirSync(folder).sort()) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) {
+      if (name !== 'test-artifacts') walk(path);
+    } else if (name !== 'sw.js') files.push(relative(out, path));
+  }
+};
+walk(out);
+const hash = createHash('sha256');
+for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
+const version = hash.digest('hex').slice(0, 16);
+const cached = ['./', ...files.map((file) => `./${file}`)];
+const worker = readFileSync(join(here, 'sw.js'), 'utf8')
+  .replace('__VERSION__', version)
+  .replace('__FILES__', JSON.stringify(cached));
+writeFileSync(join(out, 'sw.js'), worker);
+console.log(`build-web: ${files.length + 1} files, version ${version}`);

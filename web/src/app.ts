@@ -1,0 +1,258 @@
+// The page's side of one user event: sends it to the core, then shows what came back: the
+// controls that changed, the boxes one after another, a dialog or question waiting for its
+// answer, the files to download, and where the focus goes.
+
+import { type Core, baseName, kDraft, kFolder } from './core';
+import type { Modals } from './dialogs';
+import { offerDownload } from './downloads';
+import { HtmlFrameView } from './html_view';
+import type {
+  ControlKind,
+  ControlState,
+  FileDialogRequest,
+  FormState,
+  Request,
+  Response,
+} from './protocol';
+import { EditView, SpinView } from './controls';
+import type { Actions, ControlView } from './view';
+import { Desk, PageWindow } from './windows';
+import { buildMainWindow, buildWindow } from './window_builder';
+
+export const kMainWindow = 'Form1';
+// Boxes of the page's own are titled with the program's short name, as the core's are.
+export const kBoxTitle = 'ЗОЛТА';
+
+export class App implements Actions {
+  private readonly views = new Map<string, ControlView>();
+  private readonly windows = new Map<string, PageWindow>();
+  private readonly arrowKeyFields = new Set<string>();
+  private kinds = new Map<string, ControlKind>();
+  // The windows whose controls are made, and the last state of each control of the others.
+  private readonly built = new Set<string>();
+  private readonly pending = new Map<string, ControlState>();
+  private readonly makers = {
+    actions: this as Actions,
+    readFile: (path: string) => this.core.readFile(path),
+    showing: (window: string) => this.windows.get(window)?.visible ?? false,
+  };
+  private modified = false;
+  private finished = false;
+  private returningFocus = false;
+  // Answers this page still owes the core: a dialog or question waiting.
+  private waiting = false;
+
+  constructor(
+    private readonly core: Core,
+    private readonly desk: Desk,
+    private readonly modals: Modals,
+  ) {}
+
+  blocked(): boolean {
+    return this.modals.active || this.waiting || this.finished;
+  }
+
+  get hasUnsavedChanges(): boolean {
+    return this.modified && !this.finished;
+  }
+
+  // Builds the main window from the core's table and a frame for every other window, whose
+  // controls are made when it first shows: most visits open few of them.
+  build(): void {
+    const layout = this.core.act({ op: 'layout' }).layout!;
+    const state = this.core.act({ op: 'state' });
+    const controls = state.changed ?? [];
+    this.kinds = new Map(controls.map((control) => [control.name, control.kind]));
+    const tabStops = new Map(controls.map((control) => [control.name, control.tabStop]));
+    const others = Object.keys(state.windows ?? {}).filter((name) => name !== kMainWindow);
+    for (const name of [kMainWindow, ...others]) {
+      const window = new PageWindow(name, name === kMainWindow, this.desk, {
+        close: (closed) => this.closeWindow(closed),
+        activate: (activated) => this.send({ op: 'activate', window: activated }),
+      });
+      this.windows.set(name, window);
+      this.desk.add(window);
+    }
+    const main = this.windows.get(kMainWindow)!;
+    this.addViews(buildMainWindow(layout, main.client, this.makers, tabStops));
+    this.built.add(kMainWindow);
+    this.show(controls);
+  }
+
+  private addViews(views: Map<string, ControlView>): void {
+    for (const [control, view] of views) {
+      this.views.set(control, view);
+      if (view instanceof EditView) this.watchExit(view.root);
+      const state = this.pending.get(control);
+      if (state) view.update(state);
+      this.pending.delete(control);
+    }
+  }
+
+  send(request: Request): void {
+    if (this.finished) return;
+    this.apply(this.core.act(request));
+  }
+
+  // Shows a response; `dialogs` false leaves its dialog to the caller.
+  apply(response: Response, dialogs = true): void {
+    if (!response.ok) {
+      console.warn('refused by the core:', response.error);
+      return;
+    }
+    this.show(response.changed ?? []);
+    for (const box of response.boxes ?? []) void this.modals.message(box);
+    if (response.modified !== undefined) this.modified = response.modified;
+    for (const path of response.downloads ?? []) {
+      const bytes = this.core.readFile(path);
+      if (bytes) offerDownload(baseName(path), bytes);
+    }
+    if (response.filesChanged) void this.core.sync();
+    if (response.finished) this.finish();
+    if (response.refocus) this.refocus(response.refocus);
+    if (!dialogs) return;
+    if (response.dialog) this.answerDialog(response.dialog);
+    else if (response.question) this.answerQuestion(response.question.text);
+  }
+
+  private show(changed: readonly ControlState[]): void {
+    const forms: FormState[] = [];
+    for (const state of changed) {
+      if (state.kind === 'Form') forms.push(state);
+      else {
+        const view = this.views.get(state.name);
+        if (view) view.update(state);
+        else this.pending.set(state.name, state);
+      }
+    }
+    // Windows last, so that a window that shows has its controls' contents already.
+    for (const form of forms) {
+      const window = this.windows.get(form.name);
+      if (!window) continue;
+      if (!this.built.has(form.name) && window.shows(form)) {
+        this.built.add(form.name);
+        this.addViews(buildWindow(form.name, window.client, this.kinds, this.makers));
+      }
+      window.update(form, () => this.loadPages(form.name));
+    }
+    this.watchArrowKeys();
+  }
+
+  private loadPages(window: string): void {
+    for (const [name, view] of this.views)
+      if (name.startsWith(`${window}-`) && view instanceof HtmlFrameView) view.load();
+  }
+
+  // Up and Down in the field a spin button writes to step it.
+  private watchArrowKeys(): void {
+    for (const view of this.views.values()) {
+      if (!(view instanceof SpinView) || !view.associateName) continue;
+      const field = this.views.get(view.associateName)?.focusable;
+      if (!field || this.arrowKeyFields.has(view.associateName)) continue;
+      this.arrowKeyFields.add(view.associateName);
+      field.addEventListener('keydown', (event) => {
+        if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+        event.preventDefault();
+        view.step(event.key === 'ArrowUp' ? 1 : -1);
+      });
+    }
+  }
+
+  // The focus leaving a field is its exit, except into a box the field's own exit put up, or
+  // away from the page.
+  private watchExit(field: HTMLInputElement): void {
+    field.addEventListener('focusout', (event) => {
+      if (this.returningFocus || this.finished || !document.hasFocus()) return;
+      const to = event.relatedTarget as HTMLElement | null;
+      if (to?.closest('.modal-shade') || this.modals.active) return;
+      this.send({ op: 'exit', control: field.id });
+    });
+  }
+
+  // Once the boxes are answered the focus goes back into the field whose text did not read.
+  private refocus(name: string): void {
+    void this.modals.settled().then(() => {
+      const field = this.views.get(name)?.focusable;
+      if (!field || field.closest('[hidden]') || (field as HTMLInputElement).disabled) return;
+      this.returningFocus = true;
+      field.focus();
+      this.returningFocus = false;
+    });
+  }
+
+  private closeWindow(name: string): void {
+    if (this.blocked()) return;
+    if (name === kMainWindow) this.send({ op: 'close' });
+    else this.send({ op: 'hide', window: name });
+  }
+
+  private answerDialog(dialog: FileDialogRequest): void {
+    this.waiting = true;
+    const answer = (request: Request) => {
+      this.waiting = false;
+      this.send(request);
+    };
+    if (dialog.mode === 'open') {
+      void this.modals.openFile(dialog, this.core.seasons()).then(async (chosen) => {
+        if (!chosen) return answer({ op: 'answerFile', confirmed: false });
+        if ('stored' in chosen)
+          return answer({ op: 'answerFile', confirmed: true, path: `${kFolder}/${chosen.stored}` });
+        // A file from the disk lands in the folder under its own name first.
+        const path = `${kFolder}/${chosen.file.name.replace(/[\\/]/g, '_')}`;
+        this.core.writeFile(path, new Uint8Array(await chosen.file.arrayBuffer()));
+        void this.core.sync();
+        answer({ op: 'answerFile', confirmed: true, path });
+      });
+    } else {
+      void this.modals.saveFile(dialog).then((chosen) =>
+        answer(
+          chosen
+            ? {
+                op: 'answerFile',
+                confirmed: true,
+                path: `${kFolder}/${chosen.name}`,
+                filterIndex: chosen.filterIndex,
+              }
+            : { op: 'answerFile', confirmed: false },
+        ),
+      );
+    }
+  }
+
+  private answerQuestion(text: string): void {
+    this.waiting = true;
+    void this.modals.closeQuestion(kBoxTitle, text).then((answer) => {
+      this.waiting = false;
+      this.send({ op: 'answerClose', answer });
+    });
+  }
+
+  // The program has ended: its windows go, and the page says how to start it again.
+  private finish(): void {
+    this.finished = true;
+    for (const window of this.windows.values()) window.frame.hidden = true;
+    document.getElementById('finished')!.hidden = false;
+  }
+
+  // Keeps an unsaved season in the folder, where the next visit offers it back.
+  saveDraft(): Promise<void> {
+    const response = this.core.act({ op: 'saveDraft' });
+    return response.filesChanged ? this.core.sync() : Promise.resolve();
+  }
+
+  // Starts the program; a draft the user restores replaces whatever season start-up asks for.
+  async start(restoreDraft: boolean | null): Promise<void> {
+    const started = this.core.act({ op: 'start', folder: kFolder });
+    if (restoreDraft === null) return this.apply(started);
+    if (!restoreDraft) {
+      this.core.remove(kDraft);
+      void this.core.sync();
+      return this.apply(started);
+    }
+    this.apply(started, false);
+    if (started.dialog?.mode === 'open')
+      this.apply(this.core.act({ op: 'answerFile', confirmed: false }), false);
+    await this.modals.settled();
+    this.send({ op: 'restoreDraft' });
+  }
+}

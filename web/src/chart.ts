@@ -1,0 +1,141 @@
+// A picture control: the core's drawing replayed on a canvas, its hot spots' hints under the
+// pointer and their clicks sent back.
+
+import type { ControlState, DrawingOp, HotSpot, ImageState } from './protocol';
+import { type Actions, type ControlView, applyCommon, element } from './view';
+
+export const kWindowFont = '11px "Nimbus Sans", "Liberation Sans", Arial, sans-serif';
+
+// The box between two corners given in any order.
+function boxOf(op: { x1: number; y1: number; x2: number; y2: number }) {
+  const left = Math.min(op.x1, op.x2);
+  const top = Math.min(op.y1, op.y2);
+  return { left, top, width: Math.max(op.x1, op.x2) - left, height: Math.max(op.y1, op.y2) - top };
+}
+
+// Replays the drawing as the desktop's canvas paints it: boxes filled with the brush and framed
+// inside with the pen, one-pixel lines, text on the brush's colour.
+export function replay(context: CanvasRenderingContext2D, drawing: readonly DrawingOp[]): void {
+  let pen = '#000000';
+  let brush = '#ffffff';
+  let x = 0;
+  let y = 0;
+  context.font = kWindowFont;
+  context.textBaseline = 'top';
+  context.lineWidth = 1;
+  for (const op of drawing) {
+    switch (op.op) {
+      case 'pen':
+        pen = op.rgb;
+        break;
+      case 'brush':
+        brush = op.rgb;
+        break;
+      case 'rect': {
+        const box = boxOf(op);
+        if (box.width <= 0 || box.height <= 0) break;
+        context.fillStyle = brush;
+        context.fillRect(box.left, box.top, box.width, box.height);
+        context.strokeStyle = pen;
+        context.strokeRect(box.left + 0.5, box.top + 0.5, box.width - 1, box.height - 1);
+        break;
+      }
+      case 'ellipse': {
+        const box = boxOf(op);
+        if (box.width <= 0 || box.height <= 0) break;
+        context.beginPath();
+        context.ellipse(
+          box.left + box.width / 2,
+          box.top + box.height / 2,
+          Math.max(0, (box.width - 1) / 2),
+          Math.max(0, (box.height - 1) / 2),
+          0,
+          0,
+          2 * Math.PI,
+        );
+        context.fillStyle = brush;
+        context.fill();
+        context.strokeStyle = pen;
+        context.stroke();
+        break;
+      }
+      case 'move':
+        x = op.x;
+        y = op.y;
+        break;
+      case 'line':
+        context.beginPath();
+        context.moveTo(x + 0.5, y + 0.5);
+        context.lineTo(op.x + 0.5, op.y + 0.5);
+        context.strokeStyle = pen;
+        context.stroke();
+        x = op.x;
+        y = op.y;
+        break;
+      case 'text': {
+        const metrics = context.measureText(op.text);
+        const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+        context.fillStyle = brush;
+        context.fillRect(op.x, op.y, Math.ceil(metrics.width), Math.ceil(height));
+        context.fillStyle = '#000000';
+        context.fillText(op.text, op.x, op.y);
+        break;
+      }
+    }
+  }
+}
+
+// The hot spot under a point: the first that holds it, as the core's own lookup finds it.
+export function hotSpotAt(spots: readonly HotSpot[], x: number, y: number): number {
+  return spots.findIndex((spot) => x >= spot.x1 && x < spot.x2 && y >= spot.y1 && y < spot.y2);
+}
+
+// The picture fills the room its window gives it: a new size is drawn anew by the core.
+export class ImageView implements ControlView {
+  readonly root: HTMLElement;
+  private readonly canvas: HTMLCanvasElement;
+  private spots: HotSpot[] = [];
+  private width = 0;
+  private height = 0;
+
+  constructor(name: string, window: string, actions: Actions) {
+    this.root = element('div', 'chart-box');
+    this.canvas = element('canvas', 'image', name);
+    this.root.append(this.canvas);
+    this.canvas.addEventListener('mousemove', (event) => {
+      const spot = hotSpotAt(this.spots, event.offsetX, event.offsetY);
+      const hint = spot < 0 ? '' : this.spots[spot]!.hint;
+      if (this.canvas.title !== hint) this.canvas.title = hint;
+    });
+    this.canvas.addEventListener('click', (event) => {
+      const [x, y] = [Math.floor(event.offsetX), Math.floor(event.offsetY)];
+      if (hotSpotAt(this.spots, x, y) >= 0 && !actions.blocked())
+        actions.send({ op: 'imageClick', control: name, x, y });
+    });
+    new ResizeObserver(() => {
+      const width = this.root.clientWidth;
+      const height = this.root.clientHeight;
+      if (width <= 0 || height <= 0 || (width === this.width && height === this.height)) return;
+      if (!actions.blocked()) actions.send({ op: 'resize', window, width, height });
+    }).observe(this.root);
+  }
+
+  get focusable(): HTMLElement {
+    return this.canvas;
+  }
+
+  update(state: ControlState): void {
+    const image = state as ImageState;
+    this.root.hidden = !image.visible;
+    this.spots = image.hotSpots;
+    this.width = image.width;
+    this.height = image.height;
+    this.canvas.width = Math.max(image.width, 1);
+    this.canvas.height = Math.max(image.height, 1);
+    const context = this.canvas.getContext('2d')!;
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    replay(context, image.drawing);
+    if (!this.spots.length) applyCommon(this, image);
+  }
+}

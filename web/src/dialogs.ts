@@ -1,0 +1,259 @@
+// The in-page modal boxes and dialogs, shown one after another: each takes the page's input
+// until it is answered.
+
+import type { Box, FileDialogRequest } from './protocol';
+import { element } from './view';
+
+// A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
+export interface FileType {
+  description: string;
+  extension: string; // without the dot; empty for "*.*"
+}
+
+export function fileTypes(filter: string): FileType[] {
+  const parts = filter.split('|');
+  const types: FileType[] = [];
+  for (let i = 0; i + 1 < parts.length; i += 2) {
+    const pattern = parts[i + 1]!.split(';')[0]!.trim();
+    const match = /^\*\.([^*?]+)$/.exec(pattern);
+    types.push({ description: parts[i]!.trim(), extension: match ? match[1]! : '' });
+  }
+  return types;
+}
+
+// The name typed, kept inside the folder; the core adds the chosen type's extension.
+export function savedName(typed: string): string {
+  return typed.trim().replace(/[\\/]/g, '_');
+}
+
+export type CloseAnswer = 'yes' | 'no' | 'cancel';
+
+// A season of the browser's folder by its name, or a file from the disk.
+export type OpenAnswer = { stored: string } | { file: File };
+
+export class Modals {
+  private queue: Promise<void> = Promise.resolve();
+  private open = 0;
+
+  constructor(private readonly layer: HTMLElement) {}
+
+  get active(): boolean {
+    return this.open > 0;
+  }
+
+  // Runs each box after the one before has been answered.
+  private enqueue<T>(show: () => Promise<T>): Promise<T> {
+    ++this.open;
+    const shown = this.queue.then(show);
+    this.queue = shown.then(
+      () => this.finish(),
+      () => this.finish(),
+    );
+    return shown;
+  }
+
+  private finish(): void {
+    --this.open;
+  }
+
+  // Resolves once every box asked so far has been answered.
+  settled(): Promise<void> {
+    return this.queue;
+  }
+
+  message(box: Box): Promise<void> {
+    return this.enqueue(() =>
+      this.ask<void>('MessageBox', box.title, box.text, box.kind, [['ok', 'OK', undefined]]),
+    );
+  }
+
+  closeQuestion(title: string, text: string): Promise<CloseAnswer> {
+    return this.enqueue(() =>
+      this.ask<CloseAnswer>('CloseQuestion', title, text, 'question', [
+        ['yes', 'Да', 'yes'],
+        ['no', 'Нет', 'no'],
+        ['cancel', 'Отмена', 'cancel'],
+      ]),
+    );
+  }
+
+  draftOffer(title: string): Promise<boolean> {
+    return this.enqueue(() =>
+      this.ask<boolean>(
+        'DraftOffer',
+        title,
+        'В прошлый раз страница закрылась с несохранёнными изменениями сезона. Восстановить их?',
+        'question',
+        [
+          ['restore', 'Восстановить', true],
+          ['discard', 'Отказаться', false],
+        ],
+      ),
+    );
+  }
+
+  // The open dialog: a season the browser's folder holds, or one from the disk through the
+  // browser's picker, whose bytes come back with it.
+  openFile(dialog: FileDialogRequest, stored: readonly string[]): Promise<OpenAnswer | null> {
+    return this.enqueue(
+      () =>
+        new Promise<OpenAnswer | null>((resolve) => {
+          const types = fileTypes(dialog.filter);
+          const patterns = types.map((type) => `*.${type.extension || '*'}`).join(', ');
+          const text = stored.length
+            ? `Сезоны в хранилище браузера (${patterns}), или файл с диска:`
+            : `Файл сезона (${patterns}) с диска:`;
+          const { box, buttons, done } = this.frame('OpenDialog', dialog.title, text, 'question');
+          const answer = (chosen: OpenAnswer | null) => {
+            done();
+            resolve(chosen);
+          };
+          if (stored.length) {
+            const files = element('ul', 'files', 'OpenDialog-files');
+            for (const name of stored) {
+              const item = element('li');
+              item.append(button('', name, () => answer({ stored: name })));
+              files.append(item);
+            }
+            box.insertBefore(files, buttons);
+          }
+          const picker = element('input', '', 'OpenDialog-file');
+          picker.type = 'file';
+          picker.accept = types
+            .map((type) => (type.extension ? `.${type.extension}` : ''))
+            .filter(Boolean)
+            .join(',');
+          picker.hidden = true;
+          picker.addEventListener('change', () => {
+            const file = picker.files?.[0];
+            if (file) answer({ file });
+          });
+          box.append(picker);
+          const choose = button('OpenDialog-choose', 'Выбрать файл…', () => picker.click());
+          const cancel = button('OpenDialog-cancel', 'Отмена', () => answer(null));
+          buttons.append(choose, cancel);
+          onEscape(box, cancel);
+          choose.focus();
+        }),
+    );
+  }
+
+  // The save dialog: a name and a type; the file then arrives as a download.
+  saveFile(dialog: FileDialogRequest): Promise<{ name: string; filterIndex: number } | null> {
+    return this.enqueue(
+      () =>
+        new Promise<{ name: string; filterIndex: number } | null>((resolve) => {
+          const types = fileTypes(dialog.filter);
+          const { box, buttons, done } = this.frame('SaveDialog', dialog.title, '', 'question');
+          const name = element('input', '', 'SaveDialog-name');
+          name.type = 'text';
+          name.value = dialog.fileName.slice(dialog.fileName.lastIndexOf('/') + 1);
+          const fields = element('div', 'fields');
+          const nameLabel = element('label');
+          nameLabel.append('Имя файла: ', name);
+          fields.append(nameLabel);
+          let type: HTMLSelectElement | null = null;
+          if (types.length > 1) {
+            type = element('select', '', 'SaveDialog-type');
+            for (const each of types) {
+              const option = element('option');
+              option.textContent = `${each.description} (*.${each.extension || '*'})`;
+              type.append(option);
+            }
+            type.selectedIndex = Math.max(0, Math.min(types.length - 1, dialog.filterIndex - 1));
+            // Another type takes its extension into the name, as the desktop's dialog does.
+            let shownType = type.selectedIndex;
+            type.addEventListener('change', () => {
+              const before = types[shownType]!.extension;
+              const after = types[type!.selectedIndex]!.extension;
+              shownType = type!.selectedIndex;
+              if (before && after && name.value.toLowerCase().endsWith(`.${before}`))
+                name.value = `${name.value.slice(0, -before.length)}${after}`;
+            });
+            const typeLabel = element('label');
+            typeLabel.append('Тип файла: ', type);
+            fields.append(typeLabel);
+          }
+          box.insertBefore(fields, buttons);
+          const save = button('SaveDialog-save', 'Сохранить', () => {
+            const index = type ? type.selectedIndex : 0;
+            const chosen = savedName(name.value);
+            if (!chosen) return name.focus();
+            done();
+            resolve({ name: chosen, filterIndex: index + 1 });
+          });
+          const cancel = button('SaveDialog-cancel', 'Отмена', () => {
+            done();
+            resolve(null);
+          });
+          name.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter') {
+              event.preventDefault();
+              save.click();
+            }
+          });
+          buttons.append(save, cancel);
+          onEscape(box, cancel);
+          name.focus();
+          name.select();
+        }),
+    );
+  }
+
+  // A box with a row of buttons, each answering with its value.
+  private ask<T>(
+    id: string,
+    title: string,
+    text: string,
+    kind: string,
+    answers: [string, string, T][],
+  ): Promise<T> {
+    return new Promise<T>((resolve) => {
+      const { box, buttons, done } = this.frame(id, title, text, kind);
+      const made = answers.map(([suffix, caption, value]) =>
+        button(`${id}-${suffix}`, caption, () => {
+          done();
+          resolve(value);
+        }),
+      );
+      buttons.append(...made);
+      onEscape(box, made[made.length - 1]!);
+      made[0]!.focus();
+    });
+  }
+
+  private frame(id: string, title: string, text: string, kind: string) {
+    const shade = element('div', 'modal-shade');
+    const box = element('div', `modal ${kind}`, id);
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-modal', 'true');
+    const bar = element('header', 'title-bar');
+    bar.textContent = title;
+    const body = element('p', 'text', `${id}-text`);
+    body.textContent = text;
+    const buttons = element('div', 'buttons');
+    box.append(bar, body, buttons);
+    shade.append(box);
+    this.layer.append(shade);
+    return { box, buttons, done: () => shade.remove() };
+  }
+}
+
+function button(id: string, caption: string, click: () => void): HTMLButtonElement {
+  const made = element('button', 'button', id || undefined);
+  made.type = 'button';
+  made.textContent = caption;
+  made.addEventListener('click', click);
+  return made;
+}
+
+// Escape answers as the box's last button does.
+function onEscape(box: HTMLElement, last: HTMLButtonElement): void {
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      event.stopPropagation();
+      last.click();
+    }
+  });
+}

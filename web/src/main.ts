@@ -1,0 +1,35 @@
+// The page's start: the core and its folder, the windows, a draft left by the last visit, and
+// the warning when the tab closes with unsaved changes.
+
+import { App, kBoxTitle } from './app';
+import { Core, kDraft } from './core';
+import { Modals } from './dialogs';
+import { Desk } from './windows';
+
+async function main(): Promise<void> {
+  const core = await Core.load('./zolta-web.js');
+  // The windows are built while IndexedDB fills the folder.
+  const filled = core.sync(true);
+  const modals = new Modals(document.getElementById('modals')!);
+  const app = new App(core, new Desk(document.getElementById('desk')!), modals);
+  app.build();
+  await filled;
+
+  addEventListener('beforeunload', (event) => {
+    if (!app.hasUnsavedChanges) return;
+    void app.saveDraft();
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
+  const restore = core.exists(kDraft) ? await modals.draftOffer(kBoxTitle) : null;
+  await app.start(restore);
+  document.documentElement.dataset.ready = 'true';
+  // The first frame with the main window drawn, for the page's own timing.
+  requestAnimationFrame(() => performance.mark('zolta-first-paint'));
+}
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:')
+  void navigator.serviceWorker.register('./sw.js').catch((error) => console.warn('sw', error));
+
+void main();

@@ -1,0 +1,91 @@
+// The page's first paint from the local server beside a minimal page that loads a wasm module
+// of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
+// what the page transfers gzipped. The first paint is the frame after the main window is drawn
+// with what start-up put in it.
+// Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch, serveWeb, webDir } from './harness.mjs';
+import { serve } from './server.mjs';
+
+const runs = Number(process.argv[2] ?? 7);
+
+const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>minimal</title></head>
+<body><script type="module">
+const module = await WebAssembly.compileStreaming(fetch('module.wasm'));
+document.body.append(module ? 'ЗОЛТА' : '');
+requestAnimationFrame(() => performance.mark('zolta-first-paint'));
+</script></body></html>`;
+
+async function measure(page) {
+  await page.waitForFunction(
+    () => performance.getEntriesByName('zolta-first-paint').length > 0,
+    null,
+    { timeout: 60_000 },
+  );
+  return page.evaluate(() => {
+    const [navigation] = performance.getEntriesByType('navigation');
+    const resources = performance
+      .getEntriesByType('resource')
+      .filter((entry) => !entry.name.startsWith('blob:'));
+    return {
+      paint: performance.getEntriesByName('zolta-first-paint')[0].startTime,
+      transfer:
+        navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
+    };
+  });
+}
+
+// A first visit in a fresh profile, then a second one in the same profile.
+async function firstPaint(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  const cold = await measure(page);
+  // The page's service worker takes over before the second visit; the minimal page has none.
+  await page.evaluate(async () =>
+    (await navigator.serviceWorker.getRegistration()) ? navigator.serviceWorker.ready : null,
+  );
+  await page.goto(url);
+  const warm = await measure(page);
+  await context.close();
+  return { cold, warm };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const folder = mkdtempSync(join(tmpdir(), 'zolta-minimal-'));
+mkdirSync(folder, { recursive: true });
+// The same size and the same compiling as the page's own module: a copy of it.
+const core = readFileSync(join(webDir, 'zolta-web.wasm'));
+writeFileSync(join(folder, 'module.wasm'), core);
+writeFileSync(join(folder, 'index.html'), kMinimalPage);
+
+const browser = await launch();
+const page = await serveWeb();
+const minimal = await serve(folder);
+try {
+  const pageRuns = [];
+  const minimalRuns = [];
+  for (let i = 0; i < runs; ++i) {
+    pageRuns.push(await firstPaint(browser, page.url));
+    minimalRuns.push(await firstPaint(browser, minimal.url));
+  }
+  for (const visit of ['cold', 'warm']) {
+    const ours = median(pageRuns.map((run) => run[visit].paint));
+    const theirs = median(minimalRuns.map((run) => run[visit].paint));
+    console.log(
+      `first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`,
+    );
+  }
+  const transfer = median(pageRuns.map((run) => run.cold.transfer));
+  console.log(
+    `transfer gzip: ${(transfer / 1048576).toFixed(3)} MB (${transfer} bytes, target 1.5 MB)`,
+  );
+} finally {
+  await browser.close();
+  page.server.close();
+  minimal.server.close();
+  rmSync(folder, { recursive: true, force: true });
+}

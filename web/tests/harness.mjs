@@ -1,0 +1,158 @@
+// What the browser tests share: the built page served from localhost, Debian's Chromium driven
+// by Playwright, the native script runner for the figures to compare with, and the artefacts.
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
+import { chromium } from 'playwright-core';
+import { serve } from './server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const root = resolve(here, '../..');
+export const webDir = resolve(process.env.ZOLTA_WEB_DIR ?? join(root, 'build-web'));
+export const artifacts = join(webDir, 'test-artifacts');
+export const seasons = join(root, 'tests/scripts/damaged_last_season.files');
+const runner = process.env.ZOLTA_SCRIPT ?? join(root, 'build/tools/zolta-script/zolta-script');
+
+export function launch() {
+  return chromium.launch({
+    executablePath: process.env.ZOLTA_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+  });
+}
+
+export function serveWeb() {
+  return serve(webDir);
+}
+
+// One browser and one server for the tests of a file: filled in before the first test.
+export function browserAndServer() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launch();
+    Object.assign(shared, await serveWeb());
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
+// A page of its own storage (a fresh profile), open and started.
+export async function openPage(browser, url, context = null) {
+  const own =
+    context ??
+    (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 900 } }));
+  const page = await own.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error));
+  await page.goto(url);
+  return { context: own, page };
+}
+
+// Answers the start-up's open dialog with a season file, or cancels it.
+export async function answerOpen(page, file) {
+  await page.locator('#OpenDialog').waitFor();
+  if (file) await page.setInputFiles('#OpenDialog-file', file);
+  else await page.click('#OpenDialog-cancel');
+  await page.locator('#OpenDialog').waitFor({ state: 'detached' });
+}
+
+// Types into a field key by key, as a person does, replacing what it holds.
+export async function typeInto(page, name, text) {
+  const field = page.locator(`#${name}`);
+  await field.click();
+  await field.press('Control+A');
+  await field.pressSequentially(text);
+}
+
+export async function value(page, name) {
+  return page.locator(`#${name}`).inputValue();
+}
+
+// Runs the native runner on a script in a folder of its own holding the given files; returns
+// the lines it printed and the folder, which the caller removes.
+export function native(script, files = []) {
+  const folder = mkdtempSync(join(tmpdir(), 'zolta-native-'));
+  for (const file of files) cpSync(file, join(folder, file.slice(file.lastIndexOf('/') + 1)));
+  writeFileSync(join(folder, 'script.zs'), `${script.join('\n')}\n`);
+  const output = execFileSync(runner, ['script.zs'], { cwd: folder, encoding: 'utf8' });
+  return {
+    lines: output.trimEnd().split('\n'),
+    folder,
+    cleanup: () => rmSync(folder, { recursive: true, force: true }),
+  };
+}
+
+// The bytes of a file the native runner writes in its folder while it runs the script.
+export function nativeFile(script, files, name) {
+  const run = native(script, files);
+  try {
+    return readFileSync(join(run.folder, name));
+  } finally {
+    run.cleanup();
+  }
+}
+
+// Saves through the page's save dialog under a name; resolves with the downloaded bytes.
+export async function saveAs(page, name) {
+  const saving = page.waitForEvent('download');
+  await page.fill('#SaveDialog-name', name);
+  await page.click('#SaveDialog-save');
+  const download = await saving;
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+// A season of six counted matches, entered with the native runner and saved as season6.kom.
+export function sixMatchSeason(folder) {
+  const lines = [
+    'answer open cancel',
+    'start',
+    'set Edit25 30000',
+    'set Edit23 Спартак',
+    'set Edit18 100',
+    'exit Edit18',
+    'set Edit20 80',
+    'exit Edit20',
+    'pick ComboBox8 50',
+  ];
+  const matches = [
+    [90, 40000, 20],
+    [95, 46000, 20],
+    [80, 52000, 22],
+    [110, 38000, 20],
+    [70, 49000, 25],
+    [85, 44000, 22],
+  ];
+  for (const [strength, crowd, price] of matches)
+    lines.push(
+      `set Edit19 ${strength}`,
+      `exit Edit19`,
+      `pick ComboBox4 ${price}`,
+      `set Edit27 ${crowd}`,
+      'click Button2',
+      'click Button1',
+    );
+  lines.push('click Button2', 'answer save season6', 'click Button3', 'answer close no', 'close');
+  const run = native(lines);
+  cpSync(join(run.folder, 'season6.kom'), join(folder, 'season6.kom'));
+  run.cleanup();
+  return join(folder, 'season6.kom');
+}
+
+export function scratch() {
+  mkdirSync(artifacts, { recursive: true });
+  return mkdtempSync(join(tmpdir(), 'zolta-web-'));
+}
+
+// A picture of a window as the page draws it, kept beside the build.
+export async function keepPicture(page, window) {
+  mkdirSync(artifacts, { recursive: true });
+  await page.locator(`#${window}`).screenshot({ path: join(artifacts, `${window}.png`) });
+}
+
+export function readBytes(path) {
+  return readFileSync(path);
+}

@@ -1,0 +1,337 @@
+// The page in a real browser: a season loaded through the file input, a match typed key by key
+// with the native runner's figures for the same actions beside it, the report, the planning
+// windows, saving and reloading, a damaged file, and unsaved changes kept across a reload.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { before, describe, test } from 'node:test';
+import {
+  answerOpen,
+  browserAndServer,
+  keepPicture,
+  native,
+  nativeFile,
+  openPage,
+  saveAs,
+  scratch,
+  seasons,
+  sixMatchSeason,
+  typeInto,
+  value,
+} from './harness.mjs';
+
+const shared = browserAndServer();
+let season6;
+
+before(() => {
+  season6 = sixMatchSeason(scratch());
+});
+
+// The main window's figures the tests compare.
+const kResults = ['Edit22', 'Edit21', 'Edit28', 'Edit9', 'Edit13'];
+
+async function results(page) {
+  const shown = {};
+  for (const name of kResults) shown[name] = await value(page, name);
+  shown.Label39 = await page.locator('#Label39').textContent();
+  return shown;
+}
+
+function nativeResults(actions, files) {
+  const run = native(
+    [...actions, ...kResults.map((name) => `print ${name}.text`), 'print Label39.caption'],
+    files,
+  );
+  run.cleanup();
+  return Object.fromEntries([...kResults, 'Label39'].map((name, i) => [name, run.lines[i]]));
+}
+
+describe('a match typed into the page', () => {
+  test('shows the forecast and incomes the native program shows', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    assert.equal(await page.locator('#Label36').textContent(), '1');
+    await typeInto(page, 'Edit25', '12000');
+    await typeInto(page, 'Edit18', '120');
+    await page.keyboard.press('Tab');
+    await typeInto(page, 'ComboBox4', '45');
+    await page.keyboard.press('Enter');
+    await typeInto(page, 'Edit27', '30000');
+    await page.keyboard.press('Tab');
+    const expected = nativeResults(
+      [
+        'answer open good.kom',
+        'start',
+        'set Edit25 12000',
+        'set Edit18 120',
+        'exit Edit18',
+        'type ComboBox4 45',
+        'set Edit27 30000',
+        'exit Edit27',
+      ],
+      [join(seasons, 'good.kom')],
+    );
+    assert.deepEqual(await results(page), expected);
+    assert.equal(await value(page, 'ComboBox4'), '45');
+    await keepPicture(page, 'Form1');
+    await context.close();
+  });
+
+  test('a spin field steps by Up and Down, Tab walks the layout, a typable list keeps Enter to itself', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, season6);
+    await page.locator('#Edit26').click();
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await value(page, 'Edit26'), '5');
+    await page.locator('#UpDown1-up').click();
+    assert.equal(await value(page, 'Edit26'), '6');
+    // Tab walks the layout's order from the match number on.
+    const order = await page.evaluate(() =>
+      [...document.querySelectorAll('#Form1 [tabindex]')]
+        .filter((element) => element.tabIndex > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex)
+        .map((element) => element.id),
+    );
+    await page.locator(`#${order[0]}`).focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), order[1]);
+
+    // Enter in a typable list neither submits nor moves on; its drop-down picks an item.
+    await typeInto(page, 'ComboBox4', '45');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ComboBox4');
+    assert.equal(await value(page, 'ComboBox4'), '45');
+    await page.click('#ComboBox4-button');
+    await page.locator('#ComboBox4-items li', { hasText: /^30\$$/ }).click();
+    assert.equal(await value(page, 'ComboBox4'), '30$');
+    await page.keyboard.press('ArrowDown');
+    assert.notEqual(await value(page, 'ComboBox4'), '30$', 'Down steps the list to its next item');
+    await context.close();
+  });
+
+  test('a text that does not read is refused in a box, and the focus goes back to it', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, null);
+    await typeInto(page, 'Edit18', 'abc');
+    await page.keyboard.press('Tab');
+    const box = page.locator('#MessageBox');
+    await box.waitFor();
+    const run = native(['answer open cancel', 'start', 'set Edit18 abc', 'exit Edit18']);
+    run.cleanup();
+    const refusal = run.lines.find((line) => line.startsWith('error: '));
+    assert.equal(
+      await page.locator('#MessageBox-text').textContent(),
+      refusal.slice('error: '.length),
+    );
+    await page.click('#MessageBox-ok');
+    await box.waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit18');
+    await context.close();
+  });
+});
+
+describe('the report and the planning windows', () => {
+  test('HTML shows the season report the native program writes', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, season6);
+    await page.click('#Button4');
+    await page.locator('#Form2').waitFor({ state: 'visible' });
+    const frame = page.frameLocator('#Form2-CppWebBrowser1');
+    await frame.locator('table').first().waitFor();
+    const shown = await frame.locator('td').allTextContents();
+    const report = nativeFile(
+      ['answer open season6.kom', 'start', 'click Button4'],
+      [season6],
+      'match.htm',
+    );
+    const written = new TextDecoder('windows-1251').decode(report);
+    const expected = await page.evaluate((html) => {
+      const parsed = new DOMParser().parseFromString(html, 'text/html');
+      return [...parsed.querySelectorAll('td')].map((cell) => cell.textContent);
+    }, written);
+    assert.ok(shown.length > 6 * 5, `the report has the season's rows (${shown.length} cells)`);
+    assert.deepEqual(shown, expected);
+    await keepPicture(page, 'Form2');
+
+    // The help button opens the manual the core wrote at start.
+    await page.click('#SpeedButton1');
+    await page.locator('#Form4').waitFor({ state: 'visible' });
+    await page
+      .frameLocator('#Form4-CppWebBrowser1')
+      .locator('body')
+      .filter({ hasText: /\S/ })
+      .waitFor();
+    await keepPicture(page, 'Form4');
+    await context.close();
+  });
+
+  test('each planning window opens beside the main window, and a row of the planner picks its price', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, season6);
+    await page.click('#ButtonPlan');
+    await page.locator('#FormPlan').waitFor({ state: 'visible' });
+    const row = page
+      .locator('#FormPlan-priceTable tbody tr')
+      .filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
+    await row.click();
+    assert.equal(await value(page, 'ComboBox4'), '30$');
+    assert.ok((await row.getAttribute('class')).split(' ').includes('selected'));
+    await keepPicture(page, 'FormPlan');
+
+    // The planner's export: the type chosen in the save dialog, the file a download.
+    await page.click('#FormPlan-exportButton');
+    await page.locator('#SaveDialog').waitFor();
+    await keepPicture(page, 'SaveDialog');
+    await page.selectOption('#SaveDialog-type', { index: 1 });
+    assert.match(await value(page, 'SaveDialog-name'), /\.csv$/, 'the name takes the type chosen');
+    const exported = await saveAs(page, 'plan');
+    assert.equal(exported.name, 'plan.csv');
+    const script = ['answer open season6.kom', 'start', 'click ButtonPlan', 'pick FormPlan 30'];
+    const csv = ['answer save plan.csv', 'click FormPlan.exportButton'];
+    assert.deepEqual(exported.bytes, nativeFile([...script, ...csv], [season6], 'plan.csv'));
+
+    await page.click('#ButtonStadium');
+    const sizes = page.locator('#FormStadium-Size');
+    await sizes.waitFor({ state: 'visible' });
+    const before = await page.locator('#FormStadium-totalLabel').textContent();
+    await sizes.selectOption({ index: 3 });
+    assert.notEqual(
+      await page.locator('#FormStadium-totalLabel').textContent(),
+      before,
+      'another size, other totals',
+    );
+    await keepPicture(page, 'FormStadium');
+    // The second window lies clear of the first where the page has room.
+    assert.ok(
+      apart(
+        await page.locator('#FormPlan').boundingBox(),
+        await page.locator('#FormStadium').boundingBox(),
+      ),
+    );
+
+    for (const [button, window] of [
+      ['ButtonFit', 'FormFit'],
+      ['ButtonWhy', 'FormWhy'],
+      ['ButtonReview', 'FormReview'],
+    ]) {
+      await page.click(`#${button}`);
+      await page.locator(`#${window}`).waitFor({ state: 'visible' });
+      await keepPicture(page, window);
+    }
+    const main = await page.locator('#Form1').boundingBox();
+    for (const window of ['FormPlan', 'FormFit', 'FormWhy', 'FormStadium', 'FormReview'])
+      assert.ok(
+        apart(await page.locator(`#${window}`).boundingBox(), main),
+        `${window} leaves the main window clear`,
+      );
+
+    // Escape closes the window it is pressed in, and the core knows it.
+    await page.locator('#FormReview-reviewTable').focus();
+    await page.keyboard.press('Escape');
+    await page.locator('#FormReview').waitFor({ state: 'hidden' });
+    await page.click('#ButtonReview');
+    await page.locator('#FormReview').waitFor({ state: 'visible' });
+    await context.close();
+  });
+});
+
+function apart(a, b) {
+  return (
+    a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height
+  );
+}
+
+describe('files', () => {
+  test('a saved season is downloaded, and found again after a reload', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Динамо');
+    await page.click('#Button2');
+    await page.click('#Button3');
+    await page.locator('#SaveDialog').waitFor();
+    const saved = await saveAs(page, 'dynamo');
+    assert.equal(saved.name, 'dynamo.kom');
+    const script = ['answer open good.kom', 'start', 'set Edit23 Динамо', 'click Button2'];
+    const save = ['answer save dynamo', 'click Button3'];
+    const good = join(seasons, 'good.kom');
+    assert.deepEqual(saved.bytes, nativeFile([...script, ...save], [good], 'dynamo.kom'));
+
+    // The season stays in the browser's folder: the open dialog lists it.
+    await page.reload();
+    await page.locator('#OpenDialog').waitFor();
+    await page.locator('#OpenDialog-files button', { hasText: 'dynamo.kom' }).click();
+    await page.locator('#OpenDialog').waitFor({ state: 'detached' });
+    assert.equal(await value(page, 'Edit23'), 'Динамо');
+    // Загрузить asks the same dialog.
+    await page.click('#Button5');
+    await page.locator('#OpenDialog-files button', { hasText: 'dynamo.kom' }).waitFor();
+    await page.click('#OpenDialog-cancel');
+
+    // Closed from its window, the program remembers its last season for the next visit.
+    await page.click('#Form1-close');
+    await page.locator('#finished').waitFor({ state: 'visible' });
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(
+      await page.locator('#OpenDialog').count(),
+      0,
+      'the last season loads without asking',
+    );
+    assert.equal(await value(page, 'Edit23'), 'Динамо');
+    await context.close();
+  });
+
+  test('closing the window with unsaved changes asks first', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Торпедо');
+    await page.click('#Button2');
+    await page.click('#Form1-close');
+    await page.locator('#CloseQuestion').waitFor();
+    assert.match(await page.locator('#CloseQuestion-text').textContent(), /\S/);
+    await keepPicture(page, 'CloseQuestion');
+    await page.click('#CloseQuestion-cancel');
+    await page.locator('#CloseQuestion').waitFor({ state: 'detached' });
+    assert.equal(await page.locator('#Form1').isVisible(), true, 'cancelled, the window stays');
+    await page.click('#Form1-close');
+    await page.click('#CloseQuestion-no');
+    await page.locator('#finished').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#Form1').isVisible(), false);
+    await context.close();
+  });
+
+  test('a damaged season file is refused with the native message', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await page.locator('#OpenDialog').waitFor();
+    await page.setInputFiles('#OpenDialog-file', join(seasons, 'damaged.kom'));
+    await page.locator('#MessageBox').waitFor();
+    const run = native(
+      ['answer open damaged.kom', 'answer open cancel', 'start'],
+      [join(seasons, 'damaged.kom')],
+    );
+    run.cleanup();
+    const refusal = run.lines.find((line) => line.startsWith('error: ')).slice('error: '.length);
+    assert.equal(
+      await page.locator('#MessageBox-text').textContent(),
+      refusal.replace('damaged.kom', '/zolta/damaged.kom'),
+    );
+    await keepPicture(page, 'MessageBox');
+    await page.click('#MessageBox-ok');
+    await context.close();
+  });
+
+  test('unsaved changes are kept across a reload and offered back', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, join(seasons, 'good.kom'));
+    await typeInto(page, 'Edit23', 'Черновик');
+    await page.click('#Button2');
+    // The browser's own warning: the user takes a moment, then leaves.
+    page.once('dialog', (dialog) => setTimeout(() => dialog.accept(), 500));
+    await page.reload();
+    await page.locator('#DraftOffer').waitFor();
+    await keepPicture(page, 'DraftOffer');
+    await page.click('#DraftOffer-restore');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await value(page, 'Edit23'), 'Черновик');
+    await context.close();
+  });
+});
