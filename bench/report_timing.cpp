@@ -2,9 +2,10 @@
 // inside the process so that a WebAssembly build is timed without Node's start, beside the native
 // build. The turns write their reports in a scratch folder inside FOLDER, by default the system's
 // temp folder: the disk's on a desktop, and in the WebAssembly timing the file system in memory
-// that the browser edition works in. It prints the median of TURNS turns (50), then leaves the
-// season as season98.kom and one more report in the current folder, for comparing both builds byte
-// for byte.
+// that the browser edition works in. It prints the median of TURNS turns (50) after as many
+// untimed ones, as WebAssembly's engine optimises a function only once it has run hot, and the
+// first turn's time; then it leaves the season as season98.kom and one more report in the current
+// folder, for comparing both builds byte for byte.
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     {
         const bench::ScratchFolder scratch =
             argc > 2 ? bench::ScratchFolder(argv[2]) : bench::ScratchFolder();
-        for (int turn = 0; turn < turns; ++turn) {
+        for (int turn = 0; turn < 2 * turns; ++turn) {
             const auto start = std::chrono::steady_clock::now();
             app.perform([&app] { app.Form1.Button4.click(); });
             times.push_back(
@@ -42,9 +43,12 @@ int main(int argc, char** argv) {
                     .count());
         }
     }
-    std::sort(times.begin(), times.end());
-    std::printf("extended report on 98 matches: %.3f ms (median of %d)\n", times[times.size() / 2],
-                turns);
+    const double first = times.front();
+    std::sort(times.begin() + turns, times.end());
+    std::printf(
+        "extended report on 98 matches: %.3f ms (median of %d turns after as many; the "
+        "first took %.3f ms)\n",
+        times[static_cast<std::size_t>(turns + turns / 2)], turns, first);
 
     fs::current_path(home);
     if (const std::string failure =
