@@ -18,22 +18,32 @@ void unsetVariable(const char* name) {
 
 namespace {
 
-// WebAssembly's C library takes any name and keeps the point.
-bool writesComma(const char* name) {
+// The decimal mark a locale of that name writes, where the library has one of the name.
+enum class Radix { Comma, Point, NoLocale };
+
+Radix radixOf(const char* name) {
     locale_t found = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
     if (found == static_cast<locale_t>(nullptr))
-        return false;
+        return Radix::NoLocale;
     const bool comma = std::strcmp(::nl_langinfo_l(RADIXCHAR, found), ",") == 0;
     ::freelocale(found);
-    return comma;
+    return comma ? Radix::Comma : Radix::Point;
 }
 
 }  // namespace
 
 std::string commaLocale(const std::filesystem::path& folder) {
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (writesComma(name))
+    bool known = false;
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const Radix found = radixOf(name);
+        if (found == Radix::Comma)
             return name;
+        known = known || found == Radix::Point;
+    }
+    // A library that knows these names and still writes a point (WebAssembly's takes any name
+    // and keeps it) has no comma to give.
+    if (known)
+        return {};
     const std::string command =
         "localedef -i ru_RU -f UTF-8 '" + (folder / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
