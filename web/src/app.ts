@@ -100,8 +100,7 @@ export class App implements Actions {
       console.warn('refused by the core:', response.error);
       return;
     }
-    // The page's own boxes speak the window's language, as the desktop's dialogs do.
-    if (response.latin !== undefined) this.modals.words = wordsFor(response.latin);
+    this.followLanguage(response);
     this.show(response.changed ?? []);
     for (const box of response.boxes ?? []) void this.modals.message(box);
     if (response.modified !== undefined) this.modified = response.modified;
@@ -115,6 +114,11 @@ export class App implements Actions {
     if (!dialogs) return;
     if (response.dialog) this.answerDialog(response.dialog);
     else if (response.question) this.answerQuestion(response.question.text);
+  }
+
+  // The page's own boxes speak the window's language, as the desktop's dialogs do.
+  private followLanguage(response: Response): void {
+    if (response.latin !== undefined) this.modals.words = wordsFor(response.latin);
   }
 
   private show(changed: readonly ControlState[]): void {
@@ -262,7 +266,7 @@ export class App implements Actions {
   // The offer waits for the start, which reads the language, and shows before what it answered.
   async start(): Promise<void> {
     const started = this.core.act({ op: 'start', folder: kFolder });
-    if (started.latin !== undefined) this.modals.words = wordsFor(started.latin);
+    this.followLanguage(started);
     const restoreDraft = this.core.exists(kDraft) ? await this.modals.draftOffer() : null;
     if (restoreDraft === null) return this.apply(started);
     if (!restoreDraft) {
