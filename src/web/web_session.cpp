@@ -522,7 +522,8 @@ std::string WebSession::respond(const Outcome& outcome) {
     out.member("filesChanged", outcome.watchFiles && snapshotFolder(m_folder) != m_before)
         .member("modified", m_app->seasonFile.hasUnsavedChanges())
         .member("finished", m_app->finished())
-        .member("exitStatus", m_app->exitStatus());
+        .member("exitStatus", m_app->exitStatus())
+        .member("latin", m_app->Form1.latinCaptions);
     out.key("refocus");
     if (outcome.refocus.empty())
         out.null();

@@ -73,6 +73,38 @@ TEST_F(WebSessionTest, ATextThatDoesNotReadOnExitAsksForTheFocusBack) {
     EXPECT_TRUE(mended.find("boxes")->array()->empty());
 }
 
+// The page titles and words its own dialogs by the mode the start found, so every response
+// says it, from the start's on; the core's boxes and question follow the same marker.
+TEST_F(WebSessionTest, SaysTheLatinModeTheMarkerFileGivesFromTheStartOn) {
+    struct Case {
+        bool marker;
+        const char* title;
+        const char* question;
+    };
+    for (const Case& mode : {Case{false, "ЗОЛТА", "Сохранить изменения?"},
+                             Case{true, "ZOLTA", "Sohranit' izmeneniya?"}}) {
+        SCOPED_TRACE(mode.marker ? "lat.dat" : "no marker");
+        WebSession fresh;
+        const auto call = [&fresh](const std::string& request) {
+            return std::move(*parseJson(fresh.act(request)).value);
+        };
+        std::error_code ignored;
+        fs::remove(folder() / "lat.dat", ignored);
+        if (mode.marker)
+            writeBytes(folder() / "lat.dat", "");
+        EXPECT_FALSE(flag(call(R"({"op":"state"})"), "latin"));
+        EXPECT_EQ(flag(call(R"({"op":"start","folder":)" + quoted(folder()) + "}"), "latin"),
+                  mode.marker);
+        call(R"({"op":"answerFile","confirmed":false})");
+        call(R"({"op":"type","control":"Edit18","text":"abc"})");
+        const JsonValue left = call(R"({"op":"exit","control":"Edit18"})");
+        EXPECT_EQ(flag(left, "latin"), mode.marker);
+        EXPECT_EQ(text((*left.find("boxes")->array())[0], "title"), mode.title);
+        call(R"({"op":"type","control":"Edit23","text":"Rotor"})");
+        EXPECT_EQ(text(*call(R"({"op":"close"})").find("question"), "text"), mode.question);
+    }
+}
+
 TEST_F(WebSessionTest, ASaveAnsweredLaterWritesTheSeasonAndOffersItForDownload) {
     startEmpty();
     act(R"({"op":"type","control":"Edit23","text":"Ротор"})");

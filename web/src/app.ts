@@ -5,6 +5,8 @@
 import { type Core, baseName, kDraft, kFolder } from './core';
 import type { Modals } from './dialogs';
 import { offerDownload } from './downloads';
+import { sideFileName } from './side_files';
+import { wordsFor } from './words';
 import { HtmlFrameView } from './html_view';
 import type {
   ControlKind,
@@ -20,8 +22,6 @@ import { Desk, PageWindow } from './windows';
 import { buildMainWindow, buildWindow } from './window_builder';
 
 export const kMainWindow = 'Form1';
-// Boxes of the page's own are titled with the program's short name, as the core's are.
-export const kBoxTitle = 'ЗОЛТА';
 
 export class App implements Actions {
   private readonly views = new Map<string, ControlView>();
@@ -100,6 +100,7 @@ export class App implements Actions {
       console.warn('refused by the core:', response.error);
       return;
     }
+    this.followLanguage(response);
     this.show(response.changed ?? []);
     for (const box of response.boxes ?? []) void this.modals.message(box);
     if (response.modified !== undefined) this.modified = response.modified;
@@ -113,6 +114,11 @@ export class App implements Actions {
     if (!dialogs) return;
     if (response.dialog) this.answerDialog(response.dialog);
     else if (response.question) this.answerQuestion(response.question.text);
+  }
+
+  // The page's own boxes speak the window's language, as the desktop's dialogs do.
+  private followLanguage(response: Response): void {
+    if (response.latin !== undefined) this.modals.words = wordsFor(response.latin);
   }
 
   private show(changed: readonly ControlState[]): void {
@@ -197,6 +203,8 @@ export class App implements Actions {
         if (!chosen) return answer({ op: 'answerFile', confirmed: false });
         if ('stored' in chosen)
           return answer({ op: 'answerFile', confirmed: true, path: `${kFolder}/${chosen.stored}` });
+        const side = sideFileName(chosen.file.name);
+        if (side) return this.addSideFile(side, chosen.file, dialog);
         // A file from the disk lands in the folder under its own name first.
         const path = `${kFolder}/${chosen.file.name.replace(/[\\/]/g, '_')}`;
         this.core.writeFile(path, new Uint8Array(await chosen.file.arrayBuffer()));
@@ -219,9 +227,23 @@ export class App implements Actions {
     }
   }
 
+  // A side file picked in the open dialog goes into the folder as a desktop user puts it beside
+  // the program; the start reads it, so the page says so and asks the dialog again.
+  private async addSideFile(name: string, file: File, dialog: FileDialogRequest): Promise<void> {
+    this.core.writeFile(`${kFolder}/${name}`, new Uint8Array(await file.arrayBuffer()));
+    await this.core.sync();
+    const words = this.modals.words;
+    void this.modals.message({
+      kind: 'message',
+      title: words.title,
+      text: words.sideFileAdded(name),
+    });
+    this.answerDialog(dialog);
+  }
+
   private answerQuestion(text: string): void {
     this.waiting = true;
-    void this.modals.closeQuestion(kBoxTitle, text).then((answer) => {
+    void this.modals.closeQuestion(text).then((answer) => {
       this.waiting = false;
       this.send({ op: 'answerClose', answer });
     });
@@ -241,8 +263,11 @@ export class App implements Actions {
   }
 
   // Starts the program; a draft the user restores replaces whatever season start-up asks for.
-  async start(restoreDraft: boolean | null): Promise<void> {
+  // The offer waits for the start, which reads the language, and shows before what it answered.
+  async start(): Promise<void> {
     const started = this.core.act({ op: 'start', folder: kFolder });
+    this.followLanguage(started);
+    const restoreDraft = this.core.exists(kDraft) ? await this.modals.draftOffer() : null;
     if (restoreDraft === null) return this.apply(started);
     if (!restoreDraft) {
       this.core.remove(kDraft);

@@ -2,7 +2,9 @@
 // until it is answered.
 
 import type { Box, FileDialogRequest } from './protocol';
+import { kSideFileTypes } from './side_files';
 import { element } from './view';
+import { type Words, wordsFor } from './words';
 
 // A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
 export interface FileType {
@@ -34,6 +36,8 @@ export type OpenAnswer = { stored: string } | { file: File };
 export class Modals {
   private queue: Promise<void> = Promise.resolve();
   private open = 0;
+  // The language of the boxes asked from now on: the core says which after its start.
+  words: Words = wordsFor(false);
 
   constructor(private readonly layer: HTMLElement) {}
 
@@ -63,46 +67,43 @@ export class Modals {
 
   message(box: Box): Promise<void> {
     return this.enqueue(() =>
-      this.ask<void>('MessageBox', box.title, box.text, box.kind, [['ok', 'OK', undefined]]),
-    );
-  }
-
-  closeQuestion(title: string, text: string): Promise<CloseAnswer> {
-    return this.enqueue(() =>
-      this.ask<CloseAnswer>('CloseQuestion', title, text, 'question', [
-        ['yes', 'Да', 'yes'],
-        ['no', 'Нет', 'no'],
-        ['cancel', 'Отмена', 'cancel'],
+      this.ask<void>('MessageBox', box.title, box.text, box.kind, [
+        ['ok', this.words.ok, undefined],
       ]),
     );
   }
 
-  draftOffer(title: string): Promise<boolean> {
+  closeQuestion(text: string): Promise<CloseAnswer> {
+    const words = this.words;
     return this.enqueue(() =>
-      this.ask<boolean>(
-        'DraftOffer',
-        title,
-        'В прошлый раз страница закрылась с несохранёнными изменениями сезона. Восстановить их?',
-        'question',
-        [
-          ['restore', 'Восстановить', true],
-          ['discard', 'Отказаться', false],
-        ],
-      ),
+      this.ask<CloseAnswer>('CloseQuestion', words.title, text, 'question', [
+        ['yes', words.yes, 'yes'],
+        ['no', words.no, 'no'],
+        ['cancel', words.cancel, 'cancel'],
+      ]),
+    );
+  }
+
+  draftOffer(): Promise<boolean> {
+    const words = this.words;
+    return this.enqueue(() =>
+      this.ask<boolean>('DraftOffer', words.title, words.draftOffer, 'question', [
+        ['restore', words.restore, true],
+        ['discard', words.discard, false],
+      ]),
     );
   }
 
   // The open dialog: a season the browser's folder holds, or one from the disk through the
   // browser's picker, whose bytes come back with it.
   openFile(dialog: FileDialogRequest, stored: readonly string[]): Promise<OpenAnswer | null> {
+    const words = this.words;
     return this.enqueue(
       () =>
         new Promise<OpenAnswer | null>((resolve) => {
           const types = fileTypes(dialog.filter);
           const patterns = types.map((type) => `*.${type.extension || '*'}`).join(', ');
-          const text = stored.length
-            ? `Сезоны в хранилище браузера (${patterns}), или файл с диска:`
-            : `Файл сезона (${patterns}) с диска:`;
+          const text = stored.length ? words.storedOrDisk(patterns) : words.fromDisk(patterns);
           const { box, buttons, done } = this.frame('OpenDialog', dialog.title, text, 'question');
           const answer = (chosen: OpenAnswer | null) => {
             done();
@@ -119,8 +120,11 @@ export class Modals {
           }
           const picker = element('input', '', 'OpenDialog-file');
           picker.type = 'file';
-          picker.accept = types
-            .map((type) => (type.extension ? `.${type.extension}` : ''))
+          // The side files too, which the page keeps in its folder (the answer's caller).
+          picker.accept = [
+            ...types.map((type) => (type.extension ? `.${type.extension}` : '')),
+            ...kSideFileTypes,
+          ]
             .filter(Boolean)
             .join(',');
           picker.hidden = true;
@@ -129,8 +133,8 @@ export class Modals {
             if (file) answer({ file });
           });
           box.append(picker);
-          const choose = button('OpenDialog-choose', 'Выбрать файл…', () => picker.click());
-          const cancel = button('OpenDialog-cancel', 'Отмена', () => answer(null));
+          const choose = button('OpenDialog-choose', words.chooseFile, () => picker.click());
+          const cancel = button('OpenDialog-cancel', words.cancel, () => answer(null));
           buttons.append(choose, cancel);
           onEscape(box, cancel);
           choose.focus();
@@ -140,6 +144,7 @@ export class Modals {
 
   // The save dialog: a name and a type; the file then arrives as a download.
   saveFile(dialog: FileDialogRequest): Promise<{ name: string; filterIndex: number } | null> {
+    const words = this.words;
     return this.enqueue(
       () =>
         new Promise<{ name: string; filterIndex: number } | null>((resolve) => {
@@ -150,7 +155,7 @@ export class Modals {
           name.value = dialog.fileName.slice(dialog.fileName.lastIndexOf('/') + 1);
           const fields = element('div', 'fields');
           const nameLabel = element('label');
-          nameLabel.append('Имя файла: ', name);
+          nameLabel.append(words.fileName, name);
           fields.append(nameLabel);
           let type: HTMLSelectElement | null = null;
           if (types.length > 1) {
@@ -171,18 +176,18 @@ export class Modals {
                 name.value = `${name.value.slice(0, -before.length)}${after}`;
             });
             const typeLabel = element('label');
-            typeLabel.append('Тип файла: ', type);
+            typeLabel.append(words.fileType, type);
             fields.append(typeLabel);
           }
           box.insertBefore(fields, buttons);
-          const save = button('SaveDialog-save', 'Сохранить', () => {
+          const save = button('SaveDialog-save', words.save, () => {
             const index = type ? type.selectedIndex : 0;
             const chosen = savedName(name.value);
             if (!chosen) return name.focus();
             done();
             resolve({ name: chosen, filterIndex: index + 1 });
           });
-          const cancel = button('SaveDialog-cancel', 'Отмена', () => {
+          const cancel = button('SaveDialog-cancel', words.cancel, () => {
             done();
             resolve(null);
           });

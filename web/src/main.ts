@@ -1,8 +1,8 @@
 // The page's start: the core and its folder, the windows, a draft left by the last visit, and
 // the warning when the tab closes with unsaved changes.
 
-import { App, kBoxTitle } from './app';
-import { Core, kDraft } from './core';
+import { App } from './app';
+import { Core } from './core';
 import { Modals } from './dialogs';
 import { Desk } from './windows';
 
@@ -22,8 +22,7 @@ async function main(): Promise<void> {
     event.returnValue = '';
   });
 
-  const restore = core.exists(kDraft) ? await modals.draftOffer(kBoxTitle) : null;
-  await app.start(restore);
+  await app.start();
   document.documentElement.dataset.ready = 'true';
   // The first frame with the main window drawn, for the page's own timing.
   requestAnimationFrame(() => performance.mark('zolta-first-paint'));

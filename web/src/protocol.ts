@@ -195,6 +195,8 @@ export interface Response {
   modified?: boolean;
   finished?: boolean;
   exitStatus?: number;
+  // The window's captions are Latin (lat.dat): the page's own dialogs speak English.
+  latin?: boolean;
   refocus?: string | null;
   layout?: Layout;
   // Each window's controls in screen order (op state).

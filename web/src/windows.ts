@@ -53,13 +53,17 @@ export class PageWindow {
     this.frame.addEventListener('pointerdown', () => {
       if (this.desk.bringToFront(this)) events.activate(name);
     });
-    if (!main)
+    if (!main) {
+      // A click into a window with nothing to focus (the chart window's picture) still gives it
+      // the keyboard, so that Escape closes it as every window's does.
+      this.frame.tabIndex = -1;
       this.frame.addEventListener('keydown', (event) => {
         if (event.key === 'Escape' && !event.defaultPrevented) {
           event.preventDefault();
           events.close(name);
         }
       });
+    }
   }
 
   get visible(): boolean {

@@ -147,10 +147,50 @@ export function scratch() {
   return mkdtempSync(join(tmpdir(), 'zolta-web-'));
 }
 
-// A picture of a window as the page draws it, kept beside the build.
-export async function keepPicture(page, window) {
+// A picture of a window as the page draws it, kept beside the build (as NAME.png).
+export async function keepPicture(page, window, name = window) {
   mkdirSync(artifacts, { recursive: true });
-  await page.locator(`#${window}`).screenshot({ path: join(artifacts, `${window}.png`) });
+  await page.locator(`#${window}`).screenshot({ path: join(artifacts, `${name}.png`) });
+}
+
+// A fresh page given side files (name to bytes) through its open dialog's picker, as a desktop
+// user puts them beside the program, then reloaded so that its start reads them. Each file's
+// notice is checked to name it; the start's open dialog is left open.
+export async function pageWithSideFiles(browser, url, files, beforeReload = async () => {}) {
+  const { context, page } = await openPage(browser, url);
+  const folder = scratch();
+  for (const [name, bytes] of Object.entries(files)) {
+    writeFileSync(join(folder, name), bytes);
+    await page.locator('#OpenDialog').waitFor();
+    await page.setInputFiles('#OpenDialog-file', join(folder, name));
+    await page.locator('#MessageBox').waitFor();
+    const notice = await page.locator('#MessageBox-text').textContent();
+    if (!notice.includes(name)) throw new Error(`the notice does not name ${name}: ${notice}`);
+    await page.click('#MessageBox-ok');
+  }
+  await answerOpen(page, null);
+  await beforeReload(context);
+  await page.reload();
+  rmSync(folder, { recursive: true, force: true });
+  return { context, page };
+}
+
+// The runner's dump for a folder holding the given side files: NAME.PROPERTY to its value.
+export function nativeDump(files, actions = ['answer open cancel', 'start']) {
+  const folder = scratch();
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
+  const run = native(
+    [...actions, 'dump'],
+    Object.keys(files).map((name) => join(folder, name)),
+  );
+  run.cleanup();
+  rmSync(folder, { recursive: true, force: true });
+  const dump = new Map();
+  for (const line of run.lines) {
+    const at = line.indexOf('=');
+    if (at > 0) dump.set(line.slice(0, at), line.slice(at + 1));
+  }
+  return dump;
 }
 
 export function readBytes(path) {
