@@ -6,14 +6,22 @@ import { Core, kDraft } from './core';
 import { Modals } from './dialogs';
 import { Desk } from './windows';
 
+// Each step of the start, for the page's own timing.
+const step = (name: string) => performance.mark(`zolta-${name}`);
+
 async function main(): Promise<void> {
+  // IndexedDB's first open of a profile is slow: it runs while the module compiles.
+  const opened = Core.openFolderStore();
   const core = await Core.load('./zolta-web.js');
+  step('module');
   // The windows are built while IndexedDB fills the folder.
-  const filled = core.sync(true);
+  const filled = opened.then(() => core.sync(true));
   const modals = new Modals(document.getElementById('modals')!);
   const app = new App(core, new Desk(document.getElementById('desk')!), modals);
   app.build();
+  step('built');
   await filled;
+  step('folder');
 
   addEventListener('beforeunload', (event) => {
     if (!app.hasUnsavedChanges) return;
@@ -24,6 +32,7 @@ async function main(): Promise<void> {
 
   const restore = core.exists(kDraft) ? await modals.draftOffer(kBoxTitle) : null;
   await app.start(restore);
+  step('started');
   document.documentElement.dataset.ready = 'true';
   // The first frame with the main window drawn, for the page's own timing.
   requestAnimationFrame(() => performance.mark('zolta-first-paint'));
