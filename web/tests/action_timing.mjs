@@ -22,9 +22,10 @@ import {
 const runs = Number(process.argv[2] ?? 5);
 const kFrame = 1000 / 60;
 const kMatches = 98;
-// A factor the user types, and the figures typed into it in turn.
-const kFactorField = 'Edit6';
-const kFigures = ['0,95', '1,05'];
+// A figure the forecast's factors follow as it is typed (the stadium's size), and the figures
+// typed into it in turn.
+const kFactorField = 'Edit25';
+const kFigures = ['32000', '30000'];
 
 // In the page: the time from the first event of the kind asked for to the task after the next
 // frame, and to the end of the events' own tasks.
@@ -192,12 +193,46 @@ function desktop(folder) {
   return { season, report: spent / reports, how: 'the native runner' };
 }
 
+// The extended report's check box shows in the developer's mode: debug.zup holding 1 in the
+// folder, put there through the open dialog (which refuses it as a season), and the page opened
+// again once IndexedDB holds it.
+async function developerMode(page, folder) {
+  const marker = join(folder, 'debug.zup');
+  writeFileSync(marker, '1');
+  await answerOpen(page, marker);
+  const box = page.locator('#MessageBox-ok');
+  while (await box.isVisible({ timeout: 1000 }).catch(() => false)) await box.click();
+  await page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const opening = indexedDB.open('/zolta');
+        opening.onerror = () => resolve(false);
+        opening.onsuccess = () => {
+          const db = opening.result;
+          try {
+            const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/zolta/debug.zup');
+            read.onsuccess = () => resolve(Boolean(read.result));
+            read.onerror = () => resolve(false);
+          } catch {
+            resolve(false);
+          } finally {
+            db.close();
+          }
+        };
+      }),
+    null,
+    { polling: 100 },
+  );
+  await page.reload();
+}
+
 const folder = mkdtempSync(join(tmpdir(), 'zolta-actions-'));
 const browser = await launch();
 const served = await serveWeb();
 try {
   const { season, report, how } = desktop(folder);
   const { context, page } = await openPage(browser, served.url);
+  await developerMode(page, folder);
   await page.evaluate(recorder);
   await answerOpen(page, season);
   console.log(`each action on a season of ${kMatches} matches, median of ${runs} runs:`);

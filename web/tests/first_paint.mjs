@@ -82,10 +82,11 @@ try {
     console.log(
       `first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`,
     );
-    const steps = kSteps.map(
-      (step) => `${step} ${median(pageRuns.map((run) => run[visit].steps[step])).toFixed(1)}`,
-    );
-    console.log(`  the page's steps, ms since the navigation: ${steps.join(', ')}`);
+    const steps = kSteps
+      .map((step) => [step, median(pageRuns.map((run) => run[visit].steps[step] ?? NaN))])
+      .filter(([, at]) => !Number.isNaN(at))
+      .map(([step, at]) => `${step} ${at.toFixed(1)}`);
+    if (steps.length) console.log(`  the page's steps, ms since the navigation: ${steps.join(', ')}`);
   }
   const transfer = median(pageRuns.map((run) => run.cold.transfer));
   console.log(
