@@ -110,9 +110,14 @@ function actions(page) {
       name: 'a price picked in ComboBox4',
       kind: 'click',
       prepare: click('#ComboBox4-button'),
-      act: () => page.locator('#ComboBox4-items li').nth(10 + (++turn % 2)).click(),
+      act: () =>
+        page
+          .locator('#ComboBox4-items li')
+          .nth(10 + (++turn % 2))
+          .click(),
       undo: async () => {
-        if (await page.locator('#ComboBox4-items').isHidden()) await page.click('#ComboBox4-button');
+        if (await page.locator('#ComboBox4-items').isHidden())
+          await page.click('#ComboBox4-button');
       },
     },
     {
@@ -210,7 +215,10 @@ async function developerMode(page, folder) {
         opening.onsuccess = () => {
           const db = opening.result;
           try {
-            const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/zolta/debug.zup');
+            const read = db
+              .transaction('FILE_DATA')
+              .objectStore('FILE_DATA')
+              .get('/zolta/debug.zup');
             read.onsuccess = () => resolve(Boolean(read.result));
             read.onerror = () => resolve(false);
           } catch {

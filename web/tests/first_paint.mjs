@@ -86,7 +86,8 @@ try {
       .map((step) => [step, median(pageRuns.map((run) => run[visit].steps[step] ?? NaN))])
       .filter(([, at]) => !Number.isNaN(at))
       .map(([step, at]) => `${step} ${at.toFixed(1)}`);
-    if (steps.length) console.log(`  the page's steps, ms since the navigation: ${steps.join(', ')}`);
+    if (steps.length)
+      console.log(`  the page's steps, ms since the navigation: ${steps.join(', ')}`);
   }
   const transfer = median(pageRuns.map((run) => run.cold.transfer));
   console.log(
