@@ -45,24 +45,6 @@ export class Core {
     return new Core(module);
   }
 
-  // Opens the folder's database once and lets it go, so that the module's own open, which
-  // waits for this one to close, finds IndexedDB started; never fails.
-  static openFolderStore(): Promise<void> {
-    return new Promise((resolve) => {
-      try {
-        const request = indexedDB.open(kFolder);
-        request.onsuccess = () => {
-          request.result.close();
-          resolve();
-        };
-        request.onerror = () => resolve();
-        request.onblocked = () => resolve();
-      } catch {
-        resolve();
-      }
-    });
-  }
-
   act(request: Request): Response {
     const answer = this.module.ccall('zolta_act', 'string', ['string'], [JSON.stringify(request)]);
     return JSON.parse(answer) as Response;

@@ -10,12 +10,10 @@ import { Desk } from './windows';
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
 async function main(): Promise<void> {
-  // IndexedDB's first open of a profile is slow: it runs while the module compiles.
-  const opened = Core.openFolderStore();
   const core = await Core.load('./zolta-web.js');
   step('module');
   // The windows are built while IndexedDB fills the folder.
-  const filled = opened.then(() => core.sync(true));
+  const filled = core.sync(true);
   const modals = new Modals(document.getElementById('modals')!);
   const app = new App(core, new Desk(document.getElementById('desk')!), modals);
   app.build();
