@@ -69,8 +69,13 @@ export class GridView implements ControlView {
     grid.rows.forEach((cells, index) => {
       const row = body.rows[index] ?? body.appendChild(element('tr'));
       if (!sameTexts(cells, this.texts[index])) this.fill(row, cells, grid.headings.length);
-      row.classList.toggle('highlighted', highlighted.has(index));
-      row.classList.toggle('selected', index === grid.selected);
+      const marks = [
+        highlighted.has(index) && 'highlighted',
+        index === grid.selected && 'selected',
+      ];
+      const name = marks.filter(Boolean).join(' ');
+      if (name) row.className = name;
+      else row.removeAttribute('class');
     });
     while (body.rows.length > grid.rows.length) body.lastElementChild!.remove();
     this.headings = grid.headings;
