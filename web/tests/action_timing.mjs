@@ -81,7 +81,8 @@ async function timed(page, kind, act) {
   return took;
 }
 
-// The actions, each run `runs` times; `undo` puts back what the next run needs.
+// The actions, each run `runs` times: `act` is timed, or each of the `steps` a run returns;
+// `undo` puts back what the next run needs.
 function actions(page) {
   const click = (selector) => () => page.click(selector);
   const hide = (window) => async () => {
@@ -99,7 +100,7 @@ function actions(page) {
     {
       name: `a figure typed into a factor field (${kFactorField}), per keystroke`,
       kind: 'keydown',
-      before: async (run) => {
+      steps: async (run) => {
         await page.click(`#${kFactorField}`);
         await page.locator(`#${kFactorField}`).selectText();
         return [...kFigures[run % 2]].map((key) => () => page.keyboard.press(key));
@@ -249,7 +250,7 @@ try {
     const answers = [];
     const works = [];
     for (let run = 0; run < runs; ++run) {
-      for (const step of (await action.before?.(run)) ?? [action.act]) {
+      for (const step of (await action.steps?.(run)) ?? [action.act]) {
         const took = await timed(page, action.kind, step);
         answers.push(took.answer);
         works.push(took.work);
