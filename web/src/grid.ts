@@ -12,6 +12,10 @@ export class GridView implements ControlView {
   private readonly table: HTMLTableElement;
   private rows = 0;
   private selected = -1;
+  // What the table shows now, to leave alone what an update repeats.
+  private headings: readonly string[] | undefined;
+  private hints: readonly string[] | undefined;
+  private texts: readonly (readonly string[])[] = [];
 
   constructor(
     private readonly name: string,
@@ -54,6 +58,37 @@ export class GridView implements ControlView {
   update(state: ControlState): void {
     const grid = state as GridState;
     applyCommon(this, grid);
+    // A new choice or mark leaves the figures as they were: the table is mended, not redrawn,
+    // so that the browser lays out only what changed.
+    if (!sameTexts(grid.headings, this.headings) || !sameTexts(grid.headingHints, this.hints)) {
+      this.table.replaceChildren(this.head(grid), element('tbody'));
+      this.texts = [];
+    }
+    const body = this.table.tBodies[0]!;
+    const highlighted = new Set(grid.highlighted);
+    grid.rows.forEach((cells, index) => {
+      const row = body.rows[index] ?? body.appendChild(element('tr'));
+      if (!sameTexts(cells, this.texts[index])) this.fill(row, cells, grid.headings.length);
+      const marks = [
+        highlighted.has(index) && 'highlighted',
+        index === grid.selected && 'selected',
+      ];
+      const name = marks.filter(Boolean).join(' ');
+      if (name) row.className = name;
+      else row.removeAttribute('class');
+    });
+    while (body.rows.length > grid.rows.length) body.lastElementChild!.remove();
+    this.headings = grid.headings;
+    this.hints = grid.headingHints;
+    this.texts = grid.rows;
+    const moved = grid.selected !== this.selected;
+    this.rows = grid.rows.length;
+    this.selected = grid.selected;
+    // A row moved to by the program is shown in view.
+    if (moved && grid.selected >= 0) body.rows[grid.selected]?.scrollIntoView({ block: 'nearest' });
+  }
+
+  private head(grid: GridState): HTMLTableSectionElement {
     const head = element('thead');
     const headings = element('tr');
     grid.headings.forEach((heading, column) => {
@@ -64,28 +99,24 @@ export class GridView implements ControlView {
       headings.append(cell);
     });
     head.append(headings);
-    const highlighted = new Set(grid.highlighted);
-    const body = element('tbody');
-    grid.rows.forEach((cells, index) => {
-      const row = element('tr');
-      if (highlighted.has(index)) row.className = 'highlighted';
-      if (index === grid.selected) row.classList.add('selected');
-      for (let column = 0; column < grid.headings.length; ++column) {
-        const text = cells[column] ?? '';
-        const cell = element('td');
-        const shown = this.shown(text, column);
-        cell.textContent = shown;
-        if (shown !== text) cell.title = text;
-        if (this.leftColumns.includes(column)) cell.className = 'left';
-        row.append(cell);
-      }
-      body.append(row);
-    });
-    this.table.replaceChildren(head, body);
-    const moved = grid.selected !== this.selected;
-    this.rows = grid.rows.length;
-    this.selected = grid.selected;
-    // A row moved to by the program is shown in view.
-    if (moved && grid.selected >= 0) body.rows[grid.selected]?.scrollIntoView({ block: 'nearest' });
+    return head;
   }
+
+  private fill(row: HTMLTableRowElement, cells: readonly string[], columns: number): void {
+    const shownCells = [];
+    for (let column = 0; column < columns; ++column) {
+      const text = cells[column] ?? '';
+      const cell = element('td');
+      const shown = this.shown(text, column);
+      cell.textContent = shown;
+      if (shown !== text) cell.title = text;
+      if (this.leftColumns.includes(column)) cell.className = 'left';
+      shownCells.push(cell);
+    }
+    row.replaceChildren(...shownCells);
+  }
+}
+
+function sameTexts(a: readonly string[], b: readonly string[] | undefined): boolean {
+  return b !== undefined && a.length === b.length && a.every((text, i) => text === b[i]);
 }

@@ -6,14 +6,20 @@ import { Core } from './core';
 import { Modals } from './dialogs';
 import { Desk } from './windows';
 
+// Each step of the start, for the page's own timing.
+const step = (name: string) => performance.mark(`zolta-${name}`);
+
 async function main(): Promise<void> {
   const core = await Core.load('./zolta-web.js');
+  step('module');
   // The windows are built while IndexedDB fills the folder.
   const filled = core.sync(true);
   const modals = new Modals(document.getElementById('modals')!);
   const app = new App(core, new Desk(document.getElementById('desk')!), modals);
   app.build();
+  step('built');
   await filled;
+  step('folder');
 
   addEventListener('beforeunload', (event) => {
     if (!app.hasUnsavedChanges) return;
@@ -23,6 +29,7 @@ async function main(): Promise<void> {
   });
 
   await app.start();
+  step('started');
   document.documentElement.dataset.ready = 'true';
   // The first frame with the main window drawn, for the page's own timing.
   requestAnimationFrame(() => performance.mark('zolta-first-paint'));

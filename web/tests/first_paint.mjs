@@ -1,7 +1,7 @@
 // The page's first paint from the local server beside a minimal page that loads a wasm module
 // of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
 // what the page transfers gzipped. The first paint is the frame after the main window is drawn
-// with what start-up put in it.
+// with what start-up put in it; the page's steps before it are printed too.
 // Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,6 +10,8 @@ import { launch, serveWeb, webDir } from './harness.mjs';
 import { serve } from './server.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
+// The page's marks of its start, in their order (main.ts), each since the navigation began.
+const kSteps = ['module', 'built', 'folder', 'started'];
 
 const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>minimal</title></head>
 <body><script type="module">
@@ -24,17 +26,19 @@ async function measure(page) {
     null,
     { timeout: 60_000 },
   );
-  return page.evaluate(() => {
+  return page.evaluate((steps) => {
+    const at = (name) => performance.getEntriesByName(`zolta-${name}`)[0]?.startTime;
     const [navigation] = performance.getEntriesByType('navigation');
     const resources = performance
       .getEntriesByType('resource')
       .filter((entry) => !entry.name.startsWith('blob:'));
     return {
-      paint: performance.getEntriesByName('zolta-first-paint')[0].startTime,
+      paint: at('first-paint'),
+      steps: Object.fromEntries(steps.map((step) => [step, at(step)])),
       transfer:
         navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
     };
-  });
+  }, kSteps);
 }
 
 // A first visit in a fresh profile, then a second one in the same profile.
@@ -78,6 +82,12 @@ try {
     console.log(
       `first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`,
     );
+    const steps = kSteps
+      .map((step) => [step, median(pageRuns.map((run) => run[visit].steps[step] ?? NaN))])
+      .filter(([, at]) => !Number.isNaN(at))
+      .map(([step, at]) => `${step} ${at.toFixed(1)}`);
+    if (steps.length)
+      console.log(`  the page's steps, ms since the navigation: ${steps.join(', ')}`);
   }
   const transfer = median(pageRuns.map((run) => run.cold.transfer));
   console.log(

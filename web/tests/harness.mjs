@@ -15,6 +15,8 @@ export const webDir = resolve(process.env.ZOLTA_WEB_DIR ?? join(root, 'build-web
 export const artifacts = join(webDir, 'test-artifacts');
 export const seasons = join(root, 'tests/scripts/damaged_last_season.files');
 const runner = process.env.ZOLTA_SCRIPT ?? join(root, 'build/tools/zolta-script/zolta-script');
+// The native build the runner comes from, with the benchmarks' tools when they are built.
+export const nativeBuild = resolve(dirname(runner), '../..');
 
 export function launch() {
   return chromium.launch({
@@ -107,6 +109,20 @@ export async function saveAs(page, name) {
 
 // A season of six counted matches, entered with the native runner and saved as season6.kom.
 export function sixMatchSeason(folder) {
+  const matches = [
+    [90, 40000, 20],
+    [95, 46000, 20],
+    [80, 52000, 22],
+    [110, 38000, 20],
+    [70, 49000, 25],
+    [85, 44000, 22],
+  ];
+  return enteredSeason(folder, 'season6', matches);
+}
+
+// A season of counted matches ([strength, crowd, price] each), entered with the native runner
+// and saved as NAME.kom in the folder; returns its path.
+export function enteredSeason(folder, name, matches) {
   const lines = [
     'answer open cancel',
     'start',
@@ -118,14 +134,6 @@ export function sixMatchSeason(folder) {
     'exit Edit20',
     'pick ComboBox8 50',
   ];
-  const matches = [
-    [90, 40000, 20],
-    [95, 46000, 20],
-    [80, 52000, 22],
-    [110, 38000, 20],
-    [70, 49000, 25],
-    [85, 44000, 22],
-  ];
   for (const [strength, crowd, price] of matches)
     lines.push(
       `set Edit19 ${strength}`,
@@ -135,11 +143,11 @@ export function sixMatchSeason(folder) {
       'click Button2',
       'click Button1',
     );
-  lines.push('click Button2', 'answer save season6', 'click Button3', 'answer close no', 'close');
+  lines.push('click Button2', `answer save ${name}`, 'click Button3', 'answer close no', 'close');
   const run = native(lines);
-  cpSync(join(run.folder, 'season6.kom'), join(folder, 'season6.kom'));
+  cpSync(join(run.folder, `${name}.kom`), join(folder, `${name}.kom`));
   run.cleanup();
-  return join(folder, 'season6.kom');
+  return join(folder, `${name}.kom`);
 }
 
 export function scratch() {
