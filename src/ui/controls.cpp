@@ -88,8 +88,10 @@ void Control::setTabStop(bool tabStop) {
     m_tabStop = tabStop;
 }
 
-Label::Label(std::string name, std::string caption)
-    : Control(std::move(name), ControlKind::Label), m_caption(std::move(caption)) {}
+Label::Label(std::string name, std::string caption, FigureStyle figures)
+    : Control(std::move(name), ControlKind::Label),
+      m_caption(std::move(caption)),
+      m_figures(figures) {}
 
 void Label::setCaption(std::string caption) {
     if (m_caption == caption)

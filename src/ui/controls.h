@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/shown_figures.h"
+
 namespace zolta::ui {
 
 // The toolkit's named colours that handlers put on controls.
@@ -104,15 +106,20 @@ using Handler = std::function<void()>;
 class Label : public Control {
 public:
     friend class WindowState;
-    explicit Label(std::string name, std::string caption = {});
+    // `figures`: how the window shows the caption's figures.
+    explicit Label(std::string name, std::string caption = {},
+                   FigureStyle figures = FigureStyle::AsIs);
 
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
+    // The caption as the window shows it.
+    std::string shownCaption() const { return shownFigure(m_caption, m_figures); }
     Colour colour() const { return m_colour; }
     void setColour(Colour colour);
 
 private:
     std::string m_caption;
+    FigureStyle m_figures;
     Colour m_colour = Colour::WindowText;
 };
 
