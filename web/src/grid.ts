@@ -4,9 +4,6 @@
 import type { ControlState, GridState } from './protocol';
 import { type Actions, type ControlView, applyCommon, element } from './view';
 
-// A cell as shown, and the whole text for its tooltip when they differ.
-export type CellShown = (cell: string, column: number) => string;
-
 export class GridView implements ControlView {
   readonly root: HTMLElement;
   private readonly table: HTMLTableElement;
@@ -16,7 +13,6 @@ export class GridView implements ControlView {
   constructor(
     private readonly name: string,
     private readonly actions: Actions,
-    private readonly shown: CellShown = (cell) => cell,
     // Columns that read from the left: sentences rather than figures.
     private readonly leftColumns: readonly number[] = [],
   ) {
@@ -73,7 +69,8 @@ export class GridView implements ControlView {
       for (let column = 0; column < grid.headings.length; ++column) {
         const text = cells[column] ?? '';
         const cell = element('td');
-        const shown = this.shown(text, column);
+        // As the core shows it; the whole text in the tooltip where that is shorter.
+        const shown = grid.shownRows[index]?.[column] ?? text;
         cell.textContent = shown;
         if (shown !== text) cell.title = text;
         if (this.leftColumns.includes(column)) cell.className = 'left';
