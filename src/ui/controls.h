@@ -372,6 +372,13 @@ public:
     // The extension of entry `index`'s pattern when it is one plain "*.EXT" ("csv"); empty for
     // any other pattern and past the last entry.
     std::string_view filterExtension(int index) const;
+    // Each entry of the filter, in its order: what it says and its plain extension.
+    struct FilterEntry {
+        std::string_view description;
+        std::string_view extension;  // empty where the pattern is no plain "*.EXT"
+        friend bool operator==(const FilterEntry&, const FilterEntry&) = default;
+    };
+    std::vector<FilterEntry> filterEntries() const;
     // What the dialog asks for, in its title bar.
     const std::string& title() const { return m_title; }
     void setTitle(std::string title);

@@ -494,7 +494,7 @@ void WebSession::writeWindows(JsonWriter& out) {
 
 void WebSession::writePending(JsonWriter& out) {
     out.key("dialog");
-    if (const ui::FileDialog* dialog = m_platform.pendingDialog())
+    if (const ui::FileDialog* dialog = m_platform.pendingDialog()) {
         out.beginObject()
             .member("control", m_names.at(dialog))
             .member("mode", dialog->mode() == ui::FileDialog::Mode::Open ? "open" : "save")
@@ -503,10 +503,17 @@ void WebSession::writePending(JsonWriter& out) {
             .member("filterIndex", dialog->filterIndex())
             .member("defaultExt", dialog->defaultExt())
             .member("initialDir", dialog->initialDir())
-            .member("fileName", dialog->fileName())
-            .endObject();
-    else
+            .member("fileName", dialog->fileName());
+        out.key("types").beginArray();
+        for (const ui::FileDialog::FilterEntry& entry : dialog->filterEntries())
+            out.beginObject()
+                .member("description", entry.description)
+                .member("extension", entry.extension)
+                .endObject();
+        out.endArray().endObject();
+    } else {
         out.null();
+    }
     out.key("question");
     if (const std::string* question = m_platform.pendingQuestion())
         out.beginObject().member("text", *question).endObject();

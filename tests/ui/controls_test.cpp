@@ -323,6 +323,24 @@ TEST(Panel, HidingThePanelHidesWhatItHolds) {
     EXPECT_FALSE(field.isShowing());
 }
 
+TEST(FileDialog, NamesEachTypeOfItsFilterWithItsExtension) {
+    using Entries = std::vector<FileDialog::FilterEntry>;
+    const struct {
+        const char* filter;
+        Entries entries;
+    } cases[] = {
+        {"книга Excel|*.xlsx|таблица CSV|*.csv", {{"книга Excel", "xlsx"}, {"таблица CSV", "csv"}}},
+        {"файл данных|*.kom", {{"файл данных", "kom"}}},
+        {"все|*.*", {{"все", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(FileDialog("Dialog", FileDialog::Mode::Open, c.filter).filterEntries(),
+                  c.entries);
+    }
+}
+
 TEST(FileDialog, FindsTheTypeOfAnExtension) {
     const FileDialog dialog("Dialog", FileDialog::Mode::Save,
                             "книга Excel|*.xlsx|таблица CSV|*.csv|всё|*.*", "xlsx");

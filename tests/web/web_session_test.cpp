@@ -107,6 +107,10 @@ TEST_F(WebSessionTest, TheChosenTypeGivesABareNameItsExtension) {
     act(R"({"op":"click","control":"ButtonPlan"})");
     const JsonValue asked = act(R"({"op":"click","control":"FormPlan-exportButton"})");
     EXPECT_EQ(text(*asked.find("dialog"), "control"), "FormPlan-exportDialog");
+    const JsonArray& types = *asked.find("dialog")->find("types")->array();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(text(types[1], "description"), "таблица CSV");
+    EXPECT_EQ(text(types[1], "extension"), "csv");
     // The second type is CSV, which the name then gets.
     const JsonValue saved = act(R"({"op":"answerFile","confirmed":true,"filterIndex":2,"path":)" +
                                 quoted(folder() / "plan") + "}");

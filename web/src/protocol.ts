@@ -155,11 +155,19 @@ export interface Box {
   text: string;
 }
 
+// A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
+export interface FileType {
+  description: string;
+  extension: string; // without the dot; empty for "*.*"
+}
+
 export interface FileDialogRequest {
   control: string;
   mode: 'open' | 'save';
   title: string;
   filter: string;
+  // The filter's entries as the core reads them.
+  types: FileType[];
   filterIndex: number;
   defaultExt: string;
   initialDir: string;

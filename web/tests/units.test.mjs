@@ -1,5 +1,4 @@
-// The page's pure rules, bundled from its sources: a dialog's file types and the hot spot under
-// the pointer.
+// The page's pure rules, bundled from its sources: the hot spot under the pointer.
 import assert from 'node:assert/strict';
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -9,7 +8,7 @@ import { build } from 'esbuild';
 const src = join(dirname(fileURLToPath(import.meta.url)), '../src');
 const bundled = await build({
   stdin: {
-    contents: `export { fileTypes } from './dialogs'; export { hotSpotAt } from './chart';`,
+    contents: `export { hotSpotAt } from './chart';`,
     resolveDir: src,
     loader: 'ts',
   },
@@ -22,18 +21,7 @@ const page = await import(
   `data:text/javascript;base64,${Buffer.from(bundled.outputFiles[0].text).toString('base64')}`
 );
 
-describe('dialogs and pictures', () => {
-  test('a filter names its types and their extensions', () => {
-    assert.deepEqual(page.fileTypes('книга Excel|*.xlsx|таблица CSV|*.csv'), [
-      { description: 'книга Excel', extension: 'xlsx' },
-      { description: 'таблица CSV', extension: 'csv' },
-    ]);
-    assert.deepEqual(page.fileTypes('файл данных|*.kom'), [
-      { description: 'файл данных', extension: 'kom' },
-    ]);
-    assert.deepEqual(page.fileTypes('все|*.*'), [{ description: 'все', extension: '' }]);
-  });
-
+describe('pictures', () => {
   test('the hot spot under a point is the first that holds it, right and bottom edges out', () => {
     const spots = [
       { x1: 0, y1: 0, x2: 10, y2: 10, hint: 'a' },
