@@ -91,8 +91,7 @@ std::unique_ptr<QWidget> buildFitWindow(ui::TFormFit& form, WidgetBinder& binder
     binder.bindImage(form.chart, form, chart);
     binder.bindLabel(form.checkLabel, checkLabel);
     // The check's lines name attendances and ceilings; the constant lines stay as typed.
-    binder.bindGrid(form.checkList, checkList,
-                    {ui::FigureStyle::AsIs, ui::FigureStyle::FiguresInText});
+    binder.bindGrid(form.checkList, checkList);
     binder.bindForm(form, window.get(), false);
 
     QWidget::setTabOrder(applyPlain, applyCensored);

@@ -42,12 +42,7 @@ std::unique_ptr<QWidget> buildPlanWindow(ui::TFormPlan& form, WidgetBinder& bind
     layout->addWidget(status);
     layout->addWidget(chart, 1);
 
-    using enum ui::FigureStyle;
-    // Price, K4, forecast, expected, % of the seats, income, low and high income, marks, the
-    // expected and the cautious income.
-    binder.bindGrid(form.priceTable, table,
-                    {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped, Grouped, AsIs,
-                     Grouped, Grouped});
+    binder.bindGrid(form.priceTable, table);
     binder.bindLabel(form.rangeLabel, range);
     binder.bindButton(form.exportButton, exportButton);
     binder.bindLabel(form.statusLabel, status);

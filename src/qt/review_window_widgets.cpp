@@ -28,12 +28,8 @@ std::unique_ptr<QWidget> buildReviewWindow(ui::TFormReview& form, WidgetBinder& 
     layout->addWidget(accuracy);
     layout->addWidget(chart, 1);
 
-    using enum ui::FigureStyle;
-    // Match, price, crowd, income, best price, best income, money left, sold out, the planner's
-    // price and income.
-    binder.bindGrid(form.reviewTable, table,
-                    {AsIs, AsIs, Grouped, Grouped, AsIs, Grouped, Grouped, AsIs, AsIs, Grouped});
-    binder.bindLabel(form.totalLabel, total, FiguresInText);
+    binder.bindGrid(form.reviewTable, table);
+    binder.bindLabel(form.totalLabel, total);
     binder.bindLabel(form.accuracyLabel, accuracy);
     binder.bindImage(form.chart, form, chart);
     binder.bindForm(form, window.get(), false);

@@ -39,11 +39,8 @@ std::unique_ptr<QWidget> buildStadiumWindow(ui::TFormStadium& form, WidgetBinder
 
     binder.bindLabel(form.sizeLabel, sizeLabel);
     binder.bindList(form.Size, size);
-    using enum ui::FigureStyle;
-    // Match, its stadium, both forecasts, the attendance capped, both incomes, the full house.
-    binder.bindGrid(form.matchTable, table,
-                    {AsIs, AsIs, Grouped, Grouped, Grouped, Grouped, Grouped, AsIs});
-    binder.bindLabel(form.totalLabel, total, FiguresInText);
+    binder.bindGrid(form.matchTable, table);
+    binder.bindLabel(form.totalLabel, total);
     binder.bindImage(form.chart, form, chart);
     binder.bindForm(form, window.get(), false);
     QWidget::setTabOrder(size, table);

@@ -63,13 +63,10 @@ std::unique_ptr<QWidget> buildWhyWindow(ui::TFormWhy& form, WidgetBinder& binder
     binder.bindList(form.MatchA, matchA);
     binder.bindLabel(form.matchBLabel, matchBLabel);
     binder.bindList(form.MatchB, matchB);
-    using enum ui::FigureStyle;
-    // Factor, both values, the logarithm, the spectators.
-    binder.bindGrid(form.factorTable, table,
-                    {AsIs, ThreeDecimals, ThreeDecimals, ThreeDecimals, Grouped});
-    binder.bindLabel(form.splitLabel, split, FiguresInText);
+    binder.bindGrid(form.factorTable, table);
+    binder.bindLabel(form.splitLabel, split);
     binder.bindImage(form.chart, form, chart);
-    binder.bindLabel(form.realLabel, real, FiguresInText);
+    binder.bindLabel(form.realLabel, real);
     binder.bindLabel(form.unexplainedLabel, unexplained);
     binder.bindForm(form, window.get(), false);
 

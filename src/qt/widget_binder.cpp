@@ -103,8 +103,7 @@ QTableWidgetItem* gridItem(QTableWidget* widget, int row, int column) {
 }
 
 // Writes what differs only, so that the user's scrolling and current column stay.
-void writeGrid(const ui::StringGrid& grid, QTableWidget* widget,
-               const std::vector<ui::FigureStyle>& figures) {
+void writeGrid(const ui::StringGrid& grid, QTableWidget* widget) {
     const auto& headings = grid.headings();
     const auto& hints = grid.headingHints();
     widget->setColumnCount(static_cast<int>(headings.size()));
@@ -126,9 +125,7 @@ void writeGrid(const ui::StringGrid& grid, QTableWidget* widget,
             const auto& cells = rows[r].cells;
             const auto column = static_cast<std::size_t>(c);
             const std::string& cell = column < cells.size() ? cells[column] : std::string();
-            const ui::FigureStyle style =
-                column < figures.size() ? figures[column] : ui::FigureStyle::AsIs;
-            const std::string shown = ui::shownFigure(cell, style);
+            const std::string shown = grid.shownCell(rows[r], column);
             const QString text = toQString(shown);
             if (item->text() != text)
                 item->setText(text);
@@ -216,11 +213,11 @@ void WidgetBinder::performLater(std::function<void()> action) {
     });
 }
 
-void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget, ui::FigureStyle figures) {
+void WidgetBinder::bindLabel(ui::Label& label, QLabel* widget) {
     widget->setTextFormat(Qt::PlainText);
-    add(label, widget, [&label, widget, figures] {
+    add(label, widget, [&label, widget] {
         applyCommon(label, widget);
-        widget->setText(toQString(ui::shownFigure(label.caption(), figures)));
+        widget->setText(toQString(label.shownCaption()));
         setTextColour(widget, textColour(label.colour(), {}, widget, QPalette::WindowText));
     });
 }
@@ -371,15 +368,14 @@ void WidgetBinder::bindImage(ui::Image& image, ui::Form& window, ChartView* widg
     });
 }
 
-void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget,
-                            std::vector<ui::FigureStyle> figures) {
+void WidgetBinder::bindGrid(ui::StringGrid& grid, QTableWidget* widget) {
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->verticalHeader()->hide();
-    add(grid, widget, [&grid, widget, figures = std::move(figures)] {
+    add(grid, widget, [&grid, widget] {
         applyCommon(grid, widget);
-        writeGrid(grid, widget, figures);
+        writeGrid(grid, widget);
     });
     // The current cell moves by the arrow keys and by a click; refresh moves it with signals
     // blocked, so only the user's own moves arrive here.

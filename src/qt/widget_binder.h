@@ -49,9 +49,8 @@ public:
     explicit WidgetBinder(app::Application& app, QObject* parent = nullptr);
     ~WidgetBinder() override;
 
-    // `figures`: how the caption shows on screen.
-    void bindLabel(ui::Label& label, QLabel* widget,
-                   ui::FigureStyle figures = ui::FigureStyle::AsIs);
+    // The caption shows as the label shows its figures.
+    void bindLabel(ui::Label& label, QLabel* widget);
     void bindEdit(ui::EditField& edit, QLineEdit* widget, EditLook look = {});
     // `defaultColour`: as in EditLook.
     void bindList(ui::ListBox& list, QComboBox* widget, QColor defaultColour = {});
@@ -61,11 +60,10 @@ public:
     void bindPanel(ui::Panel& panel, QFrame* widget);
     void bindHtmlView(ui::HtmlView& view, QTextBrowser* widget);
     void bindImage(ui::Image& image, ui::Form& window, ChartView* widget);
-    // Read-only, whole rows selected; moving to a row or pressing Enter on it chooses it.
-    // `figures`: how each column's cells show (as they are when not given); a cell shown shorter
-    // carries its whole text as its tooltip.
-    void bindGrid(ui::StringGrid& grid, QTableWidget* widget,
-                  std::vector<ui::FigureStyle> figures = {});
+    // Read-only, whole rows selected; moving to a row or pressing Enter on it chooses it. Each
+    // cell shows as its column shows figures; a cell shown shorter carries its whole text as its
+    // tooltip.
+    void bindGrid(ui::StringGrid& grid, QTableWidget* widget);
     // `mainWindow`: closing it ends the program; closing any other window only hides it.
     void bindForm(ui::Form& form, QWidget* window, bool mainWindow);
     // A window that start-up does not need: `build` creates and binds its widgets the first time

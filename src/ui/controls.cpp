@@ -88,8 +88,10 @@ void Control::setTabStop(bool tabStop) {
     m_tabStop = tabStop;
 }
 
-Label::Label(std::string name, std::string caption)
-    : Control(std::move(name), ControlKind::Label), m_caption(std::move(caption)) {}
+Label::Label(std::string name, std::string caption, FigureStyle figures)
+    : Control(std::move(name), ControlKind::Label),
+      m_caption(std::move(caption)),
+      m_figures(figures) {}
 
 void Label::setCaption(std::string caption) {
     if (m_caption == caption)
@@ -326,17 +328,21 @@ void FileDialog::setFilterIndex(int index) {
 
 namespace {
 
-// "description|pattern|description|pattern": the pattern of entry `index`, counted from 1; none
-// past the last.
-std::optional<std::string_view> filterPattern(std::string_view filter, int index) {
+// "description|pattern|description|pattern": part `wanted`, counted from 0; none past the last.
+std::optional<std::string_view> filterPart(std::string_view filter, int wanted) {
     for (int part = 0; !filter.empty(); ++part) {
         const std::size_t bar = filter.find('|');
         const std::string_view text = filter.substr(0, bar);
         filter = bar == std::string_view::npos ? std::string_view() : filter.substr(bar + 1);
-        if (part == 2 * index - 1)
+        if (part == wanted)
             return text;
     }
     return std::nullopt;
+}
+
+// The pattern of entry `index`, counted from 1; none past the last.
+std::optional<std::string_view> filterPattern(std::string_view filter, int index) {
+    return filterPart(filter, 2 * index - 1);
 }
 
 // "*.csv" names the extension "csv"; "*.*" and "*.kom;*.txt" name none.
@@ -368,6 +374,14 @@ int FileDialog::filterIndexOf(std::string_view extension) const {
 std::string_view FileDialog::filterExtension(int index) const {
     const std::optional<std::string_view> pattern = filterPattern(m_filter, index);
     return pattern ? plainExtension(*pattern).value_or(std::string_view()) : std::string_view();
+}
+
+std::vector<FileDialog::FilterEntry> FileDialog::filterEntries() const {
+    std::vector<FilterEntry> entries;
+    for (int index = 1; const auto pattern = filterPattern(m_filter, index); ++index)
+        entries.push_back({*filterPart(m_filter, 2 * index - 2),
+                           plainExtension(*pattern).value_or(std::string_view())});
+    return entries;
 }
 
 void FileDialog::setTitle(std::string title) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/shown_figures.h"
+
 namespace zolta::ui {
 
 // The toolkit's named colours that handlers put on controls.
@@ -104,15 +106,20 @@ using Handler = std::function<void()>;
 class Label : public Control {
 public:
     friend class WindowState;
-    explicit Label(std::string name, std::string caption = {});
+    // `figures`: how the window shows the caption's figures.
+    explicit Label(std::string name, std::string caption = {},
+                   FigureStyle figures = FigureStyle::AsIs);
 
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
+    // The caption as the window shows it.
+    std::string shownCaption() const { return shownFigure(m_caption, m_figures); }
     Colour colour() const { return m_colour; }
     void setColour(Colour colour);
 
 private:
     std::string m_caption;
+    FigureStyle m_figures;
     Colour m_colour = Colour::WindowText;
 };
 
@@ -365,6 +372,13 @@ public:
     // The extension of entry `index`'s pattern when it is one plain "*.EXT" ("csv"); empty for
     // any other pattern and past the last entry.
     std::string_view filterExtension(int index) const;
+    // Each entry of the filter, in its order: what it says and its plain extension.
+    struct FilterEntry {
+        std::string_view description;
+        std::string_view extension;  // empty where the pattern is no plain "*.EXT"
+        friend bool operator==(const FilterEntry&, const FilterEntry&) = default;
+    };
+    std::vector<FilterEntry> filterEntries() const;
     // What the dialog asks for, in its title bar.
     const std::string& title() const { return m_title; }
     void setTitle(std::string title);

@@ -1,9 +1,12 @@
 #include "ui/secondary_windows.h"
 
 #include "ui/form1_controls.h"
+#include "ui/shown_figures.h"
 #include "ui/ticket_lists.h"
 
 namespace zolta::ui {
+
+using enum FigureStyle;
 
 // Secondary windows are created hidden; their own creation handlers place them.
 TForm2::TForm2()
@@ -28,7 +31,10 @@ TForm4::TForm4()
 
 TFormPlan::TFormPlan()
     : Form("FormPlan", "Подбор цены билета", 720, 760),
-      priceTable("priceTable"),
+      // Price, K4, forecast, expected, % of the seats, income, low and high income, marks, the
+      // expected and the cautious income.
+      priceTable("priceTable", {AsIs, ThreeDecimals, Grouped, Grouped, AsIs, Grouped, Grouped,
+                                Grouped, AsIs, Grouped, Grouped}),
       rangeLabel("rangeLabel"),
       chart("chart", 700, 300),
       exportButton("exportButton", "Сохранить…"),
@@ -48,10 +54,11 @@ TFormWhy::TFormWhy()
       MatchA("MatchA", {}, -1),
       matchBLabel("matchBLabel", "Матч B:"),
       MatchB("MatchB", {}, -1),
-      factorTable("factorTable"),
-      splitLabel("splitLabel"),
+      // Factor, both values, the logarithm, the spectators.
+      factorTable("factorTable", {AsIs, ThreeDecimals, ThreeDecimals, ThreeDecimals, Grouped}),
+      splitLabel("splitLabel", {}, FiguresInText),
       chart("chart", 640, 240),
-      realLabel("realLabel"),
+      realLabel("realLabel", {}, FiguresInText),
       unexplainedLabel("unexplainedLabel") {
     setVisible(false);
     setTitleButtons(true, false);
@@ -65,8 +72,9 @@ TFormStadium::TFormStadium()
     : Form("FormStadium", "Если бы стадион был другим", 720, 640),
       sizeLabel("sizeLabel", "Размер стадиона:"),
       Size("Size", stadiumItems(), 0),
-      matchTable("matchTable"),
-      totalLabel("totalLabel"),
+      // Match, its stadium, both forecasts, the attendance capped, both incomes, the full house.
+      matchTable("matchTable", {AsIs, AsIs, Grouped, Grouped, Grouped, Grouped, Grouped, AsIs}),
+      totalLabel("totalLabel", {}, FiguresInText),
       chart("chart", 700, 240) {
     setVisible(false);
     setTitleButtons(true, false);
@@ -77,8 +85,11 @@ TFormStadium::TFormStadium()
 
 TFormReview::TFormReview()
     : Form("FormReview", "Разбор сезона", 720, 640),
-      reviewTable("reviewTable"),
-      totalLabel("totalLabel"),
+      // Match, price, crowd, income, best price, best income, money left, sold out, the planner's
+      // price and income.
+      reviewTable("reviewTable",
+                  {AsIs, AsIs, Grouped, Grouped, AsIs, Grouped, Grouped, AsIs, AsIs, Grouped}),
+      totalLabel("totalLabel", {}, FiguresInText),
       accuracyLabel("accuracyLabel"),
       chart("chart", 700, 240) {
     setVisible(false);
@@ -99,7 +110,7 @@ TFormFit::TFormFit()
                     {"при текущей константе", "при простом подборе", "при подборе с аншлагами"}, 1),
       chart("chart", 560, 300),
       checkLabel("checkLabel"),
-      checkList("checkList") {
+      checkList("checkList", {AsIs, FiguresInText}) {
     setVisible(false);
     setTitleButtons(true, false);
     for (Control* control : std::initializer_list<Control*>{

@@ -2,7 +2,8 @@
 
 namespace zolta::ui {
 
-StringGrid::StringGrid(std::string name) : Control(std::move(name), ControlKind::Grid) {}
+StringGrid::StringGrid(std::string name, std::vector<FigureStyle> columnFigures)
+    : Control(std::move(name), ControlKind::Grid), m_columnFigures(std::move(columnFigures)) {}
 
 void StringGrid::setHeadings(std::vector<std::string> headings, std::vector<std::string> hints) {
     if (m_headings == headings && m_headingHints == hints)
@@ -19,6 +20,13 @@ void StringGrid::setRows(std::vector<Row> rows) {
     if (m_selectedRow >= static_cast<int>(m_rows.size()))
         m_selectedRow = -1;
     notify();
+}
+
+std::string StringGrid::shownCell(const Row& row, std::size_t column) const {
+    if (column >= row.cells.size())
+        return {};
+    return shownFigure(row.cells[column], column < m_columnFigures.size() ? m_columnFigures[column]
+                                                                          : FigureStyle::AsIs);
 }
 
 void StringGrid::setSelectedRow(int row) {

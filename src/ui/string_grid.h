@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/shown_figures.h"
 
 namespace zolta::ui {
 
@@ -17,7 +18,9 @@ public:
         friend bool operator==(const Row&, const Row&) = default;
     };
 
-    explicit StringGrid(std::string name);
+    // `columnFigures`: how the window shows each column's figures; the columns past them show
+    // their cells as they are.
+    explicit StringGrid(std::string name, std::vector<FigureStyle> columnFigures = {});
 
     const std::vector<std::string>& headings() const { return m_headings; }
     // The hint of each column, shown when the pointer rests on its heading.
@@ -27,6 +30,8 @@ public:
     const std::vector<Row>& rows() const { return m_rows; }
     // A row index outside the new rows leaves none selected.
     void setRows(std::vector<Row> rows);
+    // The cell of `row` in `column` as the window shows it: empty past the row's cells.
+    std::string shownCell(const Row& row, std::size_t column) const;
 
     // -1 for none.
     int selectedRow() const { return m_selectedRow; }
@@ -41,6 +46,7 @@ private:
     std::vector<std::string> m_headings;
     std::vector<std::string> m_headingHints;
     std::vector<Row> m_rows;
+    std::vector<FigureStyle> m_columnFigures;
     int m_selectedRow = -1;
     Handler m_onSelect;
 };

@@ -77,17 +77,31 @@ void writeImage(JsonWriter& out, const ui::Image& image) {
     out.member("clickedSpot", image.clickedSpot());
 }
 
-void writeGrid(JsonWriter& out, const ui::StringGrid& grid) {
-    writeStrings(out, "headings", grid.headings());
-    writeStrings(out, "headingHints", grid.headingHints());
-    out.key("rows").beginArray();
+// Each row's cells as `cell` gives them.
+template <class Cell>
+void writeRows(JsonWriter& out, std::string_view key, const ui::StringGrid& grid,
+               const Cell& cell) {
+    out.key(key).beginArray();
     for (const ui::StringGrid::Row& row : grid.rows()) {
         out.beginArray();
-        for (const std::string& cell : row.cells)
-            out.string(cell);
+        for (std::size_t column = 0; column < row.cells.size(); ++column)
+            out.string(cell(row, column));
         out.endArray();
     }
     out.endArray();
+}
+
+void writeGrid(JsonWriter& out, const ui::StringGrid& grid) {
+    writeStrings(out, "headings", grid.headings());
+    writeStrings(out, "headingHints", grid.headingHints());
+    // The full texts, and beside them the texts as the window shows them.
+    writeRows(out, "rows", grid,
+              [](const ui::StringGrid::Row& row, std::size_t column) -> const std::string& {
+                  return row.cells[column];
+              });
+    writeRows(out, "shownRows", grid, [&grid](const ui::StringGrid::Row& row, std::size_t column) {
+        return grid.shownCell(row, column);
+    });
     out.key("highlighted").beginArray();
     for (std::size_t i = 0; i < grid.rows().size(); ++i)
         if (grid.rows()[i].highlighted)
@@ -115,6 +129,7 @@ void writeKind(JsonWriter& out, const ui::Control& control) {
         case ui::ControlKind::Label: {
             const auto& label = static_cast<const ui::Label&>(control);
             out.member("caption", label.caption())
+                .member("shown", label.shownCaption())
                 .member("colour", colourText(ui::colourRgb(label.colour())));
             break;
         }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "app/side_files.h"
 #include "season/season_file_codec.h"
@@ -48,6 +49,14 @@ int integerField(const JsonValue& request, std::string_view name) {
     if (!value)
         throw RequestRefused("field " + std::string(name) + " is no whole number");
     return *value;
+}
+
+// A rectangle as {"left","top","width","height"} in whole pixels.
+ui::ScreenRect rectOf(const JsonValue& value, std::string_view name) {
+    if (value.object() == nullptr)
+        throw RequestRefused("field " + std::string(name) + " is no rectangle");
+    return {integerField(value, "left"), integerField(value, "top"), integerField(value, "width"),
+            integerField(value, "height")};
 }
 
 bool booleanField(const JsonValue& request, std::string_view name) {
@@ -117,6 +126,7 @@ const std::unordered_map<std::string_view, WebSession::Handle>& WebSession::hand
         {"start", &WebSession::start},
         {"layout", &WebSession::layout},
         {"state", &WebSession::state},
+        {"place", &WebSession::place},
         {"type", &WebSession::type},
         {"exit", &WebSession::exit},
         {"pick", &WebSession::pick},
@@ -149,7 +159,7 @@ std::string WebSession::act(std::string_view requestText) {
         const auto handler = handlers().find(op);
         if (handler == handlers().end())
             throw RequestRefused("unknown op " + op);
-        const bool looksOnly = op == "layout" || op == "state";
+        const bool looksOnly = op == "layout" || op == "state" || op == "place";
         if (!m_started && op != "start" && !looksOnly)
             throw RequestRefused("the program has not started");
         if (m_app->finished() && !looksOnly)
@@ -238,6 +248,21 @@ void WebSession::layout(const Request&, Outcome& outcome) {
 
 void WebSession::state(const Request&, Outcome& outcome) {
     outcome.everything = true;
+}
+
+void WebSession::place(const Request& request, Outcome& outcome) {
+    const ui::ScreenRect main = rectOf(field(request, "main"), "main");
+    const JsonArray* openField = field(request, "open").array();
+    if (openField == nullptr)
+        throw RequestRefused("field open is no array");
+    std::vector<ui::ScreenRect> open;
+    open.reserve(openField->size());
+    for (const JsonValue& window : *openField)
+        open.push_back(rectOf(window, "open"));
+    const ui::ScreenRect area = rectOf(field(request, "area"), "area");
+    const int width = integerField(request, "width");
+    const int height = integerField(request, "height");
+    outcome.place = ui::placeBeside(main, open, area, width, height);
 }
 
 void WebSession::type(const Request& request, Outcome&) {
@@ -431,6 +456,7 @@ void WebSession::writeLayout(JsonWriter& out) {
         .member("clientWidth", ui::clientWidth(form))
         .member("clientHeight", ui::clientHeight(form))
         .endObject();
+    out.member("windowGap", ui::kWindowGap);
     out.key("controls").beginArray();
     for (const ui::PlacedControl& placed : ui::mainWindowLayout(form)) {
         const ui::Box& box = placed.placement->box;
@@ -468,7 +494,7 @@ void WebSession::writeWindows(JsonWriter& out) {
 
 void WebSession::writePending(JsonWriter& out) {
     out.key("dialog");
-    if (const ui::FileDialog* dialog = m_platform.pendingDialog())
+    if (const ui::FileDialog* dialog = m_platform.pendingDialog()) {
         out.beginObject()
             .member("control", m_names.at(dialog))
             .member("mode", dialog->mode() == ui::FileDialog::Mode::Open ? "open" : "save")
@@ -477,10 +503,17 @@ void WebSession::writePending(JsonWriter& out) {
             .member("filterIndex", dialog->filterIndex())
             .member("defaultExt", dialog->defaultExt())
             .member("initialDir", dialog->initialDir())
-            .member("fileName", dialog->fileName())
-            .endObject();
-    else
+            .member("fileName", dialog->fileName());
+        out.key("types").beginArray();
+        for (const ui::FileDialog::FilterEntry& entry : dialog->filterEntries())
+            out.beginObject()
+                .member("description", entry.description)
+                .member("extension", entry.extension)
+                .endObject();
+        out.endArray().endObject();
+    } else {
         out.null();
+    }
     out.key("question");
     if (const std::string* question = m_platform.pendingQuestion())
         out.beginObject().member("text", *question).endObject();
@@ -533,6 +566,12 @@ std::string WebSession::respond(const Outcome& outcome) {
         writeLayout(out);
     if (outcome.everything)
         writeWindows(out);
+    if (outcome.place)
+        out.key("place")
+            .beginObject()
+            .member("left", outcome.place->left)
+            .member("top", outcome.place->top)
+            .endObject();
     out.endObject();
     return out.text();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "app/application.h"
 #include "ui/controls.h"
+#include "ui/window_placement.h"
 #include "web/folder_snapshot.h"
 #include "web/json.h"
 #include "web/web_platform.h"
@@ -40,9 +42,10 @@ private:
     struct Outcome {
         std::string refocus;
         std::vector<std::string> downloads;
-        bool layout = false;      // the main window's layout table
-        bool everything = false;  // every control, and each window's list of them
-        bool watchFiles = false;  // whether a file of the folder may have changed
+        bool layout = false;                   // the main window's layout table
+        bool everything = false;               // every control, and each window's list of them
+        bool watchFiles = false;               // whether a file of the folder may have changed
+        std::optional<ui::ScreenPoint> place;  // where a new window opens
     };
     using Request = JsonValue;
     using Handle = void (WebSession::*)(const Request&, Outcome&);
@@ -52,6 +55,7 @@ private:
     void start(const Request& request, Outcome& outcome);
     void layout(const Request& request, Outcome& outcome);
     void state(const Request& request, Outcome& outcome);
+    void place(const Request& request, Outcome& outcome);
     void type(const Request& request, Outcome& outcome);
     void exit(const Request& request, Outcome& outcome);
     void pick(const Request& request, Outcome& outcome);

@@ -262,6 +262,34 @@ TEST(StringGrid, CodeSelectionRunsNothingAndTheSameRowsTellNobody) {
     EXPECT_EQ(grid.selectedRow(), -1) << "the selected row is gone";
 }
 
+TEST(StringGrid, ShowsEachColumnInItsStyleAndTheColumnsPastThemAsTheyAre) {
+    using enum FigureStyle;
+    const StringGrid grid("Grid", {AsIs, ThreeDecimals, Grouped});
+    const StringGrid::Row row{{"1234", "0,04733", "41000", "52000"}, false};
+    const struct {
+        std::size_t column;
+        const char* shown;
+    } cases[] = {
+        {0, "1234"}, {1, "0,047"}, {2, "41\u00A0000"}, {3, "52000"},  // no style given
+        {4, ""},                                                      // past the row's cells
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(grid.shownCell(row, c.column), c.shown);
+    }
+    EXPECT_EQ(row.cells[1], "0,04733") << "the row keeps every digit";
+}
+
+TEST(Label, ShowsItsCaptionInItsStyle) {
+    Label plain("plain");
+    Label sentence("sentence", {}, FigureStyle::FiguresInText);
+    plain.setCaption("Доход: 58528746");
+    sentence.setCaption("Доход: 58528746");
+    EXPECT_EQ(plain.shownCaption(), "Доход: 58528746");
+    EXPECT_EQ(sentence.shownCaption(), "Доход: 58\u00A0528\u00A0746");
+    EXPECT_EQ(sentence.caption(), "Доход: 58528746");
+}
+
 TEST(SpinButton, ClampsAndWritesItsFieldOnlyWhenThePositionMoves) {
     EditField field("Field", "1");
     int changes = 0;
@@ -293,6 +321,24 @@ TEST(Panel, HidingThePanelHidesWhatItHolds) {
     panel.setVisible(false);
     EXPECT_TRUE(field.visible());
     EXPECT_FALSE(field.isShowing());
+}
+
+TEST(FileDialog, NamesEachTypeOfItsFilterWithItsExtension) {
+    using Entries = std::vector<FileDialog::FilterEntry>;
+    const struct {
+        const char* filter;
+        Entries entries;
+    } cases[] = {
+        {"книга Excel|*.xlsx|таблица CSV|*.csv", {{"книга Excel", "xlsx"}, {"таблица CSV", "csv"}}},
+        {"файл данных|*.kom", {{"файл данных", "kom"}}},
+        {"все|*.*", {{"все", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(FileDialog("Dialog", FileDialog::Mode::Open, c.filter).filterEntries(),
+                  c.entries);
+    }
 }
 
 TEST(FileDialog, FindsTheTypeOfAnExtension) {

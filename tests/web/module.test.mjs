@@ -67,6 +67,20 @@ test('the layout places every control of the main window', async () => {
   assert.equal(layout.controls.find((c) => c.name === 'ComboBox20').pickOnly, true);
 });
 
+test('a new window goes beside the main window, clear of the open ones', async () => {
+  const { act } = await session();
+  const { layout } = act({ op: 'layout' });
+  const main = { left: 8, top: 8, width: 400, height: 700 };
+  const area = { left: 0, top: 0, width: 1400, height: 900 };
+  const place = (open) => act({ op: 'place', main, open, area, width: 500, height: 400 }).place;
+  const first = place([]);
+  assert.deepEqual(first, { left: 8 + 400 + layout.windowGap, top: 8 });
+  assert.deepEqual(place([{ ...first, width: 500, height: 400 }]), {
+    left: first.left,
+    top: 8 + 400 + layout.windowGap,
+  });
+});
+
 test('typed figures ripple to the forecast as on the desktop', async () => {
   const { act } = await session();
   act({ op: 'start' });

@@ -12,6 +12,9 @@
 #include "planning/price/price_table_csv.h"
 #include "season/season_file_codec.h"
 #include "support/working_folder.h"
+#include "ui/form1_controls.h"
+#include "ui/shown_figures.h"
+#include "ui/window_placement.h"
 #include "web/json.h"
 #include "web/web_session.h"
 
@@ -136,6 +139,10 @@ TEST_F(WebSessionTest, TheChosenTypeGivesABareNameItsExtension) {
     act(R"({"op":"click","control":"ButtonPlan"})");
     const JsonValue asked = act(R"({"op":"click","control":"FormPlan-exportButton"})");
     EXPECT_EQ(text(*asked.find("dialog"), "control"), "FormPlan-exportDialog");
+    const JsonArray& types = *asked.find("dialog")->find("types")->array();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(text(types[1], "description"), "таблица CSV");
+    EXPECT_EQ(text(types[1], "extension"), "csv");
     // The second type is CSV, which the name then gets.
     const JsonValue saved = act(R"({"op":"answerFile","confirmed":true,"filterIndex":2,"path":)" +
                                 quoted(folder() / "plan") + "}");
@@ -176,6 +183,71 @@ TEST_F(WebSessionTest, APictureTakesTheSizeThePageGivesIt) {
     EXPECT_FALSE(image->find("drawing")->array()->empty());
     const JsonValue same = act(R"({"op":"resize","window":"FormPlan","width":400,"height":250})");
     EXPECT_TRUE(same.find("changed")->array()->empty());
+}
+
+TEST_F(WebSessionTest, TablesAndSentencesCarryTheTextsTheWindowShowsBesideTheirDigits) {
+    startEmpty();
+    // Two counted matches, so that the stadium what-if has totals to tell.
+    ui::TForm1& form = session.application().Form1;
+    session.application().perform([&form] {
+        form.Edit25.userSetText("30000");
+        form.ComboBox8.userPick(40);
+        for (const char* attendance : {"41000", "38000"}) {
+            form.Edit27.userSetText(attendance);
+            form.Button2.click();
+            form.Button1.click();
+        }
+    });
+    const JsonValue planner = act(R"({"op":"click","control":"ButtonPlan"})");
+    const JsonValue* table = changed(planner, "FormPlan-priceTable");
+    ASSERT_NE(table, nullptr);
+    const JsonArray& first = *(*table->find("rows")->array())[0].array();
+    const JsonArray& shown = *(*table->find("shownRows")->array())[0].array();
+    ASSERT_EQ(shown.size(), first.size());
+    EXPECT_EQ(*shown[0].string(), *first[0].string()) << "the price as it is";
+    EXPECT_TRUE(first[1].string()->starts_with("0,0473")) << "K4 with every digit";
+    EXPECT_EQ(*shown[1].string(), "0,047");
+    EXPECT_EQ(*shown[2].string(), ui::groupedThousands(*first[2].string()));
+    EXPECT_NE(*shown[2].string(), *first[2].string()) << "the forecast in thousands";
+
+    act(R"({"op":"click","control":"ButtonStadium"})");
+    const JsonValue stadium = act(R"({"op":"state"})");
+    const JsonValue* total = changed(stadium, "FormStadium-totalLabel");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(text(*total, "shown"), ui::groupedFiguresIn(text(*total, "caption")));
+    EXPECT_NE(text(*total, "shown"), text(*total, "caption"));
+    const JsonValue* size = changed(stadium, "FormStadium-sizeLabel");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(text(*size, "shown"), text(*size, "caption"));
+}
+
+TEST_F(WebSessionTest, ANewWindowOpensWhereTheCorePlacesIt) {
+    const auto placed = [this](const std::string& open, const std::string& area) {
+        const JsonValue response =
+            act(R"({"op":"place","main":{"left":8,"top":8,"width":400,"height":700},"open":[)" +
+                open + R"(],"area":)" + area + R"(,"width":500,"height":400})");
+        EXPECT_TRUE(flag(response, "ok")) << text(response, "error");
+        const JsonValue* place = response.find("place");
+        return place == nullptr ? ui::ScreenPoint{-1, -1}
+                                : ui::ScreenPoint{*place->find("left")->integer(),
+                                                  *place->find("top")->integer()};
+    };
+    const std::string wide = R"({"left":0,"top":0,"width":1400,"height":900})";
+    // Beside the main window, then clear of the windows already open.
+    const ui::ScreenPoint first = placed("", wide);
+    EXPECT_EQ(first, (ui::ScreenPoint{8 + 400 + ui::kWindowGap, 8}));
+    EXPECT_EQ(placed(R"({"left":413,"top":8,"width":500,"height":400})", wide),
+              (ui::ScreenPoint{first.left, 8 + 400 + ui::kWindowGap}));
+    // An area with no room left covers the open windows rather than the main one.
+    const ui::ScreenPoint crowded = placed(R"({"left":413,"top":8,"width":500,"height":700})",
+                                           R"({"left":0,"top":0,"width":920,"height":720})");
+    EXPECT_GE(crowded.left, 8 + 400) << "the main window stays clear";
+
+    EXPECT_EQ(act(R"({"op":"layout"})").find("layout")->find("windowGap")->integer(),
+              ui::kWindowGap);
+    const JsonValue refused = act(R"({"op":"place","main":1,"open":[],"area":{},"width":1})");
+    EXPECT_FALSE(flag(refused, "ok"));
+    EXPECT_EQ(text(refused, "error"), "field main is no rectangle");
 }
 
 TEST_F(WebSessionTest, RefusesWhatIsNotThereOrOutOfReachAndChangesNothing) {

@@ -60,6 +60,11 @@ export class App implements Actions {
   // controls are made when it first shows: most visits open few of them.
   build(): void {
     const layout = this.core.act({ op: 'layout' }).layout!;
+    this.desk.placement = {
+      place: (main, open, area, width, height) =>
+        this.core.act({ op: 'place', main, open, area, width, height }).place!,
+      gap: layout.windowGap,
+    };
     const state = this.core.act({ op: 'state' });
     const controls = state.changed ?? [];
     this.kinds = new Map(controls.map((control) => [control.name, control.kind]));

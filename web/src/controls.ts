@@ -21,10 +21,7 @@ import {
 
 export class LabelView implements ControlView {
   readonly root: HTMLElement;
-  constructor(
-    name: string,
-    private readonly shown: (caption: string) => string = (caption) => caption,
-  ) {
+  constructor(name: string) {
     this.root = element('div', 'label', name);
   }
   get focusable(): HTMLElement {
@@ -33,7 +30,7 @@ export class LabelView implements ControlView {
   update(state: ControlState): void {
     const label = state as LabelState;
     applyCommon(this, label);
-    const text = this.shown(label.caption);
+    const text = label.shown;
     if (this.root.textContent !== text) this.root.textContent = text;
     this.root.style.color = label.colour;
   }

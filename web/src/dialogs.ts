@@ -6,23 +6,6 @@ import { kSideFileTypes } from './side_files';
 import { element } from './view';
 import { type Words, wordsFor } from './words';
 
-// A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
-export interface FileType {
-  description: string;
-  extension: string; // without the dot; empty for "*.*"
-}
-
-export function fileTypes(filter: string): FileType[] {
-  const parts = filter.split('|');
-  const types: FileType[] = [];
-  for (let i = 0; i + 1 < parts.length; i += 2) {
-    const pattern = parts[i + 1]!.split(';')[0]!.trim();
-    const match = /^\*\.([^*?]+)$/.exec(pattern);
-    types.push({ description: parts[i]!.trim(), extension: match ? match[1]! : '' });
-  }
-  return types;
-}
-
 // The name typed, kept inside the folder; the core adds the chosen type's extension.
 export function savedName(typed: string): string {
   return typed.trim().replace(/[\\/]/g, '_');
@@ -101,7 +84,7 @@ export class Modals {
     return this.enqueue(
       () =>
         new Promise<OpenAnswer | null>((resolve) => {
-          const types = fileTypes(dialog.filter);
+          const types = dialog.types;
           const patterns = types.map((type) => `*.${type.extension || '*'}`).join(', ');
           const text = stored.length ? words.storedOrDisk(patterns) : words.fromDisk(patterns);
           const { box, buttons, done } = this.frame('OpenDialog', dialog.title, text, 'question');
@@ -148,7 +131,7 @@ export class Modals {
     return this.enqueue(
       () =>
         new Promise<{ name: string; filterIndex: number } | null>((resolve) => {
-          const types = fileTypes(dialog.filter);
+          const types = dialog.types;
           const { box, buttons, done } = this.frame('SaveDialog', dialog.title, '', 'question');
           const name = element('input', '', 'SaveDialog-name');
           name.type = 'text';

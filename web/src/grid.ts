@@ -4,9 +4,6 @@
 import type { ControlState, GridState } from './protocol';
 import { type Actions, type ControlView, applyCommon, element } from './view';
 
-// A cell as shown, and the whole text for its tooltip when they differ.
-export type CellShown = (cell: string, column: number) => string;
-
 export class GridView implements ControlView {
   readonly root: HTMLElement;
   private readonly table: HTMLTableElement;
@@ -20,7 +17,6 @@ export class GridView implements ControlView {
   constructor(
     private readonly name: string,
     private readonly actions: Actions,
-    private readonly shown: CellShown = (cell) => cell,
     // Columns that read from the left: sentences rather than figures.
     private readonly leftColumns: readonly number[] = [],
   ) {
@@ -68,7 +64,8 @@ export class GridView implements ControlView {
     const highlighted = new Set(grid.highlighted);
     grid.rows.forEach((cells, index) => {
       const row = body.rows[index] ?? body.appendChild(element('tr'));
-      if (!sameTexts(cells, this.texts[index])) this.fill(row, cells, grid.headings.length);
+      if (!sameTexts(cells, this.texts[index]))
+        this.fill(row, cells, grid.shownRows[index] ?? cells, grid.headings.length);
       const marks = [
         highlighted.has(index) && 'highlighted',
         index === grid.selected && 'selected',
@@ -102,18 +99,24 @@ export class GridView implements ControlView {
     return head;
   }
 
-  private fill(row: HTMLTableRowElement, cells: readonly string[], columns: number): void {
-    const shownCells = [];
+  // The cells as the core shows them, with the whole text as the tooltip where that is shorter.
+  private fill(
+    row: HTMLTableRowElement,
+    cells: readonly string[],
+    shownCells: readonly string[],
+    columns: number,
+  ): void {
+    const filled = [];
     for (let column = 0; column < columns; ++column) {
       const text = cells[column] ?? '';
       const cell = element('td');
-      const shown = this.shown(text, column);
+      const shown = shownCells[column] ?? text;
       cell.textContent = shown;
       if (shown !== text) cell.title = text;
       if (this.leftColumns.includes(column)) cell.className = 'left';
-      shownCells.push(cell);
+      filled.push(cell);
     }
-    row.replaceChildren(...shownCells);
+    row.replaceChildren(...filled);
   }
 }
 

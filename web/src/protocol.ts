@@ -41,6 +41,8 @@ export interface FormState extends CommonState {
 export interface LabelState extends CommonState {
   kind: 'Label';
   caption: string;
+  // The caption as the window shows it (figures grouped where the label groups them).
+  shown: string;
   colour: string;
 }
 
@@ -119,6 +121,8 @@ export interface GridState extends CommonState {
   headings: string[];
   headingHints: string[];
   rows: string[][];
+  // The rows as the window shows them, each column in its figure style.
+  shownRows: string[][];
   highlighted: number[];
   selected: number;
 }
@@ -151,11 +155,19 @@ export interface Box {
   text: string;
 }
 
+// A file type of a dialog's filter ("книга Excel|*.xlsx|таблица CSV|*.csv").
+export interface FileType {
+  description: string;
+  extension: string; // without the dot; empty for "*.*"
+}
+
 export interface FileDialogRequest {
   control: string;
   mode: 'open' | 'save';
   title: string;
   filter: string;
+  // The filter's entries as the core reads them.
+  types: FileType[];
   filterIndex: number;
   defaultExt: string;
   initialDir: string;
@@ -181,6 +193,8 @@ export interface PlacedControl {
 export interface Layout {
   window: { name: string; clientWidth: number; clientHeight: number };
   controls: PlacedControl[];
+  // The room the core leaves between windows side by side.
+  windowGap: number;
 }
 
 export interface Response {
@@ -201,6 +215,19 @@ export interface Response {
   layout?: Layout;
   // Each window's controls in screen order (op state).
   windows?: Record<string, string[]>;
+  place?: Point;
+}
+
+export interface Rect {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+export interface Point {
+  left: number;
+  top: number;
 }
 
 export type Request =
@@ -218,6 +245,7 @@ export type Request =
   | { op: 'activate'; window: string }
   | { op: 'hide'; window: string }
   | { op: 'resize'; window: string; width: number; height: number }
+  | { op: 'place'; main: Rect; open: Rect[]; area: Rect; width: number; height: number }
   | { op: 'close' }
   | { op: 'answerFile'; confirmed: boolean; path?: string; filterIndex?: number }
   | { op: 'answerClose'; answer: 'yes' | 'no' | 'cancel' }

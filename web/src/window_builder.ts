@@ -3,7 +3,6 @@
 
 import { ImageView } from './chart';
 import { ButtonView, CheckBoxView, EditView, LabelView, PanelView, SpinView } from './controls';
-import { type FigureStyle, shownFigure } from './figures';
 import { GridView } from './grid';
 import { type FileReader, HtmlFrameView } from './html_view';
 import { PickListView, TypableListView } from './lists';
@@ -23,7 +22,6 @@ interface Look {
   titleBarText?: boolean;
   readableWhenDisabled?: boolean;
   pickOnly?: boolean;
-  figures?: FigureStyle | FigureStyle[];
   leftColumns?: number[];
 }
 
@@ -35,12 +33,9 @@ function makeView(
   makers: Makers,
 ): ControlView | null {
   const { actions } = makers;
-  const figures = look.figures;
   switch (kind) {
     case 'Label':
-      return new LabelView(name, (caption) =>
-        typeof figures === 'string' ? shownFigure(caption, figures) : caption,
-      );
+      return new LabelView(name);
     case 'Edit':
       return new EditView(
         name,
@@ -68,14 +63,7 @@ function makeView(
     case 'Image':
       return new ImageView(name, window, actions);
     case 'Grid':
-      return new GridView(
-        name,
-        actions,
-        Array.isArray(figures)
-          ? (cell, column) => shownFigure(cell, figures[column] ?? 'asIs')
-          : undefined,
-        look.leftColumns,
-      );
+      return new GridView(name, actions, look.leftColumns);
     default:
       return null;
   }

@@ -1,9 +1,16 @@
 // The in-page windows: a frame with a title bar that drags it and a close button, the client
 // area the controls sit in, and the order they lie in.
 
-import type { FormState } from './protocol';
-import { type Rect, kWindowGap, placeBeside } from './placement';
+import type { FormState, Point, Rect } from './protocol';
 import { element } from './view';
+
+// Where a new window goes, as the core places it: `place` gives the point for a window of
+// `width` × `height` in `area`, beside `main` and clear of `open`; `gap` is the room it leaves
+// between windows side by side.
+export interface Placement {
+  place(main: Rect, open: Rect[], area: Rect, width: number, height: number): Point;
+  gap: number;
+}
 
 export interface WindowEvents {
   // The user closed the window (its close button, or Escape in a secondary window).
@@ -118,6 +125,8 @@ export class PageWindow {
 export class Desk {
   private readonly windows: PageWindow[] = [];
   private top = 0;
+  // Given by the page once the core has sent its layout.
+  placement: Placement = { place: () => ({ left: kDeskMargin, top: kDeskMargin }), gap: 0 };
 
   constructor(readonly root: HTMLElement) {}
 
@@ -142,12 +151,12 @@ export class Desk {
       top: kDeskMargin,
       width: Math.max(
         innerWidth - 2 * kDeskMargin,
-        mainRect.left + mainRect.width + kWindowGap + size.width,
+        mainRect.left + mainRect.width + this.placement.gap + size.width,
       ),
       // The page scrolls down: windows that find no room beside the others go below them.
       height: Math.max(innerHeight - 2 * kDeskMargin, size.height, mainRect.height) * kDeskScreens,
     };
-    const point = placeBeside(mainRect, open, area, size.width, size.height);
+    const point = this.placement.place(mainRect, open, area, size.width, size.height);
     window.moveTo(point.left, point.top);
   }
 

@@ -16,6 +16,9 @@ const bundled = await build({
   write: false,
 });
 
+// The cells as the core would show them: shortened, so that a tooltip keeps the whole text.
+const shown = (cell) => (cell.length > 5 ? `${cell.slice(0, 5)}…` : cell);
+
 const grid = (rows, { headings = ['Цена', 'Доход'], highlighted = [], selected = -1 } = {}) => ({
   name: 'priceTable',
   kind: 'Grid',
@@ -27,6 +30,7 @@ const grid = (rows, { headings = ['Цена', 'Доход'], highlighted = [], s
   headings,
   headingHints: headings.map((heading) => `${heading}, подсказка`),
   rows,
+  shownRows: rows.map((cells) => cells.map(shown)),
   highlighted,
   selected,
 });
@@ -82,8 +86,7 @@ describe('a table updated in turn', () => {
     test(`holds what the last update alone draws: ${name}`, async () => {
       const [mended, fresh] = await page.evaluate((updates) => {
         const actions = { send() {}, blocked: () => false };
-        const shown = (cell) => (cell.length > 5 ? `${cell.slice(0, 5)}…` : cell);
-        const view = () => new zoltaGrid.GridView('priceTable', actions, shown, [1]);
+        const view = () => new zoltaGrid.GridView('priceTable', actions, [1]);
         const kept = view();
         for (const update of updates) kept.update(update);
         const drawn = view();
