@@ -5,7 +5,7 @@
 import { type Core, baseName, kDraft, kFolder } from './core';
 import type { Modals } from './dialogs';
 import { offerDownload } from './downloads';
-import { sideFileName } from './side_files';
+import { kModeFiles, sideFileName } from './side_files';
 import { wordsFor } from './words';
 import { HtmlFrameView } from './html_view';
 import type {
@@ -204,8 +204,10 @@ export class App implements Actions {
       this.send(request);
     };
     if (dialog.mode === 'open') {
-      void this.modals.openFile(dialog, this.core.seasons()).then(async (chosen) => {
+      const modeFiles = kModeFiles.filter((name) => this.core.exists(`${kFolder}/${name}`));
+      void this.modals.openFile(dialog, this.core.seasons(), modeFiles).then(async (chosen) => {
         if (!chosen) return answer({ op: 'answerFile', confirmed: false });
+        if ('remove' in chosen) return this.removeSideFile(chosen.remove, dialog);
         if ('stored' in chosen)
           return answer({ op: 'answerFile', confirmed: true, path: `${kFolder}/${chosen.stored}` });
         const side = sideFileName(chosen.file.name);
@@ -233,16 +235,22 @@ export class App implements Actions {
   }
 
   // A side file picked in the open dialog goes into the folder as a desktop user puts it beside
-  // the program; the start reads it, so the page says so and asks the dialog again.
+  // the program, and a mode file taken out again as one deletes it there.
   private async addSideFile(name: string, file: File, dialog: FileDialogRequest): Promise<void> {
     this.core.writeFile(`${kFolder}/${name}`, new Uint8Array(await file.arrayBuffer()));
+    await this.sideFileChanged(this.modals.words.sideFileAdded(name), dialog);
+  }
+
+  private async removeSideFile(name: string, dialog: FileDialogRequest): Promise<void> {
+    this.core.remove(`${kFolder}/${name}`);
+    await this.sideFileChanged(this.modals.words.sideFileRemoved(name), dialog);
+  }
+
+  // The start reads the side files, so the page says it takes effect then and asks the dialog
+  // again.
+  private async sideFileChanged(text: string, dialog: FileDialogRequest): Promise<void> {
     await this.core.sync();
-    const words = this.modals.words;
-    void this.modals.message({
-      kind: 'message',
-      title: words.title,
-      text: words.sideFileAdded(name),
-    });
+    void this.modals.message({ kind: 'message', title: this.modals.words.title, text });
     this.answerDialog(dialog);
   }
 

@@ -14,7 +14,7 @@ export function savedName(typed: string): string {
 export type CloseAnswer = 'yes' | 'no' | 'cancel';
 
 // A season of the browser's folder by its name, or a file from the disk.
-export type OpenAnswer = { stored: string } | { file: File };
+export type OpenAnswer = { stored: string } | { file: File } | { remove: string };
 
 export class Modals {
   private queue: Promise<void> = Promise.resolve();
@@ -79,7 +79,12 @@ export class Modals {
 
   // The open dialog: a season the browser's folder holds, or one from the disk through the
   // browser's picker, whose bytes come back with it.
-  openFile(dialog: FileDialogRequest, stored: readonly string[]): Promise<OpenAnswer | null> {
+  // `modeFiles`: the mode files in the folder, each with a button that takes it out.
+  openFile(
+    dialog: FileDialogRequest,
+    stored: readonly string[],
+    modeFiles: readonly string[] = [],
+  ): Promise<OpenAnswer | null> {
     const words = this.words;
     return this.enqueue(
       () =>
@@ -101,6 +106,12 @@ export class Modals {
             }
             box.insertBefore(files, buttons);
           }
+          for (const name of modeFiles)
+            buttons.append(
+              button(`OpenDialog-remove-${name}`, words.removeSideFile(name), () =>
+                answer({ remove: name }),
+              ),
+            );
           const picker = element('input', '', 'OpenDialog-file');
           picker.type = 'file';
           // The side files too, which the page keeps in its folder (the answer's caller).

@@ -2,6 +2,8 @@
 // season), which a desktop user puts beside the program and a browser user picks from disk.
 
 const kSideFiles = ['debug.zup', 'lat.dat', 'tools.dat'];
+// Those that switch a mode, which the open dialog also offers to take out again.
+export const kModeFiles = ['debug.zup', 'lat.dat'];
 
 // The folder's name for a picked file when it is one of them (a Windows disk may have it in
 // capitals), else null.

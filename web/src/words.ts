@@ -17,6 +17,8 @@ export interface Words {
   restore: string;
   discard: string;
   sideFileAdded: (name: string) => string;
+  removeSideFile: (name: string) => string;
+  sideFileRemoved: (name: string) => string;
 }
 
 const kRussian: Words = {
@@ -37,6 +39,9 @@ const kRussian: Words = {
   discard: 'Отказаться',
   sideFileAdded: (name) =>
     `Файл ${name} положен в папку программы. Он действует со следующего запуска: перезагрузите страницу.`,
+  removeSideFile: (name) => `Убрать ${name}`,
+  sideFileRemoved: (name) =>
+    `Файл ${name} убран из папки программы. Это действует со следующего запуска: перезагрузите страницу.`,
 };
 
 const kEnglish: Words = {
@@ -57,6 +62,9 @@ const kEnglish: Words = {
   discard: 'Discard',
   sideFileAdded: (name) =>
     `${name} is now in the program's folder. It takes effect at the next start: reload the page.`,
+  removeSideFile: (name) => `Remove ${name}`,
+  sideFileRemoved: (name) =>
+    `${name} is no longer in the program's folder. It takes effect at the next start: reload the page.`,
 };
 
 export function wordsFor(latin: boolean): Words {

@@ -224,6 +224,25 @@ describe('the page dialogs in the Latin mode', () => {
     await context.close();
   });
 
+  test('end with the marker taken out of the folder again', async () => {
+    const files = { 'lat.dat': '' };
+    const { context, page } = await pageWithSideFiles(shared.browser, shared.url, files);
+    await page.locator('#OpenDialog').waitFor();
+    assert.equal(await captionOf(page, 'OpenDialog-remove-lat\\.dat'), 'Remove lat.dat');
+    await page.click('#OpenDialog-remove-lat\\.dat');
+    await page.locator('#MessageBox').waitFor();
+    assert.match(await captionOf(page, 'MessageBox-text'), /no longer/);
+    await page.click('#MessageBox-ok');
+    // Asked again, now without the file to take out.
+    await page.locator('#OpenDialog').waitFor();
+    assert.equal(await page.locator('#OpenDialog-remove-lat\\.dat').count(), 0);
+    await answerOpen(page, null);
+    await page.reload();
+    await page.locator('#OpenDialog').waitFor();
+    assert.equal(await captionOf(page, 'OpenDialog-cancel'), 'Отмена');
+    await context.close();
+  });
+
   test('stay Russian without the marker', async () => {
     const { context, page } = await pageWithSideFiles(shared.browser, shared.url, {});
     await page.locator('#OpenDialog').waitFor();
