@@ -123,7 +123,9 @@ export class App implements Actions {
 
   // The page's own boxes speak the window's language, as the desktop's dialogs do.
   private followLanguage(response: Response): void {
-    if (response.latin !== undefined) this.modals.words = wordsFor(response.latin);
+    if (response.latin === undefined) return;
+    this.modals.words = wordsFor(response.latin);
+    this.desk.closeHint = this.modals.words.close;
   }
 
   private show(changed: readonly ControlState[]): void {

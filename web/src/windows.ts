@@ -3,6 +3,7 @@
 
 import type { FormState, Point, Rect } from './protocol';
 import { element } from './view';
+import { wordsFor } from './words';
 
 // Where a new window goes, as the core places it: `place` gives the point for a window of
 // `width` × `height` in `area`, beside `main` and clear of `open`; `gap` is the room it leaves
@@ -33,6 +34,7 @@ export class PageWindow {
   readonly frame: HTMLElement;
   readonly client: HTMLElement;
   private readonly caption: HTMLElement;
+  private readonly close: HTMLButtonElement;
   private raiseCount = -1;
   private placed = false;
 
@@ -48,9 +50,10 @@ export class PageWindow {
     const bar = element('header', 'title-bar');
     this.caption = element('span', 'caption', `${name}-caption`);
     const close = element('button', 'close', `${name}-close`);
+    this.close = close;
     close.type = 'button';
     close.tabIndex = -1;
-    close.title = 'Закрыть';
+    close.title = desk.closeHint;
     close.addEventListener('click', () => events.close(name));
     close.addEventListener('pointerdown', (event) => event.stopPropagation());
     bar.append(this.caption, close);
@@ -115,6 +118,10 @@ export class PageWindow {
     onShown();
   }
 
+  setCloseHint(hint: string): void {
+    this.close.title = hint;
+  }
+
   moveTo(left: number, top: number): void {
     this.frame.style.left = `${left}px`;
     this.frame.style.top = `${top}px`;
@@ -125,10 +132,21 @@ export class PageWindow {
 export class Desk {
   private readonly windows: PageWindow[] = [];
   private top = 0;
+  // The close buttons' hint, in the window's language.
+  private hint = wordsFor(false).close;
   // Given by the page once the core has sent its layout.
   placement: Placement = { place: () => ({ left: kDeskMargin, top: kDeskMargin }), gap: 0 };
 
   constructor(readonly root: HTMLElement) {}
+
+  get closeHint(): string {
+    return this.hint;
+  }
+
+  set closeHint(hint: string) {
+    this.hint = hint;
+    for (const window of this.windows) window.setCloseHint(hint);
+  }
 
   add(window: PageWindow): void {
     this.windows.push(window);

@@ -3,6 +3,7 @@
 
 export interface Words {
   title: string;
+  close: string; // a window's close button's hint
   ok: string;
   yes: string;
   no: string;
@@ -23,6 +24,7 @@ export interface Words {
 
 const kRussian: Words = {
   title: 'ЗОЛТА',
+  close: 'Закрыть',
   ok: 'OK',
   yes: 'Да',
   no: 'Нет',
@@ -46,6 +48,7 @@ const kRussian: Words = {
 
 const kEnglish: Words = {
   title: 'ZOLTA',
+  close: 'Close',
   ok: 'OK',
   yes: 'Yes',
   no: 'No',

@@ -184,6 +184,7 @@ describe('the page dialogs in the Latin mode', () => {
     await keepPicture(page, 'OpenDialog', 'OpenDialog-latin');
     await answerOpen(page, null);
 
+    assert.equal(await page.locator('#Form1-close').getAttribute('title'), 'Close');
     await typeInto(page, 'Edit18', 'abc');
     await page.keyboard.press('Tab');
     await page.locator('#MessageBox').waitFor();
@@ -247,6 +248,8 @@ describe('the page dialogs in the Latin mode', () => {
     const { context, page } = await pageWithSideFiles(shared.browser, shared.url, {});
     await page.locator('#OpenDialog').waitFor();
     assert.equal(await captionOf(page, 'OpenDialog-cancel'), 'Отмена');
+    await answerOpen(page, null);
+    assert.equal(await page.locator('#Form1-close').getAttribute('title'), 'Закрыть');
     await context.close();
   });
 });
