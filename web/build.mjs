@@ -12,8 +12,9 @@ import {
   statSync,
   writeFileSync,
 } from 'node:fs';
-import { dirname, join, relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { build } from 'esbuild';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -28,19 +29,55 @@ for (const entry of ['main.js', 'icons', 'sw.js'])
   rmSync(join(out, entry), { recursive: true, force: true });
 mkdirSync(join(out, 'icons'), { recursive: true });
 
-await build({
-  entryPoints: [join(here, 'src/main.ts')],
+// The core's windows before its start (its answers to `layout` and `state`), asked of the
+// module itself under Node, so that the page builds them while the module is still compiling.
+async function shell() {
+  const glue = resolve(wasmBuild, 'src/web/zolta-web.js');
+  globalThis.require = createRequire(import.meta.url);
+  globalThis.__dirname = dirname(glue);
+  const { default: createZolta } = await import(pathToFileURL(glue).href);
+  const core = await createZolta({
+    wasmBinary: readFileSync(join(wasmBuild, 'src/web/zolta-web.wasm')),
+  });
+  const act = (op) => {
+    const answer = JSON.parse(
+      core.ccall('zolta_act', 'string', ['string'], [JSON.stringify({ op })]),
+    );
+    if (!answer.ok) throw new Error(`the core refused ${op}: ${answer.error}`);
+    return answer;
+  };
+  return { layout: act('layout').layout, state: act('state') };
+}
+
+const bundled = {
   bundle: true,
-  format: 'esm',
   target: 'es2022',
   minify: true,
+  logLevel: 'warning',
+};
+await build({
+  ...bundled,
+  entryPoints: [join(here, 'src/main.ts')],
+  format: 'esm',
   // The core's module is loaded beside the page, not bundled.
   external: ['./zolta-web.js'],
+  define: { ZOLTA_SHELL: JSON.stringify(await shell()) },
   outfile: join(out, 'main.js'),
-  logLevel: 'warning',
 });
+// The start's first steps go inline into the page, so that they begin as it is read.
+const early = await build({
+  ...bundled,
+  entryPoints: [join(here, 'src/early.ts')],
+  format: 'iife',
+  write: false,
+});
+const page = readFileSync(join(here, 'index.html'), 'utf8').replace(
+  '<script data-inline="early.js"></script>',
+  () => `<script>${early.outputFiles[0].text.trim()}</script>`,
+);
+writeFileSync(join(out, 'index.html'), page);
 
-for (const file of ['index.html', 'style.css', 'manifest.webmanifest'])
+for (const file of ['style.css', 'manifest.webmanifest'])
   copyFileSync(join(here, file), join(out, file));
 for (const file of ['zolta-web.js', 'zolta-web.wasm'])
   copyFileSync(join(wasmBuild, 'src/web', file), join(out, file));

@@ -10,6 +10,7 @@ import { wordsFor } from './words';
 import { HtmlFrameView } from './html_view';
 import type {
   ControlKind,
+  Layout,
   ControlState,
   FileDialogRequest,
   FormState,
@@ -22,6 +23,12 @@ import { Desk, PageWindow } from './windows';
 import { buildMainWindow, buildWindow } from './window_builder';
 
 export const kMainWindow = 'Form1';
+
+// The windows as the core has them before it starts.
+export interface Shell {
+  layout: Layout;
+  state: Response;
+}
 
 export class App implements Actions {
   private readonly views = new Map<string, ControlView>();
@@ -36,6 +43,8 @@ export class App implements Actions {
     readFile: (path: string) => this.core.readFile(path),
     showing: (window: string) => this.windows.get(window)?.visible ?? false,
   };
+  // The core, once it has loaded: the windows are built before it.
+  private core!: Core;
   private modified = false;
   private finished = false;
   private returningFocus = false;
@@ -43,13 +52,16 @@ export class App implements Actions {
   private waiting = false;
 
   constructor(
-    private readonly core: Core,
     private readonly desk: Desk,
     private readonly modals: Modals,
   ) {}
 
+  attach(core: Core): void {
+    this.core = core;
+  }
+
   blocked(): boolean {
-    return this.modals.active || this.waiting || this.finished;
+    return !this.core || this.modals.active || this.waiting || this.finished;
   }
 
   get hasUnsavedChanges(): boolean {
@@ -57,15 +69,15 @@ export class App implements Actions {
   }
 
   // Builds the main window from the core's table and a frame for every other window, whose
-  // controls are made when it first shows: most visits open few of them.
-  build(): void {
-    const layout = this.core.act({ op: 'layout' }).layout!;
+  // controls are made when it first shows: most visits open few of them. `shell` is what the
+  // core answers `layout` and `state` before its start, which the build of the page keeps.
+  build(shell: Shell): void {
+    const { layout, state } = shell;
     this.desk.placement = {
       place: (main, open, area, width, height) =>
         this.core.act({ op: 'place', main, open, area, width, height }).place!,
       gap: layout.windowGap,
     };
-    const state = this.core.act({ op: 'state' });
     const controls = state.changed ?? [];
     this.kinds = new Map(controls.map((control) => [control.name, control.kind]));
     const tabStops = new Map(controls.map((control) => [control.name, control.tabStop]));
@@ -95,7 +107,7 @@ export class App implements Actions {
   }
 
   send(request: Request): void {
-    if (this.finished) return;
+    if (this.finished || !this.core) return;
     this.apply(this.core.act(request));
   }
 
@@ -282,8 +294,12 @@ export class App implements Actions {
   async start(): Promise<void> {
     const started = this.core.act({ op: 'start', folder: kFolder });
     this.followLanguage(started);
-    const restoreDraft = this.core.exists(kDraft) ? await this.modals.draftOffer() : null;
-    if (restoreDraft === null) return this.apply(started);
+    if (!this.core.exists(kDraft)) {
+      this.apply(started);
+      return this.desk.reveal();
+    }
+    this.desk.reveal();
+    const restoreDraft = await this.modals.draftOffer();
     if (!restoreDraft) {
       this.core.remove(kDraft);
       void this.core.sync();

@@ -1,15 +1,20 @@
 // The wasm core behind one call: a request in, its response out, and the folder it works in
 // kept in the browser's IndexedDB.
 
+import { type Started, type StoredFolder, kFolder } from './early_types';
 import type { Request, Response } from './protocol';
 
 // The parts of the emscripten module the page uses.
 interface FileSystem {
   mkdir(path: string): void;
+  mkdirTree(path: string, mode: number): void;
+  chmod(path: string, mode: number): void;
+  utime(path: string, atime: number, mtime: number): void;
+  isDir(mode: number): boolean;
+  writeFile(path: string, data: Uint8Array, options?: { canOwn: boolean }): void;
   mount(type: unknown, options: object, mountPoint: string): void;
   syncfs(populate: boolean, done: (error: unknown) => void): void;
   readFile(path: string): Uint8Array<ArrayBuffer>;
-  writeFile(path: string, data: Uint8Array): void;
   unlink(path: string): void;
   analyzePath(path: string): { exists: boolean };
   readdir(path: string): string[];
@@ -17,13 +22,13 @@ interface FileSystem {
 
 interface ZoltaModule {
   FS: FileSystem;
-  IDBFS: unknown;
+  IDBFS: { dbs: Record<string, IDBDatabase> };
   ccall(name: string, returns: 'string', args: ['string'], values: [string]): string;
 }
 
 type ModuleFactory = (options: object) => Promise<ZoltaModule>;
 
-export const kFolder = '/zolta';
+export { kFolder };
 export const kDraft = `${kFolder}/draft.kom`;
 
 export class Core {
@@ -31,18 +36,56 @@ export class Core {
 
   private constructor(private readonly module: ZoltaModule) {}
 
-  // Loads the module beside the page and mounts the folder; `sync(true)` then fills it with
-  // what IndexedDB holds.
-  static async load(moduleUrl: string): Promise<Core> {
+  // Loads the module beside the page over the core `compiled` already holds, and mounts the
+  // folder; `fill` then puts into it what IndexedDB holds.
+  static async load(moduleUrl: string, compiled: Started['module']): Promise<Core> {
     const imported = (await import(moduleUrl)) as { default: ModuleFactory };
-    const module = await imported.default({
-      locateFile: (file: string) => new URL(file, new URL(moduleUrl, location.href)).href,
-      print: (text: string) => console.log(text),
-      printErr: (text: string) => console.warn(text),
-    });
+    let failed: (error: unknown) => void = () => {};
+    const failure = new Promise<never>((_, reject) => (failed = reject));
+    const instantiateWasm = (
+      imports: WebAssembly.Imports,
+      receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ) => {
+      compiled
+        .then(async (module) => receive(await WebAssembly.instantiate(module, imports), module))
+        .catch(failed);
+      return {};
+    };
+    const module = await Promise.race([
+      imported.default({
+        instantiateWasm,
+        print: (text: string) => console.log(text),
+        printErr: (text: string) => console.warn(text),
+      }),
+      failure,
+    ]);
     module.FS.mkdir(kFolder);
     module.FS.mount(module.IDBFS, {}, kFolder);
     return new Core(module);
+  }
+
+  // Puts the entries read from IndexedDB into the folder as its file system would (the same
+  // modes and times, so its next sync finds nothing to write back), and hands it the database
+  // already open; without them it reads the folder itself.
+  fill(folder: StoredFolder | null): Promise<void> {
+    if (!folder) return this.sync(true);
+    const { FS } = this.module;
+    // A folder before what lies in it.
+    const entries = [...folder.entries].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+    try {
+      for (const [path, entry] of entries) {
+        if (FS.isDir(entry.mode)) FS.mkdirTree(path, entry.mode);
+        else FS.writeFile(path, entry.contents ?? new Uint8Array(), { canOwn: true });
+        FS.chmod(path, entry.mode);
+        const time = new Date(entry.timestamp).getTime();
+        FS.utime(path, time, time);
+      }
+    } catch (error) {
+      console.warn('folder', error);
+      return this.sync(true);
+    }
+    if (folder.database) this.module.IDBFS.dbs[kFolder] = folder.database;
+    return Promise.resolve();
   }
 
   act(request: Request): Response {

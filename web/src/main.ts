@@ -1,25 +1,30 @@
-// The page's start: the core and its folder, the windows, a draft left by the last visit, and
+// The page's start: the windows, the core and its folder, a draft left by the last visit, and
 // the warning when the tab closes with unsaved changes.
 
-import { App } from './app';
+import { App, type Shell } from './app';
 import { Core } from './core';
 import { Modals } from './dialogs';
 import { Desk } from './windows';
+
+// The core's windows before its start, which the page's build writes in.
+declare const ZOLTA_SHELL: Shell;
 
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
 async function main(): Promise<void> {
-  const core = await Core.load('./zolta-web.js');
-  step('module');
-  // The windows are built while IndexedDB fills the folder.
-  const filled = core.sync(true);
+  const started = window.zoltaStarted!;
+  const loading = Core.load('./zolta-web.js', started.module);
+  // The windows are built while the core compiles and IndexedDB reads the folder.
   const modals = new Modals(document.getElementById('modals')!);
-  const app = new App(core, new Desk(document.getElementById('desk')!), modals);
-  app.build();
+  const app = new App(new Desk(document.getElementById('desk')!), modals);
+  app.build(ZOLTA_SHELL);
   step('built');
-  await filled;
+  const core = await loading;
+  step('module');
+  await core.fill(await started.folder);
   step('folder');
+  app.attach(core);
 
   addEventListener('beforeunload', (event) => {
     if (!app.hasUnsavedChanges) return;

@@ -148,6 +148,12 @@ export class Desk {
     for (const window of this.windows) window.setCloseHint(hint);
   }
 
+  // The windows show once the start has put its figures into them: before it they hold the
+  // empty window's.
+  reveal(): void {
+    this.root.classList.remove('starting');
+  }
+
   add(window: PageWindow): void {
     this.windows.push(window);
     this.root.append(window.frame);

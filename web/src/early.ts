@@ -1,0 +1,75 @@
+// The two slowest steps of the start begin before the page's script has arrived: compiling the
+// core and reading the folder IndexedDB keeps. build.mjs puts this script inline in the page,
+// ahead of everything else.
+
+import { type FolderEntry, type StoredFolder, kFolder } from './early_types';
+
+// The folder as the core's IndexedDB file system keeps it: one database named after the mount
+// point, a store of entries by path with an index of their times. A store made here must be
+// the one the file system would make, since it goes on using it.
+const kVersion = 21;
+const kStore = 'FILE_DATA';
+
+async function compile(url: string): Promise<WebAssembly.Module> {
+  const response = fetch(url, { credentials: 'same-origin' });
+  try {
+    return await WebAssembly.compileStreaming(response);
+  } catch {
+    // A server that does not say application/wasm: the bytes compile all the same.
+    return WebAssembly.compile(await (await fetch(url)).arrayBuffer());
+  }
+}
+
+// Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
+// folder itself, and says why if it cannot either).
+function readFolder(): Promise<StoredFolder | null> {
+  return new Promise((resolve) => {
+    // On a first visit there is no database yet, and making one takes longer than the rest of
+    // the start: the list of databases says so sooner, and the folder is empty then. The core's
+    // file system opens the database made here when it first keeps a file.
+    indexedDB
+      ?.databases?.()
+      .then((databases) => {
+        if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
+      })
+      .catch(() => {});
+    let request: IDBOpenDBRequest;
+    try {
+      request = indexedDB.open(kFolder, kVersion);
+    } catch {
+      return resolve(null);
+    }
+    request.onupgradeneeded = () => {
+      const store = request.result.objectStoreNames.contains(kStore)
+        ? request.transaction!.objectStore(kStore)
+        : request.result.createObjectStore(kStore);
+      if (!store.indexNames.contains('timestamp'))
+        store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    request.onerror = (event) => {
+      event.preventDefault();
+      resolve(null);
+    };
+    request.onsuccess = () => {
+      const database = request.result;
+      try {
+        const store = database.transaction(kStore, 'readonly').objectStore(kStore);
+        const paths = store.getAllKeys();
+        const entries = store.getAll();
+        entries.onsuccess = () =>
+          resolve({
+            database,
+            entries: paths.result.map((path, i) => [
+              String(path),
+              entries.result[i] as FolderEntry,
+            ]),
+          });
+        entries.onerror = () => resolve(null);
+      } catch {
+        resolve(null);
+      }
+    };
+  });
+}
+
+window.zoltaStarted = { module: compile('zolta-web.wasm'), folder: readFolder() };

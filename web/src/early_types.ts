@@ -1,0 +1,29 @@
+// What the inline start script hands the page's script.
+
+// The folder the core works in; its IndexedDB database is named after it.
+export const kFolder = '/zolta';
+
+// One file or folder as the core's IndexedDB file system stores it.
+export interface FolderEntry {
+  timestamp: Date;
+  mode: number;
+  contents?: Uint8Array;
+}
+
+// The folder's database, open where there is one, and every entry it holds by path.
+export interface StoredFolder {
+  database?: IDBDatabase;
+  entries: [string, FolderEntry][];
+}
+
+export interface Started {
+  module: Promise<WebAssembly.Module>;
+  // Null where IndexedDB cannot be read this way.
+  folder: Promise<StoredFolder | null>;
+}
+
+declare global {
+  interface Window {
+    zoltaStarted?: Started;
+  }
+}
