@@ -198,7 +198,8 @@ export class App implements Actions {
   private refocus(name: string): void {
     void this.modals.settled().then(() => {
       const field = this.views.get(name)?.focusable;
-      if (!field || field.closest('[hidden]') || (field as HTMLInputElement).disabled) return;
+      if (!field || field.closest('[hidden], .closed') || (field as HTMLInputElement).disabled)
+        return;
       this.returningFocus = true;
       field.focus();
       this.returningFocus = false;

@@ -45,7 +45,7 @@ export class PageWindow {
     events: WindowEvents,
   ) {
     this.frame = element('section', main ? 'window main' : 'window', name);
-    this.frame.hidden = true;
+    this.shown = false;
     this.frame.setAttribute('role', 'dialog');
     const bar = element('header', 'title-bar');
     this.caption = element('span', 'caption', `${name}-caption`);
@@ -77,7 +77,13 @@ export class PageWindow {
   }
 
   get visible(): boolean {
-    return !this.frame.hidden;
+    return !this.frame.classList.contains('closed');
+  }
+
+  // A closed window stays laid out, unseen, as a desktop window keeps its widgets: opening it
+  // again lays out only what changed while it was closed.
+  private set shown(show: boolean) {
+    this.frame.classList.toggle('closed', !show);
   }
 
   rect(): Rect {
@@ -107,8 +113,8 @@ export class PageWindow {
     const raised = this.raiseCount >= 0 && form.raiseCount !== this.raiseCount;
     const show = this.shows(form);
     this.raiseCount = form.raiseCount;
-    const wasHidden = this.frame.hidden;
-    this.frame.hidden = !show;
+    const wasHidden = !this.visible;
+    this.shown = show;
     if (!show) return;
     if (!this.placed) {
       this.placed = true;
