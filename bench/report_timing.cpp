@@ -16,6 +16,7 @@
 
 #include "scratch_folder.h"
 #include "season/season_file_codec.h"
+#include "turn_times.h"
 #include "ui/file_io.h"
 
 int main(int argc, char** argv) {
@@ -43,12 +44,11 @@ int main(int argc, char** argv) {
                     .count());
         }
     }
-    const double first = times.front();
-    std::sort(times.begin() + turns, times.end());
+    const bench::TurnTimes took = bench::readTurns(times, turns);
     std::printf(
         "extended report on 98 matches: %.3f ms (median of %d turns after as many; the "
         "first took %.3f ms)\n",
-        times[static_cast<std::size_t>(turns + turns / 2)], turns, first);
+        took.median, turns, took.first);
 
     fs::current_path(home);
     if (const std::string failure =

@@ -1,10 +1,12 @@
 // How long each user action takes in the page on a season of 98 matches: from the user's event
 // to the frame after its answer is drawn (the page's performance.now(), a requestAnimationFrame
 // and the task after it), the median of a few runs beside the frame of 16.7 ms; the extended
-// report beside the desktop's time for it, measured in the same run. "work" is the event's own
-// task (the core and the page's redraw), which is what a slow action spends.
+// report beside the desktop's time for it, measured in the same run: from the press to its page
+// painted in the desktop's windows (bench/zolta_desktop_report_timing), as the page's figure
+// runs from the press to its frame. "work" is the event's own task (the core and the page's
+// redraw), which is what a slow action spends.
 // Usage: node action_timing.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page; ZOLTA_SCRIPT: the
-// native runner, whose build's bench/zolta_report_timing times the desktop when it is built)
+// native runner, whose build's bench tools time the desktop when they are built)
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -165,18 +167,28 @@ function actions(page) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The season, and the desktop's time for the extended report on it.
+// The season, and the desktop's time for the extended report on it: from the press to the
+// painted page in the desktop's windows where the build has that timing, else the core's part.
 function desktop(folder) {
   const timing = join(nativeBuild, 'bench/zolta_report_timing');
   if (existsSync(timing)) {
-    const output = execFileSync(timing, [String(Math.max(runs, 9))], {
-      cwd: folder,
-      encoding: 'utf8',
-    });
+    const took = (tool) =>
+      Number(
+        /([\d.]+) ms/.exec(
+          execFileSync(join(nativeBuild, 'bench', tool), [String(Math.max(runs, 9))], {
+            cwd: folder,
+            encoding: 'utf8',
+          }),
+        )[1],
+      );
+    const core = took('zolta_report_timing');
+    const season = join(folder, 'season98.kom');
+    if (!existsSync(join(nativeBuild, 'bench/zolta_desktop_report_timing')))
+      return { season, report: core, how: 'bench/zolta_report_timing, the core alone' };
     return {
-      season: join(folder, 'season98.kom'),
-      report: Number(/([\d.]+) ms/.exec(output)[1]),
-      how: 'bench/zolta_report_timing',
+      season,
+      report: took('zolta_desktop_report_timing'),
+      how: `bench/zolta_desktop_report_timing, pressed to painted; the core alone ${core.toFixed(1)} ms`,
     };
   }
   // Without the benchmarks' tools: a season entered with the runner, and the report timed as
