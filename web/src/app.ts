@@ -125,8 +125,8 @@ export class App implements Actions {
       const bytes = this.core.readFile(path);
       if (bytes) offerDownload(baseName(path), bytes);
     }
-    if (response.filesChanged) void this.core.sync();
-    if (response.finished) this.finish();
+    const kept = response.filesChanged ? this.core.sync() : Promise.resolve();
+    if (response.finished) this.finish(kept);
     if (response.refocus) this.refocus(response.refocus);
     if (!dialogs) return;
     if (response.dialog) this.answerDialog(response.dialog);
@@ -278,10 +278,11 @@ export class App implements Actions {
   }
 
   // The program has ended: its windows go, and the page says how to start it again.
-  private finish(): void {
+  // It says so once the folder is kept in IndexedDB, so that a reload finds what it wrote last.
+  private finish(kept: Promise<void>): void {
     this.finished = true;
     for (const window of this.windows.values()) window.frame.hidden = true;
-    document.getElementById('finished')!.hidden = false;
+    void kept.then(() => (document.getElementById('finished')!.hidden = false));
   }
 
   // Keeps an unsaved season in the folder, where the next visit offers it back.

@@ -36,8 +36,8 @@ async function main(): Promise<void> {
   await app.start();
   step('started');
   document.documentElement.dataset.ready = 'true';
-  // The first frame with the main window drawn, for the page's own timing.
-  requestAnimationFrame(() => performance.mark('zolta-first-paint'));
+  // The first frame with the start's figures drawn, for the page's own timing.
+  requestAnimationFrame(() => performance.mark('zolta-ready'));
 }
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')

@@ -154,10 +154,11 @@ export class Desk {
     for (const window of this.windows) window.setCloseHint(hint);
   }
 
-  // The windows show once the start has put its figures into them: before it they hold the
-  // empty window's.
+  // The windows are drawn before the core has started, so that the page shows at once; their
+  // figures show, and they take input, once the start has put its own into them.
   reveal(): void {
     this.root.classList.remove('starting');
+    this.root.inert = false;
   }
 
   add(window: PageWindow): void {

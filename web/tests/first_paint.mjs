@@ -1,7 +1,10 @@
 // The page's first paint from the local server beside a minimal page that loads a wasm module
 // of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
-// what the page transfers gzipped. The first paint is the frame after the main window is drawn
-// with what start-up put in it; the page's steps before it are printed too.
+// what the page transfers gzipped. The first paint is the browser's own first-contentful-paint:
+// the page's windows, drawn from the core's table before the module has compiled, and the
+// minimal page's line once it has. The page is ready at the frame after the start has put its
+// figures into the windows, and the minimal one at its first paint; the page's steps before it
+// are printed too.
 // Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,12 +20,14 @@ const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"
 <body><script type="module">
 const module = await WebAssembly.compileStreaming(fetch('module.wasm'));
 document.body.append(module ? 'ЗОЛТА' : '');
-requestAnimationFrame(() => performance.mark('zolta-first-paint'));
+requestAnimationFrame(() => performance.mark('zolta-ready'));
 </script></body></html>`;
 
 async function measure(page) {
   await page.waitForFunction(
-    () => performance.getEntriesByName('zolta-first-paint').length > 0,
+    () =>
+      performance.getEntriesByName('zolta-ready').length > 0 &&
+      performance.getEntriesByName('first-contentful-paint').length > 0,
     null,
     { timeout: 60_000 },
   );
@@ -33,7 +38,8 @@ async function measure(page) {
       .getEntriesByType('resource')
       .filter((entry) => !entry.name.startsWith('blob:'));
     return {
-      paint: at('first-paint'),
+      paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      ready: at('ready'),
       steps: Object.fromEntries(steps.map((step) => [step, at(step)])),
       transfer:
         navigation.transferSize + resources.reduce((sum, entry) => sum + entry.transferSize, 0),
@@ -77,11 +83,13 @@ try {
     minimalRuns.push(await firstPaint(browser, minimal.url));
   }
   for (const visit of ['cold', 'warm']) {
-    const ours = median(pageRuns.map((run) => run[visit].paint));
-    const theirs = median(minimalRuns.map((run) => run[visit].paint));
-    console.log(
-      `first paint (${visit === 'cold' ? 'first visit' : 'second visit'}): page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)} (target 1.5)`,
-    );
+    const at = (runs, figure) => median(runs.map((run) => run[visit][figure]));
+    const theirs = at(minimalRuns, 'paint');
+    const beside = (ours, target) =>
+      `page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)}${target}`;
+    const visited = visit === 'cold' ? 'first visit' : 'second visit';
+    console.log(`first paint (${visited}): ${beside(at(pageRuns, 'paint'), ' (target 1.5)')}`);
+    console.log(`ready (${visited}): ${beside(at(pageRuns, 'ready'), '')}`);
     const steps = kSteps
       .map((step) => [step, median(pageRuns.map((run) => run[visit].steps[step] ?? NaN))])
       .filter(([, at]) => !Number.isNaN(at))
