@@ -23,11 +23,16 @@ async function compile(url: string): Promise<WebAssembly.Module> {
 // Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
 // folder itself, and says why if it cannot either).
 function readFolder(): Promise<StoredFolder | null> {
-  return new Promise((resolve) => {
+  return new Promise((settle) => {
+    let settled = false;
+    const resolve = (folder: StoredFolder | null) => {
+      settled = true;
+      settle(folder);
+    };
     // On a first visit there is no database yet, and making one takes longer than the rest of
     // the start: the list of databases says so sooner, and the folder is empty then. The core's
     // file system opens the database made here when it first keeps a file.
-    indexedDB
+    globalThis.indexedDB
       ?.databases?.()
       .then((databases) => {
         if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
@@ -52,6 +57,8 @@ function readFolder(): Promise<StoredFolder | null> {
     };
     request.onsuccess = () => {
       const database = request.result;
+      // The list of databases answered first: the core's file system opens its own.
+      if (settled) return database.close();
       try {
         const store = database.transaction(kStore, 'readonly').objectStore(kStore);
         const paths = store.getAllKeys();
