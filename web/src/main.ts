@@ -9,6 +9,9 @@ import { Desk } from './windows';
 // The core's windows before its start, which the page's build writes in.
 declare const ZOLTA_SHELL: Shell;
 
+// A start slower than this, as on a slow network, shows the windows' frames while it goes on.
+const kSlowStartMs = 100;
+
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
@@ -17,9 +20,11 @@ async function main(): Promise<void> {
   const loading = Core.load('./zolta-web.js', started.module);
   // The windows are built while the core compiles and IndexedDB reads the folder.
   const modals = new Modals(document.getElementById('modals')!);
-  const app = new App(new Desk(document.getElementById('desk')!), modals);
+  const desk = new Desk(document.getElementById('desk')!);
+  const app = new App(desk, modals);
   app.build(ZOLTA_SHELL);
   step('built');
+  const slow = setTimeout(() => desk.showWhileStarting(), kSlowStartMs);
   const core = await loading;
   step('module');
   await core.fill(await started.folder);
@@ -34,6 +39,7 @@ async function main(): Promise<void> {
   });
 
   await app.start();
+  clearTimeout(slow);
   step('started');
   document.documentElement.dataset.ready = 'true';
   // The first frame with the start's figures drawn, for the page's own timing.

@@ -154,11 +154,15 @@ export class Desk {
     for (const window of this.windows) window.setCloseHint(hint);
   }
 
-  // The windows are drawn before the core has started, so that the page shows at once; their
-  // figures show, and they take input, once the start has put its own into them.
+  // The windows show, and take input, once the start has put its figures into them; a start
+  // that takes long shows them without their figures meanwhile.
   reveal(): void {
-    this.root.classList.remove('starting');
+    this.root.classList.remove('starting', 'slow');
     this.root.inert = false;
+  }
+
+  showWhileStarting(): void {
+    this.root.classList.add('slow');
   }
 
   add(window: PageWindow): void {

@@ -1,10 +1,10 @@
 // The page's first paint from the local server beside a minimal page that loads a wasm module
 // of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
 // what the page transfers gzipped. The first paint is the browser's own first-contentful-paint:
-// the page's windows, drawn from the core's table before the module has compiled, and the
-// minimal page's line once it has. The page is ready at the frame after the start has put its
-// figures into the windows, and the minimal one at its first paint; the page's steps before it
-// are printed too.
+// the page's main window with the start's figures in it (or its frame alone, where the start is
+// slow), and the minimal page's line once its module has compiled. Both mark the frame after
+// that too (ready, the start of the frame that draws it), which is printed beside it with the
+// page's steps before it.
 // Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -84,12 +84,13 @@ try {
   }
   for (const visit of ['cold', 'warm']) {
     const at = (runs, figure) => median(runs.map((run) => run[visit][figure]));
-    const theirs = at(minimalRuns, 'paint');
-    const beside = (ours, target) =>
-      `page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)}${target}`;
+    const beside = (figure, target) => {
+      const [ours, theirs] = [at(pageRuns, figure), at(minimalRuns, figure)];
+      return `page ${ours.toFixed(1)} ms, minimal ${theirs.toFixed(1)} ms (wasm ${core.length} bytes), ratio ${(ours / theirs).toFixed(2)}${target}`;
+    };
     const visited = visit === 'cold' ? 'first visit' : 'second visit';
-    console.log(`first paint (${visited}): ${beside(at(pageRuns, 'paint'), ' (target 1.5)')}`);
-    console.log(`ready (${visited}): ${beside(at(pageRuns, 'ready'), '')}`);
+    console.log(`first paint (${visited}): ${beside('paint', ' (target 1.5)')}`);
+    console.log(`ready (${visited}): ${beside('ready', '')}`);
     const steps = kSteps
       .map((step) => [step, median(pageRuns.map((run) => run[visit].steps[step] ?? NaN))])
       .filter(([, at]) => !Number.isNaN(at))
