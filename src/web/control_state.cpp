@@ -29,33 +29,35 @@ void writeForm(JsonWriter& out, const ui::Form& form) {
         .member("raiseCount", form.raiseCount());
 }
 
+// One drawing operation as a short array, its name first: a chart is a thousand of them, and
+// each answer that redraws one carries it whole.
 void writeDrawOp(JsonWriter& out, const ui::DrawOp& op) {
-    out.beginObject();
+    out.beginArray();
     switch (op.kind) {
         case ui::DrawOp::Kind::Pen:
         case ui::DrawOp::Kind::Brush:
-            out.member("op", op.kind == ui::DrawOp::Kind::Pen ? "pen" : "brush")
-                .member("rgb", colourText(op.colour));
+            out.string(op.kind == ui::DrawOp::Kind::Pen ? "pen" : "brush")
+                .string(colourText(op.colour));
             break;
         case ui::DrawOp::Kind::Rect:
         case ui::DrawOp::Kind::Ellipse:
-            out.member("op", op.kind == ui::DrawOp::Kind::Rect ? "rect" : "ellipse")
-                .member("x1", op.x1)
-                .member("y1", op.y1)
-                .member("x2", op.x2)
-                .member("y2", op.y2);
+            out.string(op.kind == ui::DrawOp::Kind::Rect ? "rect" : "ellipse")
+                .number(op.x1)
+                .number(op.y1)
+                .number(op.x2)
+                .number(op.y2);
             break;
         case ui::DrawOp::Kind::Move:
         case ui::DrawOp::Kind::Line:
-            out.member("op", op.kind == ui::DrawOp::Kind::Move ? "move" : "line")
-                .member("x", op.x1)
-                .member("y", op.y1);
+            out.string(op.kind == ui::DrawOp::Kind::Move ? "move" : "line")
+                .number(op.x1)
+                .number(op.y1);
             break;
         case ui::DrawOp::Kind::Text:
-            out.member("op", "text").member("x", op.x1).member("y", op.y1).member("text", op.text);
+            out.string("text").number(op.x1).number(op.y1).string(op.text);
             break;
     }
-    out.endObject();
+    out.endArray();
 }
 
 void writeImage(JsonWriter& out, const ui::Image& image) {

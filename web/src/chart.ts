@@ -7,10 +7,10 @@ import { type Actions, type ControlView, applyCommon, element } from './view';
 export const kWindowFont = '11px "Nimbus Sans", "Liberation Sans", Arial, sans-serif';
 
 // The box between two corners given in any order.
-function boxOf(op: { x1: number; y1: number; x2: number; y2: number }) {
-  const left = Math.min(op.x1, op.x2);
-  const top = Math.min(op.y1, op.y2);
-  return { left, top, width: Math.max(op.x1, op.x2) - left, height: Math.max(op.y1, op.y2) - top };
+function boxOf(x1: number, y1: number, x2: number, y2: number) {
+  const left = Math.min(x1, x2);
+  const top = Math.min(y1, y2);
+  return { left, top, width: Math.max(x1, x2) - left, height: Math.max(y1, y2) - top };
 }
 
 // Replays the drawing as the desktop's canvas paints it: boxes filled with the brush and framed
@@ -24,15 +24,15 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
   context.textBaseline = 'top';
   context.lineWidth = 1;
   for (const op of drawing) {
-    switch (op.op) {
+    switch (op[0]) {
       case 'pen':
-        pen = op.rgb;
+        pen = op[1];
         break;
       case 'brush':
-        brush = op.rgb;
+        brush = op[1];
         break;
       case 'rect': {
-        const box = boxOf(op);
+        const box = boxOf(op[1], op[2], op[3], op[4]);
         if (box.width <= 0 || box.height <= 0) break;
         context.fillStyle = brush;
         context.fillRect(box.left, box.top, box.width, box.height);
@@ -41,7 +41,7 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
         break;
       }
       case 'ellipse': {
-        const box = boxOf(op);
+        const box = boxOf(op[1], op[2], op[3], op[4]);
         if (box.width <= 0 || box.height <= 0) break;
         context.beginPath();
         context.ellipse(
@@ -60,25 +60,24 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
         break;
       }
       case 'move':
-        x = op.x;
-        y = op.y;
+        [, x, y] = op;
         break;
       case 'line':
         context.beginPath();
         context.moveTo(x + 0.5, y + 0.5);
-        context.lineTo(op.x + 0.5, op.y + 0.5);
+        context.lineTo(op[1] + 0.5, op[2] + 0.5);
         context.strokeStyle = pen;
         context.stroke();
-        x = op.x;
-        y = op.y;
+        [, x, y] = op;
         break;
       case 'text': {
-        const metrics = context.measureText(op.text);
+        const [, left, top, text] = op;
+        const metrics = context.measureText(text);
         const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
         context.fillStyle = brush;
-        context.fillRect(op.x, op.y, Math.ceil(metrics.width), Math.ceil(height));
+        context.fillRect(left, top, Math.ceil(metrics.width), Math.ceil(height));
         context.fillStyle = '#000000';
-        context.fillText(op.text, op.x, op.y);
+        context.fillText(text, left, top);
         break;
       }
     }

@@ -93,11 +93,12 @@ export interface HtmlViewState extends CommonState {
   released?: boolean;
 }
 
+// Each operation an array, its name first.
 export type DrawingOp =
-  | { op: 'pen' | 'brush'; rgb: string }
-  | { op: 'rect' | 'ellipse'; x1: number; y1: number; x2: number; y2: number }
-  | { op: 'move' | 'line'; x: number; y: number }
-  | { op: 'text'; x: number; y: number; text: string };
+  | [op: 'pen' | 'brush', rgb: string]
+  | [op: 'rect' | 'ellipse', x1: number, y1: number, x2: number, y2: number]
+  | [op: 'move' | 'line', x: number, y: number]
+  | [op: 'text', x: number, y: number, text: string];
 
 export interface HotSpot {
   x1: number;

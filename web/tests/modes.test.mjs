@@ -54,20 +54,9 @@ async function captionOf(page, name) {
 // The core's drawing of a picture as the runner prints it, one operation a line.
 function asRunnerLines(drawing) {
   const rgb = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(',');
-  return drawing.map((op) => {
-    switch (op.op) {
-      case 'pen':
-      case 'brush':
-        return `${op.op} ${rgb(op.rgb)}`;
-      case 'rect':
-      case 'ellipse':
-        return `${op.op} ${op.x1} ${op.y1} ${op.x2} ${op.y2}`;
-      case 'text':
-        return `text ${op.x} ${op.y} ${op.text}`;
-      default:
-        return `${op.op} ${op.x} ${op.y}`;
-    }
-  });
+  return drawing.map(([op, ...operands]) =>
+    op === 'pen' || op === 'brush' ? `${op} ${rgb(operands[0])}` : [op, ...operands].join(' '),
+  );
 }
 
 // Keeps the last state of each picture the core sends, read where the page parses responses.
