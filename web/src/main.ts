@@ -49,4 +49,12 @@ async function main(): Promise<void> {
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   void navigator.serviceWorker.register('./sw.js').catch((error) => console.warn('sw', error));
 
-void main();
+// A core that cannot be had (a server that lost a file, a browser without WebAssembly) leaves
+// the windows inert: the page says why instead.
+void main().catch((error: unknown) => {
+  console.error('start', error);
+  document.getElementById('desk')!.hidden = true;
+  document.getElementById('failed-reason')!.textContent =
+    error instanceof Error ? error.message : String(error);
+  document.getElementById('failed')!.hidden = false;
+});

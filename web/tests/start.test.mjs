@@ -1,6 +1,6 @@
 // The page's start where the core is slow to arrive, as on a slow network: the windows' frames
 // show meanwhile, without the figures and labels the start writes and taking no input, and the
-// start then fills them and hands them to the user.
+// start then fills them and hands them to the user; a core that cannot be had is said so.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerOpen, browserAndServer, keepPicture } from './harness.mjs';
@@ -51,5 +51,19 @@ test('a core slow to arrive leaves the windows inert, without figures and labels
   assert.equal(started.label, 'visible');
   assert.equal(started.ready, 'true');
   assert.equal(await page.locator('#Label36').textContent(), '0');
+  await context.close();
+});
+
+test('a core that cannot be had is said so on the page, with a way to try again', async () => {
+  const context = await shared.browser.newContext({ serviceWorkers: 'block' });
+  await context.route('**/zolta-web.wasm', (route) =>
+    route.fulfill({ status: 404, contentType: 'text/plain', body: 'not found' }),
+  );
+  const page = await context.newPage();
+  await page.goto(shared.url);
+  await page.locator('#failed').waitFor({ state: 'visible' });
+  assert.match(await page.locator('#failed').textContent(), /^Программа не запустилась: .+\./);
+  assert.equal(await page.locator('#desk').isVisible(), false);
+  assert.equal(await page.locator('#failed a').getAttribute('href'), '');
   await context.close();
 });
