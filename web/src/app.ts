@@ -285,10 +285,13 @@ export class App implements Actions {
     void kept.then(() => (document.getElementById('finished')!.hidden = false));
   }
 
-  // Keeps an unsaved season in the folder, where the next visit offers it back.
+  // Keeps an unsaved season in the folder, where the next visit offers it back. The page is
+  // being left, so the draft goes into IndexedDB at once rather than by the next sync alone.
   saveDraft(): Promise<void> {
     const response = this.core.act({ op: 'saveDraft' });
-    return response.filesChanged ? this.core.sync() : Promise.resolve();
+    if (!response.filesChanged) return Promise.resolve();
+    this.core.keepAtOnce(kDraft);
+    return this.core.sync();
   }
 
   // Starts the program; a draft the user restores replaces whatever season start-up asks for.

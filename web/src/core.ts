@@ -1,12 +1,13 @@
 // The wasm core behind one call: a request in, its response out, and the folder it works in
 // kept in the browser's IndexedDB.
 
-import { type Started, type StoredFolder, kFolder } from './early_types';
+import { type FolderEntry, type Started, type StoredFolder, kFolder, kStore } from './early_types';
 import type { Request, Response } from './protocol';
 
 // The parts of the emscripten module the page uses.
 interface FileSystem {
   mkdir(path: string): void;
+  stat(path: string): { mode: number; mtime: Date };
   mkdirTree(path: string, mode: number): void;
   chmod(path: string, mode: number): void;
   utime(path: string, atime: number, mtime: number): void;
@@ -105,6 +106,24 @@ export class Core {
         }),
     );
     return this.syncing;
+  }
+
+  // Writes one file into IndexedDB with a single request, issued at once, as the file system's
+  // sync would store it: a page being left gets no later turn for that sync, which takes
+  // several. False where the database is not open yet (the sync then has to do).
+  keepAtOnce(path: string): boolean {
+    const database = this.module.IDBFS.dbs[kFolder];
+    if (!database) return false;
+    try {
+      const { FS } = this.module;
+      const { mode, mtime } = FS.stat(path);
+      const entry: FolderEntry = { timestamp: mtime, mode, contents: FS.readFile(path) };
+      database.transaction(kStore, 'readwrite').objectStore(kStore).put(entry, path);
+      return true;
+    } catch (error) {
+      console.warn('keep', path, error);
+      return false;
+    }
   }
 
   exists(path: string): boolean {

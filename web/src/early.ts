@@ -2,13 +2,11 @@
 // core and reading the folder IndexedDB keeps. build.mjs puts this script inline in the page,
 // ahead of everything else.
 
-import { type FolderEntry, type StoredFolder, kFolder } from './early_types';
+import { type FolderEntry, type StoredFolder, kFolder, kStore } from './early_types';
 
-// The folder as the core's IndexedDB file system keeps it: one database named after the mount
-// point, a store of entries by path with an index of their times. A store made here must be
-// the one the file system would make, since it goes on using it.
+// A store made here must be the one the core's file system would make, since it goes on using
+// it.
 const kVersion = 21;
-const kStore = 'FILE_DATA';
 
 async function compile(url: string): Promise<WebAssembly.Module> {
   const response = fetch(url, { credentials: 'same-origin' });

@@ -1,7 +1,9 @@
 // What the inline start script hands the page's script.
 
-// The folder the core works in; its IndexedDB database is named after it.
+// The folder the core works in, as its IndexedDB file system keeps it: one database named after
+// the folder, a store of entries by path with an index of their times.
 export const kFolder = '/zolta';
+export const kStore = 'FILE_DATA';
 
 // One file or folder as the core's IndexedDB file system stores it.
 export interface FolderEntry {
