@@ -5,22 +5,6 @@ const kFiles = __FILES__;
 const kCache = `zolta-${kVersion}`;
 
 self.addEventListener('install', (event) => {
-  // Where the browser can, it takes the page's files from the cache itself, without starting
-  // this worker first; what the cache lacks goes on to the network.
-  if (event.addRoutes)
-    event.waitUntil(
-      event
-        .addRoutes({
-          condition: {
-            urlPattern: new URLPattern({
-              pathname: `${new URL(self.registration.scope).pathname}*`,
-              search: '',
-            }),
-          },
-          source: 'cache',
-        })
-        .catch((error) => console.warn('routes', error)),
-    );
   event.waitUntil(
     caches
       .open(kCache)
