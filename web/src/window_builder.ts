@@ -9,7 +9,7 @@ import { PickListView, TypableListView } from './lists';
 import type { ControlKind, Layout, PlacedControl } from './protocol';
 import type { Actions, ControlView } from './view';
 import { element } from './view';
-import { type Part, type WindowSpec, kWindowSpecs } from './window_specs';
+import { type Part, type WindowRows, kWindowRows } from './window_rows';
 
 export interface Makers {
   actions: Actions;
@@ -140,11 +140,11 @@ export function buildWindow(
   kinds: ReadonlyMap<string, ControlKind>,
   makers: Makers,
 ): Map<string, ControlView> {
-  const spec: WindowSpec | undefined = kWindowSpecs[window];
+  const layout: WindowRows | undefined = kWindowRows[window];
   const views = new Map<string, ControlView>();
-  if (!spec) return views;
-  client.classList.add(spec.filled ? 'filled' : 'rows');
-  for (const row of spec.rows) {
+  if (!layout) return views;
+  client.classList.add(layout.filled ? 'filled' : 'rows');
+  for (const row of layout.rows) {
     const parts = Array.isArray(row) ? row : [row];
     const line = Array.isArray(row) ? element('div', 'row') : client;
     for (const part of parts) {

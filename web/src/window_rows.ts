@@ -15,13 +15,13 @@ export interface Part {
 // A line of parts; a number is a fixed gap, 'stretch' the room pushing the rest left.
 export type Row = Part | (Part | number | 'stretch')[];
 
-export interface WindowSpec {
+export interface WindowRows {
   rows: Row[];
   // The window is its one view, edge to edge.
   filled?: boolean;
 }
 
-export const kWindowSpecs: Record<string, WindowSpec> = {
+export const kWindowRows: Record<string, WindowRows> = {
   Form2: { rows: [{ control: 'CppWebBrowser1', stretch: 1 }], filled: true },
   Form3: { rows: [{ control: 'Image1', stretch: 1 }], filled: true },
   Form4: { rows: [{ control: 'CppWebBrowser1', stretch: 1 }], filled: true },
