@@ -14,16 +14,26 @@ function boxOf(x1: number, y1: number, x2: number, y2: number) {
 }
 
 // Replays the drawing as the desktop's canvas paints it: boxes filled with the brush and framed
-// inside with the pen, one-pixel lines, text on the brush's colour.
+// inside with the pen, one-pixel lines, text on the brush's colour. A box framed in its own
+// colour is its fill alone, and a run of them one path: a planner's band is a box per pixel
+// column, and drawn one by one they cost the canvas more than the rest of the window.
 export function replay(context: CanvasRenderingContext2D, drawing: readonly DrawingOp[]): void {
   let pen = '#000000';
   let brush = '#ffffff';
   let x = 0;
   let y = 0;
+  let plainBoxes = false;
+  const fillPlainBoxes = () => {
+    if (!plainBoxes) return;
+    context.fillStyle = brush;
+    context.fill();
+    plainBoxes = false;
+  };
   context.font = kWindowFont;
   context.textBaseline = 'top';
   context.lineWidth = 1;
   for (const op of drawing) {
+    if (op[0] !== 'rect' || pen !== brush) fillPlainBoxes();
     switch (op[0]) {
       case 'pen':
         pen = op[1];
@@ -34,6 +44,12 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
       case 'rect': {
         const box = boxOf(op[1], op[2], op[3], op[4]);
         if (box.width <= 0 || box.height <= 0) break;
+        if (pen === brush) {
+          if (!plainBoxes) context.beginPath();
+          plainBoxes = true;
+          context.rect(box.left, box.top, box.width, box.height);
+          break;
+        }
         context.fillStyle = brush;
         context.fillRect(box.left, box.top, box.width, box.height);
         context.strokeStyle = pen;
@@ -82,6 +98,7 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
       }
     }
   }
+  fillPlainBoxes();
 }
 
 // The hot spot under a point: the first that holds it, as the core's own lookup finds it.

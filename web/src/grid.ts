@@ -1,18 +1,44 @@
 // A table control: headings with their hints, the rows, the highlighted ones marked and the
-// selected one chosen by a click, the arrow keys or Enter.
+// selected one chosen by a click, the arrow keys or Enter. As a desktop grid paints only the rows
+// in view, the table holds only those and a few beyond, the rest standing in as blank height: a
+// season's review or what-if has a row per match, and drawing them all made opening its window
+// miss a frame.
 
 import type { ControlState, GridState } from './protocol';
 import { type Actions, type ControlView, applyCommon, element } from './view';
 
+// Rows drawn beyond the visible ones on each side, so that a scroll step finds them drawn.
+const kOverscan = 6;
+// The height the rows have before the browser has laid them out, and how many show in a table
+// before its own height is known.
+const kDefaultPitch = 18;
+const kDefaultVisibleRows = 24;
+
 export class GridView implements ControlView {
   readonly root: HTMLElement;
   private readonly table: HTMLTableElement;
-  private rows = 0;
+  private readonly body: HTMLTableSectionElement;
+  // The blank height standing for the rows above and below those drawn.
+  private readonly above = gap();
+  private readonly below = gap();
+  // Holds each column's longest text, unseen, so that the columns keep their widths whichever
+  // rows are drawn.
+  private readonly sizer = element('tr', 'sizer');
   private selected = -1;
+  private highlighted = new Set<number>();
   // What the table shows now, to leave alone what an update repeats.
   private headings: readonly string[] | undefined;
   private hints: readonly string[] | undefined;
   private texts: readonly (readonly string[])[] = [];
+  private shown: readonly (readonly string[])[] = [];
+  // The rows drawn, from `first` on, each with the texts it shows.
+  private first = 0;
+  private readonly drawn: HTMLTableRowElement[] = [];
+  private readonly drawnTexts = new WeakMap<HTMLTableRowElement, readonly string[]>();
+  // Where the table is scrolled and how much of it shows, as the browser last said.
+  private scrollTop = 0;
+  private viewHeight = kDefaultVisibleRows * kDefaultPitch;
+  private pitch = kDefaultPitch;
 
   constructor(
     private readonly name: string,
@@ -23,10 +49,13 @@ export class GridView implements ControlView {
     this.root = element('div', 'grid');
     this.table = element('table', '', name);
     this.table.tabIndex = 0;
+    this.body = element('tbody');
+    this.body.append(this.above, this.below, this.sizer);
+    this.table.append(element('thead'), this.body);
     this.root.append(this.table);
     this.table.addEventListener('click', (event) => {
-      const row = (event.target as HTMLElement).closest('tbody tr') as HTMLTableRowElement | null;
-      if (row) this.choose(row.sectionRowIndex, false);
+      const row = (event.target as HTMLElement).closest('tr[data-row]') as HTMLElement | null;
+      if (row) this.choose(Number(row.dataset.row), false);
     });
     this.table.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
@@ -35,9 +64,20 @@ export class GridView implements ControlView {
       } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
         event.preventDefault();
         const row = this.selected + (event.key === 'ArrowDown' ? 1 : -1);
-        this.choose(Math.max(0, Math.min(this.rows - 1, row)), false);
+        this.choose(Math.max(0, Math.min(this.texts.length - 1, row)), false);
       }
     });
+    // Read where the browser has just laid the table out, so that nothing waits on a layout.
+    this.root.addEventListener('scroll', () => {
+      this.scrollTop = this.root.scrollTop;
+      this.draw();
+    });
+    new ResizeObserver(([entry]) => {
+      this.viewHeight = entry!.contentRect.height;
+      const row = this.drawn[0];
+      if (row) this.pitch = row.getBoundingClientRect().height || kDefaultPitch;
+      this.draw();
+    }).observe(this.root);
   }
 
   get focusable(): HTMLElement {
@@ -46,7 +86,7 @@ export class GridView implements ControlView {
 
   // A row the user moves to is chosen once; Enter chooses the current one again.
   private choose(row: number, again: boolean): void {
-    if (row < 0 || row >= this.rows || this.actions.blocked()) return;
+    if (row < 0 || row >= this.texts.length || this.actions.blocked()) return;
     if (row === this.selected && !again) return;
     this.actions.send({ op: 'gridSelect', control: this.name, row });
   }
@@ -54,49 +94,90 @@ export class GridView implements ControlView {
   update(state: ControlState): void {
     const grid = state as GridState;
     applyCommon(this, grid);
-    // A new choice or mark leaves the figures as they were: the table is mended, not redrawn,
-    // so that the browser lays out only what changed.
     if (!sameTexts(grid.headings, this.headings) || !sameTexts(grid.headingHints, this.hints)) {
-      this.table.replaceChildren(this.head(grid), element('tbody'));
-      this.texts = [];
+      this.table.tHead!.replaceChildren(head(grid));
+      for (const gap of [this.above, this.below])
+        gap.cells[0]!.colSpan = Math.max(1, grid.headings.length);
+      this.clearDrawn();
     }
-    const body = this.table.tBodies[0]!;
-    const highlighted = new Set(grid.highlighted);
-    grid.rows.forEach((cells, index) => {
-      const row = body.rows[index] ?? body.appendChild(element('tr'));
-      if (!sameTexts(cells, this.texts[index]))
-        this.fill(row, cells, grid.shownRows[index] ?? cells, grid.headings.length);
-      const marks = [
-        highlighted.has(index) && 'highlighted',
-        index === grid.selected && 'selected',
-      ];
-      const name = marks.filter(Boolean).join(' ');
-      if (name) row.className = name;
-      else row.removeAttribute('class');
-    });
-    while (body.rows.length > grid.rows.length) body.lastElementChild!.remove();
+    const moved = grid.selected !== this.selected;
     this.headings = grid.headings;
     this.hints = grid.headingHints;
     this.texts = grid.rows;
-    const moved = grid.selected !== this.selected;
-    this.rows = grid.rows.length;
+    this.shown = grid.rows.map((cells, index) => grid.shownRows[index] ?? cells);
+    this.highlighted = new Set(grid.highlighted);
     this.selected = grid.selected;
+    this.table.setAttribute('aria-rowcount', String(grid.rows.length + 1));
+    this.fillSizer();
     // A row moved to by the program is shown in view.
-    if (moved && grid.selected >= 0) body.rows[grid.selected]?.scrollIntoView({ block: 'nearest' });
+    if (moved && grid.selected >= 0) this.bringIntoView(grid.selected);
+    this.draw();
   }
 
-  private head(grid: GridState): HTMLTableSectionElement {
-    const head = element('thead');
-    const headings = element('tr');
-    grid.headings.forEach((heading, column) => {
-      const cell = element('th');
-      cell.textContent = heading;
-      const hint = grid.headingHints[column];
-      if (hint) cell.title = hint;
-      headings.append(cell);
-    });
-    head.append(headings);
-    return head;
+  // The drawn rows become those in view, each mended where its texts or marks changed.
+  private draw(): void {
+    const rows = this.texts.length;
+    const top = Math.max(0, Math.floor(this.scrollTop / this.pitch) - kOverscan);
+    const from = Math.min(top, rows);
+    const to = Math.min(rows, Math.ceil((this.scrollTop + this.viewHeight) / this.pitch) + kOverscan);
+    this.keepOnly(from, Math.max(from, to));
+    this.drawn.forEach((row, offset) => this.mend(row, this.first + offset));
+    standFor(this.above, from * this.pitch);
+    standFor(this.below, Math.max(0, rows - to) * this.pitch);
+  }
+
+  // Takes away the drawn rows outside [from, to) and adds the missing ones in their place,
+  // leaving the rows that stay where they are, so that a scroll lays out only the new ones.
+  private keepOnly(from: number, to: number): void {
+    const last = this.first + this.drawn.length;
+    if (to <= this.first || from >= last) this.clearDrawn();
+    if (this.drawn.length === 0) this.first = from;
+    while (this.drawn.length && this.first < from) {
+      this.drawn.shift()!.remove();
+      ++this.first;
+    }
+    while (this.drawn.length && this.first + this.drawn.length > to) this.drawn.pop()!.remove();
+    const before: HTMLTableRowElement[] = [];
+    for (let index = from; index < this.first; ++index) before.push(this.row(index));
+    this.above.after(...before);
+    this.drawn.unshift(...before);
+    this.first = from;
+    const after: HTMLTableRowElement[] = [];
+    for (let index = this.first + this.drawn.length; index < to; ++index)
+      after.push(this.row(index));
+    this.below.before(...after);
+    this.drawn.push(...after);
+  }
+
+  private clearDrawn(): void {
+    for (const row of this.drawn) row.remove();
+    this.drawn.length = 0;
+  }
+
+  private row(index: number): HTMLTableRowElement {
+    const row = element('tr');
+    row.dataset.row = String(index);
+    row.setAttribute('aria-rowindex', String(index + 2));
+    return row;
+  }
+
+  private mend(row: HTMLTableRowElement, index: number): void {
+    const cells = this.texts[index]!;
+    if (row.dataset.row !== String(index)) {
+      row.dataset.row = String(index);
+      row.setAttribute('aria-rowindex', String(index + 2));
+    }
+    if (!sameTexts(cells, this.drawnTexts.get(row))) {
+      this.fill(row, cells, this.shown[index]!);
+      this.drawnTexts.set(row, cells);
+    }
+    const marks = [
+      this.highlighted.has(index) && 'highlighted',
+      index === this.selected && 'selected',
+    ];
+    const name = marks.filter(Boolean).join(' ');
+    if (name) row.className = name;
+    else row.removeAttribute('class');
   }
 
   // The cells as the core shows them, with the whole text as the tooltip where that is shorter.
@@ -104,10 +185,9 @@ export class GridView implements ControlView {
     row: HTMLTableRowElement,
     cells: readonly string[],
     shownCells: readonly string[],
-    columns: number,
   ): void {
     const filled = [];
-    for (let column = 0; column < columns; ++column) {
+    for (let column = 0; column < this.headings!.length; ++column) {
       const text = cells[column] ?? '';
       const cell = element('td');
       const shown = shownCells[column] ?? text;
@@ -118,6 +198,64 @@ export class GridView implements ControlView {
     }
     row.replaceChildren(...filled);
   }
+
+  private fillSizer(): void {
+    const longest = this.headings!.map((_, column) =>
+      this.shown.reduce((found, cells) => {
+        const text = cells[column] ?? '';
+        return text.length > found.length ? text : found;
+      }, ''),
+    );
+    if (sameTexts(longest, this.drawnTexts.get(this.sizer))) return;
+    this.drawnTexts.set(this.sizer, longest);
+    this.sizer.replaceChildren(
+      ...longest.map((text) => {
+        const cell = element('td');
+        cell.textContent = text;
+        return cell;
+      }),
+    );
+  }
+
+  // Scrolls so that the row shows below the headings, as little as will do.
+  private bringIntoView(index: number): void {
+    const headings = this.table.tHead!.getBoundingClientRect().height;
+    const top = index * this.pitch;
+    const bottom = top + this.pitch + headings;
+    let scrollTop = this.scrollTop;
+    if (top < scrollTop) scrollTop = top;
+    else if (bottom > scrollTop + this.viewHeight) scrollTop = bottom - this.viewHeight;
+    if (scrollTop === this.scrollTop) return;
+    this.scrollTop = scrollTop;
+    this.draw();
+    this.root.scrollTop = scrollTop;
+  }
+}
+
+function head(grid: GridState): HTMLTableRowElement {
+  const headings = element('tr');
+  headings.setAttribute('aria-rowindex', '1');
+  grid.headings.forEach((heading, column) => {
+    const cell = element('th');
+    cell.textContent = heading;
+    const hint = grid.headingHints[column];
+    if (hint) cell.title = hint;
+    headings.append(cell);
+  });
+  return headings;
+}
+
+function gap(): HTMLTableRowElement {
+  const row = element('tr', 'gap');
+  row.setAttribute('aria-hidden', 'true');
+  row.hidden = true;
+  row.append(element('td'));
+  return row;
+}
+
+function standFor(gap: HTMLTableRowElement, height: number): void {
+  gap.hidden = height === 0;
+  gap.cells[0]!.style.height = `${height}px`;
 }
 
 function sameTexts(a: readonly string[], b: readonly string[] | undefined): boolean {

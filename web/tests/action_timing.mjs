@@ -139,7 +139,7 @@ function actions(page) {
       },
       act: () =>
         page
-          .locator('#FormPlan-priceTable tbody tr')
+          .locator('#FormPlan-priceTable tbody tr[data-row]')
           .nth(5 + (++turn % 2))
           .click(),
       finish: hide('FormPlan'),

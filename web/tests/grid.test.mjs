@@ -41,6 +41,9 @@ const rows = [
   ['30', '3500000'],
 ];
 
+// A season's worth of rows and more: more than the table draws at once.
+const longRows = Array.from({ length: 200 }, (_, i) => [String(60 - i / 4), String(1000 * i)]);
+
 // Each case: the updates in turn.
 const kCases = [
   [
@@ -70,6 +73,15 @@ const kCases = [
   ['a row missing a cell', [grid(rows), grid([['20'], rows[1]])]],
   ['other headings', [grid(rows), grid(rows, { headings: ['Цена', 'Доход', 'Риск'] })]],
   ['no rows at all', [grid(rows, { selected: 0 }), grid([])]],
+  [
+    'a long table: a row far down chosen, then one near the top, then fewer rows',
+    [
+      grid(longRows),
+      grid(longRows, { selected: 150, highlighted: [149, 151] }),
+      grid(longRows, { selected: 3 }),
+      grid(longRows.slice(0, 8), { selected: 3 }),
+    ],
+  ],
 ];
 
 let browser;
@@ -77,6 +89,7 @@ let page;
 before(async () => {
   browser = await launch();
   page = await browser.newPage();
+  await page.addStyleTag({ path: join(src, '../style.css') });
   await page.addScriptTag({ content: bundled.outputFiles[0].text });
 });
 after(() => browser?.close());
@@ -95,4 +108,41 @@ describe('a table updated in turn', () => {
       }, updates);
       assert.equal(mended, fresh);
     });
+});
+
+describe('a long table in its window', () => {
+  test('draws the rows in view, keeps its column widths as it scrolls, and a click or the program reaches any row', async () => {
+    const seen = await page.evaluate(async (update) => {
+      const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+      const sent = [];
+      const view = new zoltaGrid.GridView('longTable', { send: (r) => sent.push(r), blocked: () => false });
+      view.root.style.height = '200px';
+      document.body.replaceChildren(view.root);
+      view.update(update);
+      await frame();
+      const drawn = () => [...view.root.querySelectorAll('tr[data-row]')].map((row) => Number(row.dataset.row));
+      const widths = () => [...view.root.querySelectorAll('th')].map((th) => th.getBoundingClientRect().width);
+      const inView = (index) => {
+        const row = view.root.querySelector(`tr[data-row="${index}"]`);
+        if (!row) return false;
+        const [box, port] = [row.getBoundingClientRect(), view.root.getBoundingClientRect()];
+        return box.top >= port.top && box.bottom <= port.bottom;
+      };
+      const atTop = { drawn: drawn(), widths: widths(), height: view.root.scrollHeight };
+      view.root.scrollTop = view.root.scrollHeight;
+      await frame();
+      const atBottom = { drawn: drawn(), widths: widths(), lastInView: inView(199) };
+      view.root.querySelector('tr[data-row="190"] td').click();
+      view.update({ ...update, selected: 20 });
+      await frame();
+      return { atTop, atBottom, sent, chosenInView: inView(20) };
+    }, grid(longRows, { headings: ['Цена', 'Доход'] }));
+    assert.ok(seen.atTop.drawn.length < 40, `drawn at the top: ${seen.atTop.drawn}`);
+    assert.equal(seen.atTop.drawn[0], 0);
+    assert.ok(seen.atTop.height > 200 * 17, 'the table scrolls as far as all its rows');
+    assert.ok(seen.atBottom.drawn.includes(199) && seen.atBottom.lastInView, 'the last row in view');
+    assert.deepEqual(seen.atBottom.widths, seen.atTop.widths, 'the columns keep their widths');
+    assert.deepEqual(seen.sent, [{ op: 'gridSelect', control: 'longTable', row: 190 }]);
+    assert.ok(seen.chosenInView, 'a row the program chooses is scrolled into view');
+  });
 });

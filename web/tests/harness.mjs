@@ -70,6 +70,21 @@ export async function typeInto(page, name, text) {
   await field.pressSequentially(text);
 }
 
+// A table's row by the text of its first cell, scrolled to with the mouse wheel as a person
+// does: the table draws only the rows in view.
+export async function scrolledToRow(page, table, firstCell) {
+  const row = page
+    .locator(`#${table} tbody tr[data-row]`)
+    .filter({ has: page.locator('td:first-child', { hasText: firstCell }) });
+  await page.locator(`#${table}`).hover();
+  // Down to the end, then back up.
+  for (let step = 0; !(await row.count()); ++step) {
+    if (step === 80) throw new Error(`${table} shows no row ${firstCell}`);
+    await page.mouse.wheel(0, step < 40 ? 100 : -100);
+  }
+  return row;
+}
+
 export async function value(page, name) {
   return page.locator(`#${name}`).inputValue();
 }

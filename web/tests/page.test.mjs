@@ -13,6 +13,7 @@ import {
   openPage,
   saveAs,
   scratch,
+  scrolledToRow,
   seasons,
   sixMatchSeason,
   typeInto,
@@ -169,9 +170,7 @@ describe('the report and the planning windows', () => {
     await answerOpen(page, season6);
     await page.click('#ButtonPlan');
     await page.locator('#FormPlan').waitFor({ state: 'visible' });
-    const row = page
-      .locator('#FormPlan-priceTable tbody tr')
-      .filter({ has: page.locator('td:first-child', { hasText: /^30$/ }) });
+    const row = await scrolledToRow(page, 'FormPlan-priceTable', /^30$/);
     await row.click();
     assert.equal(await value(page, 'ComboBox4'), '30$');
     assert.ok((await row.getAttribute('class')).split(' ').includes('selected'));
