@@ -119,7 +119,8 @@ export class GridView implements ControlView {
     const rows = this.texts.length;
     const top = Math.max(0, Math.floor(this.scrollTop / this.pitch) - kOverscan);
     const from = Math.min(top, rows);
-    const to = Math.min(rows, Math.ceil((this.scrollTop + this.viewHeight) / this.pitch) + kOverscan);
+    const bottom = Math.ceil((this.scrollTop + this.viewHeight) / this.pitch) + kOverscan;
+    const to = Math.min(rows, bottom);
     this.keepOnly(from, Math.max(from, to));
     this.drawn.forEach((row, offset) => this.mend(row, this.first + offset));
     standFor(this.above, from * this.pitch);

@@ -1,20 +1,8 @@
 // A picture's drawing replayed on a canvas in a real browser: boxes framed in their own colour,
 // which the page fills as one path, give the pixels of each box filled and framed in turn.
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { launch } from './harness.mjs';
-
-const src = join(dirname(fileURLToPath(import.meta.url)), '../src');
-const bundled = await build({
-  stdin: { contents: `export { replay } from './chart';`, resolveDir: src, loader: 'ts' },
-  bundle: true,
-  format: 'iife',
-  globalName: 'zoltaChart',
-  write: false,
-});
+import { launch, pageWithSources } from './harness.mjs';
 
 // A band a pixel column at a time (each column framed in its fill), columns that overlap, a
 // framed box over them, the colour changed in the middle of a run, a line and more band after.
@@ -43,8 +31,7 @@ let browser;
 let page;
 before(async () => {
   browser = await launch();
-  page = await browser.newPage();
-  await page.addScriptTag({ content: bundled.outputFiles[0].text });
+  page = await pageWithSources(browser, `export { replay } from './chart';`, 'zoltaChart');
 });
 after(() => browser?.close());
 

@@ -1,20 +1,8 @@
 // A table shown through a run of updates, in a real browser: after each update it holds what a
 // table drawn from that update alone holds, whatever the rows, figures and marks were before.
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { launch } from './harness.mjs';
-
-const src = join(dirname(fileURLToPath(import.meta.url)), '../src');
-const bundled = await build({
-  stdin: { contents: `export { GridView } from './grid';`, resolveDir: src, loader: 'ts' },
-  bundle: true,
-  format: 'iife',
-  globalName: 'zoltaGrid',
-  write: false,
-});
+import { launch, pageWithSources } from './harness.mjs';
 
 // The cells as the core would show them: shortened, so that a tooltip keeps the whole text.
 const shown = (cell) => (cell.length > 5 ? `${cell.slice(0, 5)}…` : cell);
@@ -88,9 +76,9 @@ let browser;
 let page;
 before(async () => {
   browser = await launch();
-  page = await browser.newPage();
-  await page.addStyleTag({ path: join(src, '../style.css') });
-  await page.addScriptTag({ content: bundled.outputFiles[0].text });
+  page = await pageWithSources(browser, `export { GridView } from './grid';`, 'zoltaGrid', {
+    style: true,
+  });
 });
 after(() => browser?.close());
 
@@ -113,15 +101,19 @@ describe('a table updated in turn', () => {
 describe('a long table in its window', () => {
   test('draws the rows in view, keeps its column widths as it scrolls, and a click or the program reaches any row', async () => {
     const seen = await page.evaluate(async (update) => {
-      const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+      const frame = () =>
+        new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
       const sent = [];
-      const view = new zoltaGrid.GridView('longTable', { send: (r) => sent.push(r), blocked: () => false });
+      const actions = { send: (request) => sent.push(request), blocked: () => false };
+      const view = new zoltaGrid.GridView('longTable', actions);
       view.root.style.height = '200px';
       document.body.replaceChildren(view.root);
       view.update(update);
       await frame();
-      const drawn = () => [...view.root.querySelectorAll('tr[data-row]')].map((row) => Number(row.dataset.row));
-      const widths = () => [...view.root.querySelectorAll('th')].map((th) => th.getBoundingClientRect().width);
+      const drawn = () =>
+        [...view.root.querySelectorAll('tr[data-row]')].map((row) => Number(row.dataset.row));
+      const widths = () =>
+        [...view.root.querySelectorAll('th')].map((th) => th.getBoundingClientRect().width);
       const inView = (index) => {
         const row = view.root.querySelector(`tr[data-row="${index}"]`);
         if (!row) return false;

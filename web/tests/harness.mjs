@@ -25,6 +25,23 @@ export function launch() {
   });
 }
 
+// A blank page holding the given exports of the page's sources under a global name, for the
+// tests of one part of the page in a real browser; `style` adds the page's style sheet.
+export async function pageWithSources(browser, exports, globalName, { style = false } = {}) {
+  const { build } = await import('esbuild');
+  const bundled = await build({
+    stdin: { contents: exports, resolveDir: join(root, 'web/src'), loader: 'ts' },
+    bundle: true,
+    format: 'iife',
+    globalName,
+    write: false,
+  });
+  const page = await browser.newPage();
+  if (style) await page.addStyleTag({ path: join(root, 'web/style.css') });
+  await page.addScriptTag({ content: bundled.outputFiles[0].text });
+  return page;
+}
+
 export function serveWeb() {
   return serve(webDir);
 }
