@@ -1,6 +1,8 @@
 #include "web/json.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "ui/float_chars.h"
@@ -13,10 +15,24 @@ void appendHexByte(std::string& out, std::uint8_t byte) {
     out += kHex[byte & 0xF];
 }
 
+namespace {
+
+bool needsEscape(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+}  // namespace
+
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    // Most texts need no escape at all: they go in as runs between the bytes that do.
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (!needsEscape(c))
+            continue;
+        out.append(text.substr(from, at - from));
+        from = at + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -34,14 +50,11 @@ void appendJsonString(std::string& out, std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    appendHexByte(out, byte);
-                } else {
-                    out += c;
-                }
+                out += "\\u00";
+                appendHexByte(out, static_cast<std::uint8_t>(c));
         }
     }
+    out.append(text.substr(from));
     out += '"';
 }
 
@@ -102,7 +115,9 @@ JsonWriter& JsonWriter::string(std::string_view text) {
 
 JsonWriter& JsonWriter::number(std::int64_t value) {
     separate();
-    m_text += std::to_string(value);
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    m_text.append(digits, static_cast<std::size_t>(written.ptr - digits));
     return *this;
 }
 

@@ -57,7 +57,7 @@ private:
 
     std::string m_text;
     // Per open object or array: whether it holds nothing yet.
-    std::vector<bool> m_empty;
+    std::vector<char> m_empty;
     bool m_afterKey = false;
 };
 
