@@ -137,8 +137,8 @@ void FitWindow::FormCreate() {
 }
 
 void FitWindow::ButtonFitClick() {
+    // What it shows comes at the event's end, as every open window's does.
     m_window.show();
-    follow();
 }
 
 void FitWindow::follow() {

@@ -133,8 +133,8 @@ void PlanWindow::FormCreate() {
 }
 
 void PlanWindow::ButtonPlanClick() {
+    // What it shows comes at the event's end, as every open window's does.
     m_window.show();
-    follow();
 }
 
 void PlanWindow::follow() {

@@ -140,8 +140,8 @@ void ReviewWindow::FormCreate() {
 }
 
 void ReviewWindow::ButtonReviewClick() {
+    // What it shows comes at the event's end, as every open window's does.
     m_window.show();
-    follow();
 }
 
 void ReviewWindow::follow() {

@@ -126,8 +126,8 @@ void StadiumWindow::FormCreate() {
 void StadiumWindow::ButtonStadiumClick() {
     if (!m_window.visible())
         m_window.Size.setIndex(m_form.ComboBox8.index());
+    // What it shows comes at the event's end, as every open window's does.
     m_window.show();
-    follow();
 }
 
 void StadiumWindow::sizeChosen() {

@@ -165,8 +165,8 @@ void WhyWindow::FormCreate() {
 void WhyWindow::ButtonWhyClick() {
     if (!m_window.visible())
         m_userPicked = false;
+    // What it shows comes at the event's end, as every open window's does.
     m_window.show();
-    follow();
 }
 
 void WhyWindow::matchPicked() {
