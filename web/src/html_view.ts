@@ -1,8 +1,12 @@
 // A report or the manual: the page the core wrote, read from its folder and shown in a frame in
-// the code page the file is written in.
+// the code page the file is written in. The page is written into the frame's document, which
+// shows it in the same task: navigating the frame to the file went through the browser and took
+// two frames more than the window showing it, and left an entry in the tab's history each time.
 
 import type { ControlState, HtmlViewState } from './protocol';
 import { type ControlView, applyCommon, element } from './view';
+
+const kCodePage = new TextDecoder('windows-1251');
 
 export type FileReader = (path: string) => Uint8Array<ArrayBuffer> | null;
 
@@ -10,7 +14,6 @@ export class HtmlFrameView implements ControlView {
   readonly root: HTMLIFrameElement;
   private shownNavigations = -1;
   private pending: HtmlViewState | null = null;
-  private objectUrl = '';
 
   constructor(
     name: string,
@@ -33,7 +36,7 @@ export class HtmlFrameView implements ControlView {
     if (view.released) {
       this.pending = null;
       this.shownNavigations = -1;
-      this.root.removeAttribute('src');
+      this.show('');
       return;
     }
     this.pending = view;
@@ -45,15 +48,19 @@ export class HtmlFrameView implements ControlView {
     const view = this.pending;
     if (!view || !this.showing() || view.navigations === this.shownNavigations) return;
     if (!view.content && !view.url) return;
+    if (!this.show(view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array())))
+      return;
     this.pending = null;
     this.shownNavigations = view.navigations;
-    const blob = view.content
-      ? new Blob([view.content], { type: 'text/html;charset=utf-8' })
-      : new Blob([this.read(view.url) ?? new Uint8Array()], {
-          type: 'text/html;charset=windows-1251',
-        });
-    if (this.objectUrl) URL.revokeObjectURL(this.objectUrl);
-    this.objectUrl = URL.createObjectURL(blob);
-    this.root.src = this.objectUrl;
+  }
+
+  // False while the frame has no document yet, outside the page.
+  private show(html: string): boolean {
+    const page = this.root.contentDocument;
+    if (!page) return false;
+    page.open();
+    page.write(html);
+    page.close();
+    return true;
   }
 }
