@@ -1,6 +1,7 @@
-// zolta_desktop_report_timing [TURNS]: the extended season report on the 98-match season as the
-// desktop program's user sees it: from the press of "HTML" to the end of the first paint of the
-// report window's page, in the real windows (offscreen). This is the figure the browser edition's
+// zolta_desktop_report_timing [TURNS] [plain]: the extended season report (or with `plain` the
+// plain one) on the 98-match season as the desktop program's user sees it: from the press of
+// "HTML" to the end of the first paint of the report window's page, in the real windows
+// (offscreen). This is the figure the browser edition's
 // own press-to-frame time compares with; zolta_report_timing times the core's part alone. It
 // prints the median of TURNS turns (20) after as many untimed ones, each report window closed
 // before the next press as a user closes it.
@@ -42,6 +43,7 @@ public:
 int main(int argc, char** argv) {
     using namespace zolta;
     const int turns = argc > 1 ? std::max(1, std::stoi(argv[1])) : 20;
+    const bool extended = !(argc > 2 && std::string(argv[2]) == "plain");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform's remarks on every raised window would bury the figure.
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
     app.start();
     bench::fillSeason(app);
     app.perform([&app] { app.Form1.UpDown1.setPosition(app.Season.MatchCount); });
-    app.perform([&app] { app.Form1.CheckBox1.setChecked(true); });
+    app.perform([&app, extended] { app.Form1.CheckBox1.setChecked(extended); });
     frontEnd.mainWindow().show();
     QApplication::processEvents();
 
@@ -85,8 +87,8 @@ int main(int argc, char** argv) {
     }
     const bench::TurnTimes took = bench::readTurns(times, turns);
     std::printf(
-        "extended report on 98 matches, pressed to painted in the desktop's windows: %.3f ms "
+        "%s report on 98 matches, pressed to painted in the desktop's windows: %.3f ms "
         "(median of %d turns after as many; the first took %.3f ms)\n",
-        took.median, turns, took.first);
+        extended ? "extended" : "plain", took.median, turns, took.first);
     return platform.errors == 0 ? 0 : 1;
 }

@@ -1,10 +1,16 @@
-// How long each user action takes in the page on a season of 98 matches: from the user's event
-// to the frame after its answer is drawn (the page's performance.now(), a requestAnimationFrame
-// and the task after it), the median of a few runs beside the frame of 16.7 ms; the extended
-// report beside the desktop's time for it, measured in the same run: from the press to its page
-// painted in the desktop's windows (bench/zolta_desktop_report_timing), as the page's figure
-// runs from the press to its frame. "work" is the event's own task (the core and the page's
-// redraw), which is what a slow action spends.
+// How long each user action takes in the page on a season of 98 matches, the median of a few
+// runs, in two figures:
+// - busy: the main thread's own time for the action, held to the frame of 16.7 ms: each task its
+//   events run in and each frame drawn after them, the waits between left out (see recorder).
+// - answer: from the user's event to the end of the frame that draws the answer. This also holds
+//   what the browser adds before the page sees the event and the wait for the next frame to
+//   begin, so a minimal page's button and field are timed the same way in the same run (about
+//   14 ms for a click in headless Chromium, where a click comes in just after a frame has begun);
+//   the answer is held to a frame after the minimal page's.
+// The reports are held to the desktop's time for them, measured in the same run: from the press
+// to its page painted in the desktop's windows (bench/zolta_desktop_report_timing), as the
+// page's answer runs from the press to the frame after the report's page has loaded; the
+// extended report to 2× that, the plain one to the frame as well.
 // Usage: node action_timing.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page; ZOLTA_SCRIPT: the
 // native runner, whose build's bench tools time the desktop when they are built)
 import { execFileSync } from 'node:child_process';
@@ -29,38 +35,65 @@ const kMatches = 98;
 const kFactorField = 'Edit25';
 const kFigures = ['32000', '30000'];
 
-// In the page: the time from the first event of the kind asked for to the task after the next
-// frame, and to the end of the events' own tasks.
+// In the page: the time from the first event of the kind asked for to the end of the frame
+// drawn after it (answer), and the main thread's time for the action from that event on (busy):
+// each task its events run in, from the first event's capture at the window to the last one's
+// bubbling back to it, and each frame drawn after them, from its requestAnimationFrame to the
+// task after it. What the browser does in a task after the events are dispatched (a layout it
+// forces after a click) is left out of busy, and the time until the next frame begins out of
+// both: after an input Chromium draws the next frame before it runs a task posted meanwhile, so
+// a task's end cannot be told by one.
 function recorder() {
   let kind = null;
   let start = null;
   let drawn = 0;
-  let worked = 0;
   let last = 0;
+  let busy = 0;
+  let task = null;
+  let frameAsked = false;
   const after = (done) => {
     const channel = new MessageChannel();
-    channel.port1.onmessage = done;
+    channel.port1.onmessage = () => done(performance.now());
     channel.port2.postMessage(null);
   };
-  for (const type of ['keydown', 'input', 'change', 'click'])
-    addEventListener(
+  const timed = (event) => event.isTrusted && (start !== null || event.type === kind);
+  const types = ['pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click', 'change'];
+  // A report's frame loading its page is part of the answer: a load is seen by the document,
+  // not the window, and does not bubble. A key's release is an action of its own.
+  for (const type of [...types, 'keydown', 'keypress', 'input', 'load']) {
+    const target = type === 'load' ? document : window;
+    target.addEventListener(
       type,
       (event) => {
-        if (!event.isTrusted) return;
-        if (start === null && event.type === kind) start = event.timeStamp;
-        if (start === null) return;
+        if (!timed(event)) return;
+        if (start === null) start = event.timeStamp;
         last = performance.now();
-        after(() => (worked = performance.now()));
-        requestAnimationFrame(() => after(() => (drawn = performance.now())));
+        if (task === null) task = { begun: last, ended: last };
+        if (frameAsked) return;
+        frameAsked = true;
+        requestAnimationFrame(() => {
+          const begun = performance.now();
+          frameAsked = false;
+          if (task) busy += task.ended - task.begun;
+          task = null;
+          after((ended) => {
+            busy += ended - begun;
+            drawn = ended;
+          });
+        });
       },
       true,
     );
+    target.addEventListener(type, (event) => {
+      if (timed(event) && task) task.ended = performance.now();
+    });
+  }
   const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
   window.zoltaTiming = {
     arm(type) {
       kind = type;
       start = null;
-      drawn = worked = last = 0;
+      drawn = last = busy = 0;
     },
     // Once two frames have passed with no event of the action.
     async took() {
@@ -70,7 +103,10 @@ function recorder() {
         await frame();
         if (seen === last && drawn > last) break;
       }
-      return start === null ? null : { answer: drawn - start, work: worked - start };
+      const took = start === null ? null : { answer: drawn - start, busy };
+      kind = null;
+      start = null;
+      return took;
     },
   };
 }
@@ -153,6 +189,7 @@ function actions(page) {
       kind: 'click',
       act: click('#Button4'),
       undo: hide('Form2'),
+      plain: true,
     },
     {
       name: 'the extended report (Button4 with CheckBox1)',
@@ -165,6 +202,31 @@ function actions(page) {
   ];
 }
 
+// The same presses on a page that only writes what was pressed: what the browser and the timing
+// add to every answer.
+async function minimalPage(browser) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.setContent(`<button id="press">Применить</button> <input id="field">
+    <output id="shown"></output><script>
+    const shown = document.getElementById('shown');
+    document.getElementById('press').onclick = () => (shown.textContent += '.');
+    document.getElementById('field').oninput = (event) => (shown.textContent = event.target.value);
+    </script>`);
+  await page.evaluate(recorder);
+  const times = async (kind, act) => {
+    const answers = [];
+    for (let run = 0; run < Math.max(runs, 5); ++run)
+      answers.push((await timed(page, kind, act)).answer);
+    return median(answers);
+  };
+  const click = await times('click', () => page.click('#press'));
+  await page.click('#field');
+  const keystroke = await times('keydown', () => page.keyboard.press('3'));
+  await context.close();
+  return { click, keystroke };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The season, and the desktop's time for the extended report on it: from the press to the
@@ -172,10 +234,10 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 function desktop(folder) {
   const timing = join(nativeBuild, 'bench/zolta_report_timing');
   if (existsSync(timing)) {
-    const took = (tool) =>
+    const took = (tool, ...options) =>
       Number(
         /([\d.]+) ms/.exec(
-          execFileSync(join(nativeBuild, 'bench', tool), [String(Math.max(runs, 9))], {
+          execFileSync(join(nativeBuild, 'bench', tool), [String(Math.max(runs, 9)), ...options], {
             cwd: folder,
             encoding: 'utf8',
           }),
@@ -188,6 +250,7 @@ function desktop(folder) {
     return {
       season,
       report: took('zolta_desktop_report_timing'),
+      plainReport: took('zolta_desktop_report_timing', 'plain'),
       how: `bench/zolta_desktop_report_timing, pressed to painted; the core alone ${core.toFixed(1)} ms`,
     };
   }
@@ -251,7 +314,11 @@ const folder = mkdtempSync(join(tmpdir(), 'zolta-actions-'));
 const browser = await launch();
 const served = await serveWeb();
 try {
-  const { season, report, how } = desktop(folder);
+  const { season, report, plainReport, how } = desktop(folder);
+  const minimal = await minimalPage(browser);
+  console.log(
+    `a minimal page's answer: click ${minimal.click.toFixed(1)} ms, keystroke ${minimal.keystroke.toFixed(1)} ms`,
+  );
   const { context, page } = await openPage(browser, served.url);
   await developerMode(page, folder);
   await page.evaluate(recorder);
@@ -260,23 +327,27 @@ try {
   for (const action of actions(page)) {
     await action.prepare?.();
     const answers = [];
-    const works = [];
+    const busy = [];
     for (let run = 0; run < runs; ++run) {
       for (const step of (await action.steps?.(run)) ?? [action.act]) {
         const took = await timed(page, action.kind, step);
         answers.push(took.answer);
-        works.push(took.work);
+        busy.push(took.busy);
       }
       await action.undo?.();
     }
     await action.finish?.();
     const answer = median(answers);
-    const target = action.extended ? 2 * report : kFrame;
-    const against = action.extended
-      ? `desktop ${report.toFixed(1)} ms by ${how}, ratio ${(answer / report).toFixed(2)} (target 2)`
-      : `frame ${kFrame.toFixed(1)} ms`;
+    const spent = median(busy);
+    const floor = action.kind === 'keydown' ? minimal.keystroke : minimal.click;
+    const answered = `answer ${answer.toFixed(1)} ms, minimal page ${floor.toFixed(1)} ms`;
+    const beside = (desk) => `desktop ${desk.toFixed(1)} ms, ratio ${(answer / desk).toFixed(2)}`;
+    const desk = action.plain && plainReport ? `; ${beside(plainReport)}` : '';
+    const [met, against] = action.extended
+      ? [answer <= 2 * report, `${beside(report)} by ${how} (target 2)`]
+      : [spent <= kFrame && answer - floor <= kFrame, `frame ${kFrame.toFixed(1)} ms${desk}`];
     console.log(
-      `  ${answer <= target ? 'ok  ' : 'SLOW'} ${action.name}: ${answer.toFixed(1)} ms (work ${median(works).toFixed(1)} ms, first ${answers[0].toFixed(1)} ms), ${against}`,
+      `  ${met ? 'ok  ' : 'SLOW'} ${action.name}: busy ${spent.toFixed(1)} ms, ${answered}, first busy ${busy[0].toFixed(1)} ms; ${against}`,
     );
   }
   await context.close();
