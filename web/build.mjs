@@ -30,7 +30,9 @@ for (const entry of ['main.js', 'icons', 'sw.js'])
 mkdirSync(join(out, 'icons'), { recursive: true });
 
 // The core's windows before its start (its answers to `layout` and `state`), asked of the
-// module itself under Node, so that the page builds them while the module is still compiling.
+// module itself under Node, so that the page builds them while the module is still compiling;
+// and its start's answer in an empty folder, which is a first visit's: that page shows it while
+// the module compiles. That answer goes into the page as data, read on a first visit alone.
 async function shell() {
   const glue = resolve(wasmBuild, 'src/web/zolta-web.js');
   globalThis.require = createRequire(import.meta.url);
@@ -39,16 +41,23 @@ async function shell() {
   const core = await createZolta({
     wasmBinary: readFileSync(join(wasmBuild, 'src/web/zolta-web.wasm')),
   });
-  const act = (op) => {
+  const act = (op, request = {}) => {
     const answer = JSON.parse(
-      core.ccall('zolta_act', 'string', ['string'], [JSON.stringify({ op })]),
+      core.ccall('zolta_act', 'string', ['string'], [JSON.stringify({ op, ...request })]),
     );
     if (!answer.ok) throw new Error(`the core refused ${op}: ${answer.error}`);
     return answer;
   };
-  return { layout: act('layout').layout, state: act('state') };
+  const layout = act('layout').layout;
+  const state = act('state');
+  core.FS.mkdir(kFolder);
+  return { shell: { layout, state }, firstStart: act('start', { folder: kFolder }) };
 }
 
+// The page's folder (web/src/early_types.ts).
+const kFolder = '/zolta';
+
+const built = await shell();
 const bundled = {
   bundle: true,
   target: 'es2022',
@@ -61,7 +70,7 @@ await build({
   format: 'esm',
   // The core's module is loaded beside the page, not bundled.
   external: ['./zolta-web.js'],
-  define: { ZOLTA_SHELL: JSON.stringify(await shell()) },
+  define: { ZOLTA_SHELL: JSON.stringify(built.shell) },
   outfile: join(out, 'main.js'),
 });
 // The start's first steps go inline into the page, so that they begin as it is read.
@@ -71,10 +80,17 @@ const early = await build({
   format: 'iife',
   write: false,
 });
-const page = readFileSync(join(here, 'index.html'), 'utf8').replace(
-  '<script data-inline="early.js"></script>',
-  () => `<script>${early.outputFiles[0].text.trim()}</script>`,
-);
+const page = readFileSync(join(here, 'index.html'), 'utf8')
+  .replace(
+    '<script data-inline="early.js"></script>',
+    () => `<script>${early.outputFiles[0].text.trim()}</script>`,
+  )
+  .replace(
+    '<script type="application/json" id="first-start"></script>',
+    // A "</" in a text would end the script element.
+    () =>
+      `<script type="application/json" id="first-start">${JSON.stringify(built.firstStart).replaceAll('</', '<\\/')}</script>`,
+  );
 writeFileSync(join(out, 'index.html'), page);
 
 for (const file of ['style.css', 'manifest.webmanifest'])

@@ -50,6 +50,9 @@ export class App implements Actions {
   private returningFocus = false;
   // Answers this page still owes the core: a dialog or question waiting.
   private waiting = false;
+  // The states shown before the core's start, by control, which its start then leaves alone
+  // where it gives them again.
+  private previewed = new Map<string, string>();
 
   constructor(
     private readonly desk: Desk,
@@ -140,7 +143,23 @@ export class App implements Actions {
     this.desk.closeHint = this.modals.words.close;
   }
 
+  // Shows a first visit's windows as its start fills them, before the core is there: the start's
+  // answer in an empty folder is known when the page is built. Nothing takes input until the
+  // core's own start, whose answer then shows wherever it differs.
+  preview(started: Response): void {
+    if (this.core) return;
+    const changed = started.changed ?? [];
+    this.show(changed);
+    this.previewed = new Map(changed.map((state) => [state.name, JSON.stringify(state)]));
+    this.desk.showInert();
+  }
+
   private show(changed: readonly ControlState[]): void {
+    if (this.previewed.size) {
+      const previewed = this.previewed;
+      this.previewed = new Map();
+      changed = changed.filter((state) => previewed.get(state.name) !== JSON.stringify(state));
+    }
     const forms: FormState[] = [];
     for (const state of changed) {
       if (state.kind === 'Form') forms.push(state);

@@ -2,7 +2,7 @@
 // core and reading the folder IndexedDB keeps. build.mjs puts this script inline in the page,
 // ahead of everything else.
 
-import { type FolderEntry, type StoredFolder, kFolder, kStore } from './early_types';
+import { type FolderEntry, type Started, type StoredFolder, kFolder, kStore } from './early_types';
 
 // A store made here must be the one the core's file system would make, since it goes on using
 // it.
@@ -20,7 +20,7 @@ async function compile(url: string): Promise<WebAssembly.Module> {
 
 // Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
 // folder itself, and says why if it cannot either).
-function readFolder(): Promise<StoredFolder | null> {
+function readFolder(none: () => void): Promise<StoredFolder | null> {
   return new Promise((settle) => {
     let settled = false;
     const resolve = (folder: StoredFolder | null) => {
@@ -33,7 +33,9 @@ function readFolder(): Promise<StoredFolder | null> {
     globalThis.indexedDB
       ?.databases?.()
       .then((databases) => {
-        if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
+        if (databases.some((database) => database.name === kFolder)) return;
+        none();
+        resolve({ entries: [] });
       })
       .catch(() => {});
     let request: IDBOpenDBRequest;
@@ -77,4 +79,8 @@ function readFolder(): Promise<StoredFolder | null> {
   });
 }
 
-window.zoltaStarted = { module: compile('zolta-web.wasm'), folder: readFolder() };
+const started: Started = {
+  module: compile('zolta-web.wasm'),
+  folder: readFolder(() => (started.noFolder = true)),
+};
+window.zoltaStarted = started;

@@ -22,6 +22,8 @@ export interface Started {
   module: Promise<WebAssembly.Module>;
   // Null where IndexedDB cannot be read this way.
   folder: Promise<StoredFolder | null>;
+  // Set once IndexedDB has said there is no folder yet: a first visit.
+  noFolder?: boolean;
 }
 
 declare global {

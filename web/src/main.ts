@@ -4,6 +4,7 @@
 import { App, type Shell } from './app';
 import { Core } from './core';
 import { Modals } from './dialogs';
+import type { Response } from './protocol';
 import { Desk } from './windows';
 
 // The core's windows before its start, which the page's build writes in.
@@ -15,17 +16,41 @@ const kSlowStartMs = 100;
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
+// The start's answer in an empty folder, which the page's build writes in; none where the page
+// was put together without it.
+function firstStartAnswer(): Response | null {
+  try {
+    return JSON.parse(document.getElementById('first-start')?.textContent || 'null') as Response;
+  } catch {
+    return null;
+  }
+}
+
 async function main(): Promise<void> {
   const started = window.zoltaStarted!;
-  const loading = Core.load('./zolta-web.js', started.module);
+  // A first visit has no folder, and what its start shows is known already: it is drawn before
+  // the core's script runs, which would take the frame it is drawn in, as would the start.
+  const preview = started.noFolder;
+  const loading = preview ? null : Core.load('./zolta-web.js', started.module);
   // The windows are built while the core compiles and IndexedDB reads the folder.
   const modals = new Modals(document.getElementById('modals')!);
   const desk = new Desk(document.getElementById('desk')!);
   const app = new App(desk, modals);
   app.build(ZOLTA_SHELL);
   step('built');
-  const slow = setTimeout(() => desk.showWhileStarting(), kSlowStartMs);
-  const core = await loading;
+  const firstStart = preview ? firstStartAnswer() : null;
+  if (firstStart) {
+    app.preview(firstStart);
+    step('preview');
+    // A tab in the background draws no frame: the start waits no longer than a slow one would.
+    await new Promise((drawn) => {
+      requestAnimationFrame(() => setTimeout(drawn));
+      setTimeout(drawn, kSlowStartMs);
+    });
+    step('preview-drawn');
+  }
+  const slow = firstStart ? 0 : setTimeout(() => desk.showWhileStarting(), kSlowStartMs);
+  const core = await (loading ?? Core.load('./zolta-web.js', started.module));
   step('module');
   await core.fill(await started.folder);
   step('folder');

@@ -165,6 +165,11 @@ export class Desk {
     this.root.classList.add('slow');
   }
 
+  // Shown whole, and still taking no input.
+  showInert(): void {
+    this.root.classList.remove('starting', 'slow');
+  }
+
   add(window: PageWindow): void {
     this.windows.push(window);
     this.root.append(window.frame);

@@ -9,7 +9,13 @@ import { launch, pageWithSources } from './harness.mjs';
 const band = (from, to, colour, top) => [
   ['pen', colour],
   ['brush', colour],
-  ...Array.from({ length: to - from }, (_, i) => ['rect', from + i, top + (i % 7), from + i + 1, 60]),
+  ...Array.from({ length: to - from }, (_, i) => [
+    'rect',
+    from + i,
+    top + (i % 7),
+    from + i + 1,
+    60,
+  ]),
 ];
 const kDrawing = [
   ...band(5, 40, '#c8d8f0', 10),

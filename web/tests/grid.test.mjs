@@ -100,39 +100,45 @@ describe('a table updated in turn', () => {
 
 describe('a long table in its window', () => {
   test('draws the rows in view, keeps its column widths as it scrolls, and a click or the program reaches any row', async () => {
-    const seen = await page.evaluate(async (update) => {
-      const frame = () =>
-        new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-      const sent = [];
-      const actions = { send: (request) => sent.push(request), blocked: () => false };
-      const view = new zoltaGrid.GridView('longTable', actions);
-      view.root.style.height = '200px';
-      document.body.replaceChildren(view.root);
-      view.update(update);
-      await frame();
-      const drawn = () =>
-        [...view.root.querySelectorAll('tr[data-row]')].map((row) => Number(row.dataset.row));
-      const widths = () =>
-        [...view.root.querySelectorAll('th')].map((th) => th.getBoundingClientRect().width);
-      const inView = (index) => {
-        const row = view.root.querySelector(`tr[data-row="${index}"]`);
-        if (!row) return false;
-        const [box, port] = [row.getBoundingClientRect(), view.root.getBoundingClientRect()];
-        return box.top >= port.top && box.bottom <= port.bottom;
-      };
-      const atTop = { drawn: drawn(), widths: widths(), height: view.root.scrollHeight };
-      view.root.scrollTop = view.root.scrollHeight;
-      await frame();
-      const atBottom = { drawn: drawn(), widths: widths(), lastInView: inView(199) };
-      view.root.querySelector('tr[data-row="190"] td').click();
-      view.update({ ...update, selected: 20 });
-      await frame();
-      return { atTop, atBottom, sent, chosenInView: inView(20) };
-    }, grid(longRows, { headings: ['Цена', 'Доход'] }));
+    const seen = await page.evaluate(
+      async (update) => {
+        const frame = () =>
+          new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        const sent = [];
+        const actions = { send: (request) => sent.push(request), blocked: () => false };
+        const view = new zoltaGrid.GridView('longTable', actions);
+        view.root.style.height = '200px';
+        document.body.replaceChildren(view.root);
+        view.update(update);
+        await frame();
+        const drawn = () =>
+          [...view.root.querySelectorAll('tr[data-row]')].map((row) => Number(row.dataset.row));
+        const widths = () =>
+          [...view.root.querySelectorAll('th')].map((th) => th.getBoundingClientRect().width);
+        const inView = (index) => {
+          const row = view.root.querySelector(`tr[data-row="${index}"]`);
+          if (!row) return false;
+          const [box, port] = [row.getBoundingClientRect(), view.root.getBoundingClientRect()];
+          return box.top >= port.top && box.bottom <= port.bottom;
+        };
+        const atTop = { drawn: drawn(), widths: widths(), height: view.root.scrollHeight };
+        view.root.scrollTop = view.root.scrollHeight;
+        await frame();
+        const atBottom = { drawn: drawn(), widths: widths(), lastInView: inView(199) };
+        view.root.querySelector('tr[data-row="190"] td').click();
+        view.update({ ...update, selected: 20 });
+        await frame();
+        return { atTop, atBottom, sent, chosenInView: inView(20) };
+      },
+      grid(longRows, { headings: ['Цена', 'Доход'] }),
+    );
     assert.ok(seen.atTop.drawn.length < 40, `drawn at the top: ${seen.atTop.drawn}`);
     assert.equal(seen.atTop.drawn[0], 0);
     assert.ok(seen.atTop.height > 200 * 17, 'the table scrolls as far as all its rows');
-    assert.ok(seen.atBottom.drawn.includes(199) && seen.atBottom.lastInView, 'the last row in view');
+    assert.ok(
+      seen.atBottom.drawn.includes(199) && seen.atBottom.lastInView,
+      'the last row in view',
+    );
     assert.deepEqual(seen.atBottom.widths, seen.atTop.widths, 'the columns keep their widths');
     assert.deepEqual(seen.sent, [{ op: 'gridSelect', control: 'longTable', row: 190 }]);
     assert.ok(seen.chosenInView, 'a row the program chooses is scrolled into view');

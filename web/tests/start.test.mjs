@@ -1,51 +1,98 @@
-// The page's start where the core is slow to arrive, as on a slow network: the windows' frames
-// show meanwhile, without the figures and labels the start writes and taking no input, and the
-// start then fills them and hands them to the user; a core that cannot be had is said so.
+// The page's start where the core is slow to arrive, as on a slow network. On a first visit the
+// windows show at once what the start will show, since it starts in an empty folder; on a later
+// visit their frames show meanwhile, without the figures and labels the start writes. Either
+// takes no input until the start, which then hands them to the user; a core that cannot be had
+// is said so.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerOpen, browserAndServer, keepPicture } from './harness.mjs';
 
 const shared = browserAndServer();
 
-test('a core slow to arrive leaves the windows inert, without figures and labels, until the start', async () => {
-  // No service worker: every request of the page goes through the held route.
-  const context = await shared.browser.newContext({ serviceWorkers: 'block' });
+// A page whose core is held back until `release` is called. No service worker: every request of
+// the page goes through the held route.
+async function heldCore(context = null) {
+  const own = context ?? (await shared.browser.newContext({ serviceWorkers: 'block' }));
   let release = () => {};
   const held = new Promise((resolve) => (release = resolve));
-  await context.route('**/zolta-web.wasm', async (route) => {
+  await own.route('**/zolta-web.wasm', async (route) => {
     await held;
     await route.continue();
   });
-  const page = await context.newPage();
+  const page = await own.newPage();
   page.on('pageerror', (error) => console.error('page error:', error));
-  await page.goto(shared.url);
+  return { context: own, page, release };
+}
 
+const starting = (page) =>
+  page.evaluate(() => {
+    const desk = document.getElementById('desk');
+    return {
+      shown: getComputedStyle(desk).display !== 'none',
+      inert: desk.inert,
+      figure: getComputedStyle(document.getElementById('Edit22')).webkitTextFillColor,
+      label: getComputedStyle(document.getElementById('Label36')).visibility,
+      ready: document.documentElement.dataset.ready ?? null,
+    };
+  });
+
+// Every field's and label's text in the main window.
+const texts = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('#Form1 input, #Form1 .label')].map(
+      (shown) => `${shown.id}=${shown.value ?? shown.textContent}`,
+    ),
+  );
+
+test('a first visit shows what its start shows before the core is there, inert until the start', async () => {
+  const { context, page, release } = await heldCore();
+  await page.goto(shared.url);
   await page.locator('#Form1').waitFor({ state: 'visible' });
-  const starting = () =>
-    page.evaluate(() => {
-      const desk = document.getElementById('desk');
-      return {
-        starting: desk.classList.contains('starting'),
-        inert: desk.inert,
-        figure: getComputedStyle(document.getElementById('Edit22')).webkitTextFillColor,
-        label: getComputedStyle(document.getElementById('Label36')).visibility,
-        ready: document.documentElement.dataset.ready ?? null,
-      };
-    });
-  assert.deepEqual(await starting(), {
-    starting: true,
+  const before = await starting(page);
+  assert.equal(before.shown, true);
+  assert.equal(before.inert, true);
+  assert.notEqual(before.figure, 'rgba(0, 0, 0, 0)');
+  assert.equal(before.label, 'visible');
+  assert.equal(before.ready, null);
+  assert.equal(await page.locator('#OpenDialog').count(), 0);
+  const previewed = await texts(page);
+  await keepPicture(page, 'Form1', 'Form1-first-visit');
+
+  release();
+  await page.locator('#OpenDialog').waitFor();
+  assert.deepEqual(await texts(page), previewed, 'the start shows what was shown before it');
+  await answerOpen(page, null);
+  const started = await starting(page);
+  assert.equal(started.inert, false);
+  assert.equal(started.ready, 'true');
+  await context.close();
+});
+
+test('a later visit whose core is slow to arrive shows the frames alone, inert, until the start', async () => {
+  const context = await shared.browser.newContext({ serviceWorkers: 'block' });
+  const first = await context.newPage();
+  await first.goto(shared.url);
+  await answerOpen(first, null);
+  // Closed, the program has kept its folder: a later visit has one.
+  await first.click('#Form1-close');
+  await first.locator('#finished').waitFor({ state: 'visible' });
+  await first.close();
+
+  const { page, release } = await heldCore(context);
+  await page.goto(shared.url);
+  await page.locator('#Form1').waitFor({ state: 'visible' });
+  assert.deepEqual(await starting(page), {
+    shown: true,
     inert: true,
     figure: 'rgba(0, 0, 0, 0)',
     label: 'hidden',
     ready: null,
   });
-  assert.equal(await page.locator('#OpenDialog').count(), 0);
   await keepPicture(page, 'Form1', 'Form1-starting');
 
   release();
   await answerOpen(page, null);
-  const started = await starting();
-  assert.equal(started.starting, false);
+  const started = await starting(page);
   assert.equal(started.inert, false);
   assert.notEqual(started.figure, 'rgba(0, 0, 0, 0)');
   assert.equal(started.label, 'visible');
