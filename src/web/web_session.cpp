@@ -368,10 +368,13 @@ void WebSession::resize(const Request& request, Outcome&) {
         throw RequestRefused("window " + form.name() + " has no picture");
     if (image->width() == width && image->height() == height)
         return;
-    // The scales follow the picture's size: a new size draws the chart anew.
+    // The scales follow the picture's size: a new size draws the chart anew. A closed window,
+    // which the page lays out before it first opens, only takes the size: it draws at its next
+    // showing, and the chart window's showing is what hands it a report's matches.
     m_app->perform([&] {
         image->setSize(width, height);
-        form.activate();
+        if (form.visible())
+            form.activate();
     });
 }
 

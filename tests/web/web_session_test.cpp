@@ -185,6 +185,26 @@ TEST_F(WebSessionTest, APictureTakesTheSizeThePageGivesIt) {
     EXPECT_TRUE(same.find("changed")->array()->empty());
 }
 
+TEST_F(WebSessionTest, AClosedWindowsPictureTakesItsSizeAndIsDrawnAtItWhenTheWindowOpens) {
+    startEmpty();
+    for (const char* window : {"Form3", "FormPlan"}) {
+        SCOPED_TRACE(window);
+        const JsonValue resized = act(std::string(R"({"op":"resize","window":")") + window +
+                                      R"(","width":400,"height":250})");
+        const JsonValue* image = changed(
+            resized, std::string(window) + (window == std::string("Form3") ? "-Image1" : "-chart"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->find("width")->integer(), 400);
+        EXPECT_TRUE(image->find("drawing")->array()->empty()) << "nothing drawn while closed";
+        EXPECT_EQ(changed(resized, window), nullptr) << "the window stays as it was";
+    }
+    const JsonValue opened = act(R"({"op":"click","control":"ButtonPlan"})");
+    const JsonValue* chart = changed(opened, "FormPlan-chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->find("drawing")->array()->empty());
+    EXPECT_EQ(session.application().FormPlan.chart.width(), 400);
+}
+
 TEST_F(WebSessionTest, TablesAndSentencesCarryTheTextsTheWindowShowsBesideTheirDigits) {
     startEmpty();
     // Two counted matches, so that the stadium what-if has totals to tell.

@@ -24,6 +24,9 @@ import { buildMainWindow, buildWindow } from './window_builder';
 
 export const kMainWindow = 'Form1';
 
+// How long a window waits to be made at most, where the page is never idle.
+const kIdleWaitMs = 500;
+
 // The windows as the core has them before it starts.
 export interface Shell {
   layout: Layout;
@@ -97,6 +100,23 @@ export class App implements Actions {
     this.addViews(buildMainWindow(layout, main.client, this.makers, tabStops));
     this.built.add(kMainWindow);
     this.show(controls);
+  }
+
+  // The other windows' controls, made one window at a time while the page is idle after its
+  // start, so that a window's first opening only shows it. Not while a box or dialog is up: a
+  // picture laid out then could not tell the core its size.
+  buildWhenIdle(): void {
+    const later = () =>
+      'requestIdleCallback' in window
+        ? requestIdleCallback(() => this.buildWhenIdle(), { timeout: kIdleWaitMs })
+        : setTimeout(() => this.buildWhenIdle(), kIdleWaitMs);
+    if (this.finished) return;
+    if (this.blocked()) return void later();
+    const next = [...this.windows.keys()].find((name) => !this.built.has(name));
+    if (!next) return;
+    this.built.add(next);
+    this.addViews(buildWindow(next, this.windows.get(next)!.client, this.kinds, this.makers));
+    later();
   }
 
   private addViews(views: Map<string, ControlView>): void {

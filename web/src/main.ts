@@ -69,6 +69,7 @@ async function main(): Promise<void> {
   document.documentElement.dataset.ready = 'true';
   // The first frame with the start's figures drawn, for the page's own timing.
   requestAnimationFrame(() => performance.mark('zolta-ready'));
+  app.buildWhenIdle();
 }
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
