@@ -218,18 +218,33 @@ export class GridView implements ControlView {
     );
   }
 
-  // Scrolls so that the row shows below the headings, as little as will do.
+  // Scrolls so that the row shows below the headings, as little as will do: by the rows' pitch
+  // first, so that the rows about it are drawn, then by where it lies once laid out. It reads
+  // the table as laid out now, since a window just made has not said its height yet.
   private bringIntoView(index: number): void {
     const headings = this.table.tHead!.getBoundingClientRect().height;
+    this.viewHeight = this.root.clientHeight || this.viewHeight;
+    this.scrollTop = this.root.scrollTop;
     const top = index * this.pitch;
     const bottom = top + this.pitch + headings;
     let scrollTop = this.scrollTop;
     if (top < scrollTop) scrollTop = top;
     else if (bottom > scrollTop + this.viewHeight) scrollTop = bottom - this.viewHeight;
-    if (scrollTop === this.scrollTop) return;
-    this.scrollTop = scrollTop;
-    this.draw();
-    this.root.scrollTop = scrollTop;
+    if (scrollTop !== this.scrollTop) {
+      this.scrollTop = scrollTop;
+      this.draw();
+      this.root.scrollTop = scrollTop;
+    }
+    const row = this.drawn[index - this.first]?.getBoundingClientRect();
+    if (!row || this.viewHeight === 0) return;
+    const port = this.root.getBoundingClientRect().top + this.root.clientTop;
+    const shift =
+      row.top < port + headings
+        ? row.top - port - headings
+        : Math.max(0, row.bottom - port - this.viewHeight);
+    if (Math.abs(shift) < 0.5) return;
+    this.root.scrollTop += shift;
+    this.scrollTop = this.root.scrollTop;
   }
 }
 
