@@ -20,7 +20,7 @@ async function compile(url: string): Promise<WebAssembly.Module> {
 
 // Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
 // folder itself, and says why if it cannot either).
-function readFolder(none: () => void): Promise<StoredFolder | null> {
+function readFolder(listed: (missing: boolean | null) => void): Promise<StoredFolder | null> {
   return new Promise((settle) => {
     let settled = false;
     const resolve = (folder: StoredFolder | null) => {
@@ -33,11 +33,12 @@ function readFolder(none: () => void): Promise<StoredFolder | null> {
     globalThis.indexedDB
       ?.databases?.()
       .then((databases) => {
-        if (databases.some((database) => database.name === kFolder)) return;
-        none();
-        resolve({ entries: [] });
+        const missing = !databases.some((database) => database.name === kFolder);
+        listed(missing);
+        if (missing) resolve({ entries: [] });
       })
-      .catch(() => {});
+      .catch(() => listed(null));
+    if (!globalThis.indexedDB?.databases) listed(null);
     let request: IDBOpenDBRequest;
     try {
       request = indexedDB.open(kFolder, kVersion);
@@ -79,8 +80,13 @@ function readFolder(none: () => void): Promise<StoredFolder | null> {
   });
 }
 
+let listed: (missing: boolean | null) => void = () => {};
 const started: Started = {
   module: compile('zolta-web.wasm'),
-  folder: readFolder(() => (started.noFolder = true)),
+  folderMissing: new Promise((resolve) => (listed = resolve)),
+  folder: readFolder((missing) => {
+    if (missing) started.noFolder = true;
+    listed(missing);
+  }),
 };
 window.zoltaStarted = started;

@@ -24,6 +24,9 @@ export interface Started {
   folder: Promise<StoredFolder | null>;
   // Set once IndexedDB has said there is no folder yet: a first visit.
   noFolder?: boolean;
+  // Whether IndexedDB has said there is no folder yet, once it has said either; null where it
+  // cannot say.
+  folderMissing: Promise<boolean | null>;
 }
 
 declare global {

@@ -13,6 +13,9 @@ declare const ZOLTA_SHELL: Shell;
 // A start slower than this, as on a slow network, shows the windows' frames while it goes on.
 const kSlowStartMs = 100;
 
+// How long the start waits for IndexedDB to say whether there is a folder at all.
+const kListWaitMs = 20;
+
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
@@ -30,15 +33,21 @@ async function main(): Promise<void> {
   const started = window.zoltaStarted!;
   // A first visit has no folder, and what its start shows is known already: it is drawn before
   // the core's script runs, which would take the frame it is drawn in, as would the start.
-  const preview = started.noFolder;
-  const loading = preview ? null : Core.load('./zolta-web.js', started.module);
+  // IndexedDB has mostly said so by now; else the windows are built while it does.
+  const loading = started.noFolder ? null : Core.load('./zolta-web.js', started.module);
   // The windows are built while the core compiles and IndexedDB reads the folder.
   const modals = new Modals(document.getElementById('modals')!);
   const desk = new Desk(document.getElementById('desk')!);
   const app = new App(desk, modals);
   app.build(ZOLTA_SHELL);
   step('built');
-  const firstStart = preview ? firstStartAnswer() : null;
+  const firstVisit =
+    started.noFolder ||
+    (await Promise.race([
+      started.folderMissing,
+      new Promise<null>((resolve) => setTimeout(() => resolve(null), kListWaitMs)),
+    ]));
+  const firstStart = firstVisit ? firstStartAnswer() : null;
   if (firstStart) {
     app.preview(firstStart);
     step('preview');
