@@ -53,6 +53,8 @@ export class App implements Actions {
   private returningFocus = false;
   // Answers this page still owes the core: a dialog or question waiting.
   private waiting = false;
+  // Start-up's open dialog has not been answered yet.
+  private askingAtStart = false;
   // The states shown before the core's start, by control, which its start then leaves alone
   // where it gives them again.
   private previewed = new Map<string, string>();
@@ -151,6 +153,10 @@ export class App implements Actions {
     const kept = response.filesChanged ? this.core.sync() : Promise.resolve();
     if (response.finished) this.finish(kept);
     if (response.refocus) this.refocus(response.refocus);
+    if (this.askingAtStart && !response.dialog) {
+      this.askingAtStart = false;
+      this.desk.fill();
+    }
     if (!dialogs) return;
     if (response.dialog) this.answerDialog(response.dialog);
     else if (response.question) this.answerQuestion(response.question.text);
@@ -171,7 +177,8 @@ export class App implements Actions {
     const changed = started.changed ?? [];
     this.show(changed);
     this.previewed = new Map(changed.map((state) => [state.name, JSON.stringify(state)]));
-    this.desk.showInert();
+    if (started.dialog?.mode === 'open') this.desk.showUnfilled();
+    else this.desk.fill();
   }
 
   private show(changed: readonly ControlState[]): void {
@@ -339,20 +346,30 @@ export class App implements Actions {
     const started = this.core.act({ op: 'start', folder: kFolder });
     this.followLanguage(started);
     if (!this.core.exists(kDraft)) {
-      this.apply(started);
+      this.showStart(started);
       return this.desk.reveal();
     }
+    this.desk.showUnfilled();
     this.desk.reveal();
     const restoreDraft = await this.modals.draftOffer();
     if (!restoreDraft) {
       this.core.remove(kDraft);
       void this.core.sync();
-      return this.apply(started);
+      return this.showStart(started);
     }
+    this.desk.fill();
     this.apply(started, false);
     if (started.dialog?.mode === 'open')
       this.apply(this.core.act({ op: 'answerFile', confirmed: false }), false);
     await this.modals.settled();
     this.send({ op: 'restoreDraft' });
+  }
+
+  // The desktop shows its windows once start-up's open dialog is answered: until then their
+  // frames alone show here.
+  private showStart(started: Response): void {
+    this.askingAtStart = started.dialog?.mode === 'open';
+    if (!this.askingAtStart) this.desk.fill();
+    this.apply(started);
   }
 }

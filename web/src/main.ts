@@ -58,7 +58,7 @@ async function main(): Promise<void> {
     });
     step('preview-drawn');
   }
-  const slow = firstStart ? 0 : setTimeout(() => desk.showWhileStarting(), kSlowStartMs);
+  const slow = firstStart ? 0 : setTimeout(() => desk.showUnfilled(), kSlowStartMs);
   const core = await (loading ?? Core.load('./zolta-web.js', started.module));
   step('module');
   await core.fill(await started.folder);

@@ -154,20 +154,21 @@ export class Desk {
     for (const window of this.windows) window.setCloseHint(hint);
   }
 
-  // The windows show, and take input, once the start has put its figures into them; a start
-  // that takes long shows them without their figures meanwhile.
+  // The windows take input once the start is done.
   reveal(): void {
-    this.root.classList.remove('starting', 'slow');
+    this.root.classList.remove('starting');
     this.root.inert = false;
   }
 
-  showWhileStarting(): void {
-    this.root.classList.add('slow');
+  // The windows' frames and buttons, without the figures and labels the start writes.
+  showUnfilled(): void {
+    this.root.classList.remove('starting');
+    this.root.classList.add('unfilled');
   }
 
-  // Shown whole, and still taking no input.
-  showInert(): void {
-    this.root.classList.remove('starting', 'slow');
+  // The windows whole, with what the start wrote in them.
+  fill(): void {
+    this.root.classList.remove('starting', 'unfilled');
   }
 
   add(window: PageWindow): void {

@@ -1,8 +1,9 @@
 // The page's start where the core is slow to arrive, as on a slow network. On a first visit the
-// windows show at once what the start will show, since it starts in an empty folder; on a later
-// visit their frames show meanwhile, without the figures and labels the start writes. Either
-// takes no input until the start, which then hands them to the user; a core that cannot be had
-// is said so.
+// windows are at once as the start will leave them, since it starts in an empty folder; on a
+// later visit they wait for it. Either shows their frames without the figures and labels the
+// start writes (meanwhile, and while start-up's open dialog waits, as the desktop shows no
+// window before it is answered) and takes no input until the start, which then hands them to
+// the user; a core that cannot be had is said so.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { answerOpen, browserAndServer, keepPicture } from './harness.mjs';
@@ -44,16 +45,13 @@ const texts = (page) =>
     ),
   );
 
-test('a first visit shows what its start shows before the core is there, inert until the start', async () => {
+const unfilled = { shown: true, inert: true, figure: 'rgba(0, 0, 0, 0)', label: 'hidden' };
+
+test('a first visit lays out what its start shows before the core is there, and fills it once the open dialog is answered', async () => {
   const { context, page, release } = await heldCore();
   await page.goto(shared.url);
   await page.locator('#Form1').waitFor({ state: 'visible' });
-  const before = await starting(page);
-  assert.equal(before.shown, true);
-  assert.equal(before.inert, true);
-  assert.notEqual(before.figure, 'rgba(0, 0, 0, 0)');
-  assert.equal(before.label, 'visible');
-  assert.equal(before.ready, null);
+  assert.deepEqual(await starting(page), { ...unfilled, ready: null });
   assert.equal(await page.locator('#OpenDialog').count(), 0);
   const previewed = await texts(page);
   await keepPicture(page, 'Form1', 'Form1-first-visit');
@@ -61,10 +59,12 @@ test('a first visit shows what its start shows before the core is there, inert u
   release();
   await page.locator('#OpenDialog').waitFor();
   assert.deepEqual(await texts(page), previewed, 'the start shows what was shown before it');
+  assert.deepEqual(await starting(page), { ...unfilled, inert: false, ready: 'true' });
   await answerOpen(page, null);
   const started = await starting(page);
-  assert.equal(started.inert, false);
-  assert.equal(started.ready, 'true');
+  assert.notEqual(started.figure, 'rgba(0, 0, 0, 0)');
+  assert.equal(started.label, 'visible');
+  assert.equal(await page.locator('#Label36').textContent(), '0');
   await context.close();
 });
 
@@ -81,13 +81,7 @@ test('a later visit whose core is slow to arrive shows the frames alone, inert, 
   const { page, release } = await heldCore(context);
   await page.goto(shared.url);
   await page.locator('#Form1').waitFor({ state: 'visible' });
-  assert.deepEqual(await starting(page), {
-    shown: true,
-    inert: true,
-    figure: 'rgba(0, 0, 0, 0)',
-    label: 'hidden',
-    ready: null,
-  });
+  assert.deepEqual(await starting(page), { ...unfilled, ready: null });
   await keepPicture(page, 'Form1', 'Form1-starting');
 
   release();
