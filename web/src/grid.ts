@@ -17,7 +17,6 @@ const kDefaultVisibleRows = 24;
 export class GridView implements ControlView {
   readonly root: HTMLElement;
   private readonly table: HTMLTableElement;
-  private readonly body: HTMLTableSectionElement;
   // The blank height standing for the rows above and below those drawn.
   private readonly above = gap();
   private readonly below = gap();
@@ -31,7 +30,8 @@ export class GridView implements ControlView {
   private hints: readonly string[] | undefined;
   private texts: readonly (readonly string[])[] = [];
   private shown: readonly (readonly string[])[] = [];
-  // The rows drawn, from `first` on, each with the texts it shows.
+  // The rows drawn, from `first` on, each with the texts it shows. A drawn row keeps its index:
+  // a scroll takes rows away and adds them at either end.
   private first = 0;
   private readonly drawn: HTMLTableRowElement[] = [];
   private readonly drawnTexts = new WeakMap<HTMLTableRowElement, readonly string[]>();
@@ -49,9 +49,9 @@ export class GridView implements ControlView {
     this.root = element('div', 'grid');
     this.table = element('table', '', name);
     this.table.tabIndex = 0;
-    this.body = element('tbody');
-    this.body.append(this.above, this.below, this.sizer);
-    this.table.append(element('thead'), this.body);
+    const body = element('tbody');
+    body.append(this.above, this.below, this.sizer);
+    this.table.append(element('thead'), body);
     this.root.append(this.table);
     this.table.addEventListener('click', (event) => {
       const row = (event.target as HTMLElement).closest('tr[data-row]') as HTMLElement | null;
@@ -164,10 +164,6 @@ export class GridView implements ControlView {
 
   private mend(row: HTMLTableRowElement, index: number): void {
     const cells = this.texts[index]!;
-    if (row.dataset.row !== String(index)) {
-      row.dataset.row = String(index);
-      row.setAttribute('aria-rowindex', String(index + 2));
-    }
     if (!sameTexts(cells, this.drawnTexts.get(row))) {
       this.fill(row, cells, this.shown[index]!);
       this.drawnTexts.set(row, cells);

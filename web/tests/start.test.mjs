@@ -47,6 +47,16 @@ const texts = (page) =>
 
 const unfilled = { shown: true, inert: true, figure: 'rgba(0, 0, 0, 0)', label: 'hidden' };
 
+// Once the open dialog is answered: the windows filled, taking input, the empty season shown.
+async function assertFilled(page) {
+  const started = await starting(page);
+  assert.equal(started.inert, false);
+  assert.notEqual(started.figure, 'rgba(0, 0, 0, 0)');
+  assert.equal(started.label, 'visible');
+  assert.equal(started.ready, 'true');
+  assert.equal(await page.locator('#Label36').textContent(), '0');
+}
+
 test('a first visit lays out what its start shows before the core is there, and fills it once the open dialog is answered', async () => {
   const { context, page, release } = await heldCore();
   await page.goto(shared.url);
@@ -61,10 +71,7 @@ test('a first visit lays out what its start shows before the core is there, and 
   assert.deepEqual(await texts(page), previewed, 'the start shows what was shown before it');
   assert.deepEqual(await starting(page), { ...unfilled, inert: false, ready: 'true' });
   await answerOpen(page, null);
-  const started = await starting(page);
-  assert.notEqual(started.figure, 'rgba(0, 0, 0, 0)');
-  assert.equal(started.label, 'visible');
-  assert.equal(await page.locator('#Label36').textContent(), '0');
+  await assertFilled(page);
   await context.close();
 });
 
@@ -86,12 +93,7 @@ test('a later visit whose core is slow to arrive shows the frames alone, inert, 
 
   release();
   await answerOpen(page, null);
-  const started = await starting(page);
-  assert.equal(started.inert, false);
-  assert.notEqual(started.figure, 'rgba(0, 0, 0, 0)');
-  assert.equal(started.label, 'visible');
-  assert.equal(started.ready, 'true');
-  assert.equal(await page.locator('#Label36').textContent(), '0');
+  await assertFilled(page);
   await context.close();
 });
 
