@@ -16,6 +16,7 @@ import { createRequire } from 'node:module';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { build } from 'esbuild';
+import { parseHTML } from 'linkedom';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [out, wasmBuild] = process.argv.slice(2);
@@ -31,8 +32,8 @@ mkdirSync(join(out, 'icons'), { recursive: true });
 
 // The core's windows before its start (its answers to `layout` and `state`), asked of the
 // module itself under Node, so that the page builds them while the module is still compiling;
-// and its start's answer in an empty folder, which is a first visit's: that page shows it while
-// the module compiles. That answer goes into the page as data, read on a first visit alone.
+// and its start's answer in an empty folder, which is a first visit's: the page's picture of
+// its main window shows that.
 async function shell() {
   const glue = resolve(wasmBuild, 'src/web/zolta-web.js');
   globalThis.require = createRequire(import.meta.url);
@@ -73,11 +74,30 @@ await build({
   define: { ZOLTA_SHELL: JSON.stringify(built.shell) },
   outfile: join(out, 'main.js'),
 });
+// The main window as a first visit's start shows it, drawn by the page's own code in a document
+// of the build's: the page shows it as soon as it is read (web/src/prerender.ts).
+async function picture(started) {
+  const script = await build({
+    ...bundled,
+    entryPoints: [join(here, 'src/prerender.ts')],
+    format: 'esm',
+    write: false,
+  });
+  const { window } = parseHTML('<!doctype html><html><head></head><body></body></html>');
+  globalThis.window = window;
+  globalThis.document = window.document;
+  const code = Buffer.from(script.outputFiles[0].text).toString('base64');
+  const { prerender } = await import(`data:text/javascript;base64,${code}`);
+  return prerender(built.shell, started);
+}
+const drawn = await picture(built.firstStart);
+
 // The start's first steps go inline into the page, so that they begin as it is read.
 const early = await build({
   ...bundled,
   entryPoints: [join(here, 'src/early.ts')],
   format: 'iife',
+  define: { ZOLTA_LOOK: JSON.stringify(drawn.look) },
   write: false,
 });
 const page = readFileSync(join(here, 'index.html'), 'utf8')
@@ -86,10 +106,8 @@ const page = readFileSync(join(here, 'index.html'), 'utf8')
     () => `<script>${early.outputFiles[0].text.trim()}</script>`,
   )
   .replace(
-    '<script type="application/json" id="first-start"></script>',
-    // A "</" in a text would end the script element.
-    () =>
-      `<script type="application/json" id="first-start">${JSON.stringify(built.firstStart).replaceAll('</', '<\\/')}</script>`,
+    /(<div id="picture"[^>]*>)(<\/div>)/,
+    (_, open, close) => `${open}${drawn.markup}${close}`,
   );
 writeFileSync(join(out, 'index.html'), page);
 

@@ -55,9 +55,6 @@ export class App implements Actions {
   private waiting = false;
   // Start-up's open dialog has not been answered yet.
   private askingAtStart = false;
-  // The states shown before the core's start, by control, which its start then leaves alone
-  // where it gives them again.
-  private previewed = new Map<string, string>();
 
   constructor(
     private readonly desk: Desk,
@@ -169,24 +166,13 @@ export class App implements Actions {
     this.desk.closeHint = this.modals.words.close;
   }
 
-  // Shows a first visit's windows as its start fills them, before the core is there: the start's
-  // answer in an empty folder is known when the page is built. Nothing takes input until the
-  // core's own start, whose answer then shows wherever it differs.
+  // Shows a start's answer before there is a core: the page's build draws its picture of a
+  // first visit's windows so (web/src/prerender.ts).
   preview(started: Response): void {
-    if (this.core) return;
-    const changed = started.changed ?? [];
-    this.show(changed);
-    this.previewed = new Map(changed.map((state) => [state.name, JSON.stringify(state)]));
-    if (started.dialog?.mode === 'open') this.desk.showUnfilled();
-    else this.desk.fill();
+    if (!this.core) this.show(started.changed ?? []);
   }
 
   private show(changed: readonly ControlState[]): void {
-    if (this.previewed.size) {
-      const previewed = this.previewed;
-      this.previewed = new Map();
-      changed = changed.filter((state) => previewed.get(state.name) !== JSON.stringify(state));
-    }
     const forms: FormState[] = [];
     for (const state of changed) {
       if (state.kind === 'Form') forms.push(state);
@@ -369,7 +355,8 @@ export class App implements Actions {
   // frames alone show here.
   private showStart(started: Response): void {
     this.askingAtStart = started.dialog?.mode === 'open';
-    if (!this.askingAtStart) this.desk.fill();
+    if (this.askingAtStart) this.desk.showUnfilled();
+    else this.desk.fill();
     this.apply(started);
   }
 }

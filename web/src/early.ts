@@ -2,7 +2,11 @@
 // core and reading the folder IndexedDB keeps. build.mjs puts this script inline in the page,
 // ahead of everything else.
 
-import { type FolderEntry, type Started, type StoredFolder, kFolder, kStore } from './early_types';
+import { type FolderEntry, type StoredFolder, kFolder, kLookKey, kStore } from './early_types';
+
+// The look of the picture of the main window the page shows until its start, which the page's
+// build writes in (web/src/look.ts).
+declare const ZOLTA_LOOK: string;
 
 // A store made here must be the one the core's file system would make, since it goes on using
 // it.
@@ -20,7 +24,7 @@ async function compile(url: string): Promise<WebAssembly.Module> {
 
 // Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
 // folder itself, and says why if it cannot either).
-function readFolder(listed: (missing: boolean | null) => void): Promise<StoredFolder | null> {
+function readFolder(): Promise<StoredFolder | null> {
   return new Promise((settle) => {
     let settled = false;
     const resolve = (folder: StoredFolder | null) => {
@@ -33,12 +37,10 @@ function readFolder(listed: (missing: boolean | null) => void): Promise<StoredFo
     globalThis.indexedDB
       ?.databases?.()
       .then((databases) => {
-        const missing = !databases.some((database) => database.name === kFolder);
-        listed(missing);
-        if (missing) resolve({ entries: [] });
+        if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
       })
-      .catch(() => listed(null));
-    if (!globalThis.indexedDB?.databases) listed(null);
+      // Unlisted, the folder is what the open request below reads.
+      .catch(() => {});
     let request: IDBOpenDBRequest;
     try {
       request = indexedDB.open(kFolder, kVersion);
@@ -80,13 +82,16 @@ function readFolder(listed: (missing: boolean | null) => void): Promise<StoredFo
   });
 }
 
-let listed: (missing: boolean | null) => void = () => {};
-const started: Started = {
-  module: compile('zolta-web.wasm'),
-  folderMissing: new Promise((resolve) => (listed = resolve)),
-  folder: readFolder((missing) => {
-    if (missing) started.noFolder = true;
-    listed(missing);
-  }),
-};
-window.zoltaStarted = started;
+// A main window that looked otherwise at the last start is not shown in the picture's look.
+function lastLook(): string | null {
+  try {
+    return localStorage.getItem(kLookKey);
+  } catch {
+    return null;
+  }
+}
+
+const look = lastLook();
+if (look !== null && look !== ZOLTA_LOOK) document.documentElement.classList.add('other-look');
+
+window.zoltaStarted = { module: compile('zolta-web.wasm'), folder: readFolder() };

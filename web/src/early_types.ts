@@ -5,6 +5,9 @@
 export const kFolder = '/zolta';
 export const kStore = 'FILE_DATA';
 
+// Where the page keeps the look of its last start's main window (web/src/look.ts).
+export const kLookKey = 'zolta-look';
+
 // One file or folder as the core's IndexedDB file system stores it.
 export interface FolderEntry {
   timestamp: Date;
@@ -22,11 +25,6 @@ export interface Started {
   module: Promise<WebAssembly.Module>;
   // Null where IndexedDB cannot be read this way.
   folder: Promise<StoredFolder | null>;
-  // Set once IndexedDB has said there is no folder yet: a first visit.
-  noFolder?: boolean;
-  // Whether IndexedDB has said there is no folder yet, once it has said either; null where it
-  // cannot say.
-  folderMissing: Promise<boolean | null>;
 }
 
 declare global {

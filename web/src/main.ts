@@ -4,62 +4,31 @@
 import { App, type Shell } from './app';
 import { Core } from './core';
 import { Modals } from './dialogs';
-import type { Response } from './protocol';
+import { keepLook, lookOf } from './look';
 import { Desk } from './windows';
 
 // The core's windows before its start, which the page's build writes in.
 declare const ZOLTA_SHELL: Shell;
 
-// A start slower than this, as on a slow network, shows the windows' frames while it goes on.
+// A start slower than this, as on a slow network, shows the windows' frames while it goes on
+// (where the picture of them does not show).
 const kSlowStartMs = 100;
-
-// How long the start waits for IndexedDB to say whether there is a folder at all.
-const kListWaitMs = 20;
 
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
-// The start's answer in an empty folder, which the page's build writes in; none where the page
-// was put together without it.
-function firstStartAnswer(): Response | null {
-  try {
-    return JSON.parse(document.getElementById('first-start')?.textContent || 'null') as Response;
-  } catch {
-    return null;
-  }
-}
-
 async function main(): Promise<void> {
   const started = window.zoltaStarted!;
-  // A first visit has no folder, and what its start shows is known already: it is drawn before
-  // the core's script runs, which would take the frame it is drawn in, as would the start.
-  // IndexedDB has mostly said so by now; else the windows are built while it does.
-  const loading = started.noFolder ? null : Core.load('./zolta-web.js', started.module);
-  // The windows are built while the core compiles and IndexedDB reads the folder.
+  const loading = Core.load('./zolta-web.js', started.module);
+  // The windows are built while the core compiles and IndexedDB reads the folder, unseen: the
+  // page shows its picture of the main window meanwhile.
   const modals = new Modals(document.getElementById('modals')!);
-  const desk = new Desk(document.getElementById('desk')!);
+  const desk = new Desk(document.getElementById('desk')!, document.getElementById('picture'));
   const app = new App(desk, modals);
   app.build(ZOLTA_SHELL);
   step('built');
-  const firstVisit =
-    started.noFolder ||
-    (await Promise.race([
-      started.folderMissing,
-      new Promise<null>((resolve) => setTimeout(() => resolve(null), kListWaitMs)),
-    ]));
-  const firstStart = firstVisit ? firstStartAnswer() : null;
-  if (firstStart) {
-    app.preview(firstStart);
-    step('preview');
-    // A tab in the background draws no frame: the start waits no longer than a slow one would.
-    await new Promise((drawn) => {
-      requestAnimationFrame(() => setTimeout(drawn));
-      setTimeout(drawn, kSlowStartMs);
-    });
-    step('preview-drawn');
-  }
-  const slow = firstStart ? 0 : setTimeout(() => desk.showUnfilled(), kSlowStartMs);
-  const core = await (loading ?? Core.load('./zolta-web.js', started.module));
+  const slow = setTimeout(() => desk.showUnfilled(), kSlowStartMs);
+  const core = await loading;
   step('module');
   await core.fill(await started.folder);
   step('folder');
@@ -75,6 +44,7 @@ async function main(): Promise<void> {
   await app.start();
   clearTimeout(slow);
   step('started');
+  keepLook(lookOf(desk.mainFrame()));
   document.documentElement.dataset.ready = 'true';
   // The first frame with the start's figures drawn, for the page's own timing.
   requestAnimationFrame(() => performance.mark('zolta-ready'));
@@ -89,6 +59,7 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:')
 void main().catch((error: unknown) => {
   console.error('start', error);
   document.getElementById('desk')!.hidden = true;
+  document.getElementById('picture')?.remove();
   document.getElementById('failed-reason')!.textContent =
     error instanceof Error ? error.message : String(error);
   document.getElementById('failed')!.hidden = false;

@@ -143,7 +143,11 @@ export class Desk {
   // Given by the page once the core has sent its layout.
   placement: Placement = { place: () => ({ left: kDeskMargin, top: kDeskMargin }), gap: 0 };
 
-  constructor(readonly root: HTMLElement) {}
+  // `picture` is the page's picture of the main window, shown until the windows are.
+  constructor(
+    readonly root: HTMLElement,
+    private picture: HTMLElement | null = null,
+  ) {}
 
   get closeHint(): string {
     return this.hint;
@@ -156,19 +160,31 @@ export class Desk {
 
   // The windows take input once the start is done.
   reveal(): void {
-    this.root.classList.remove('starting');
+    this.show();
     this.root.inert = false;
   }
 
   // The windows' frames and buttons, without the figures and labels the start writes.
   showUnfilled(): void {
-    this.root.classList.remove('starting');
+    this.show();
     this.root.classList.add('unfilled');
   }
 
   // The windows whole, with what the start wrote in them.
   fill(): void {
-    this.root.classList.remove('starting', 'unfilled');
+    this.show();
+    this.root.classList.remove('unfilled');
+  }
+
+  mainFrame(): HTMLElement {
+    return this.windows.find((window) => window.main)!.frame;
+  }
+
+  // The windows take the picture's place in the same frame.
+  private show(): void {
+    this.root.classList.remove('starting');
+    this.picture?.remove();
+    this.picture = null;
   }
 
   add(window: PageWindow): void {
