@@ -190,14 +190,21 @@ export class App implements Actions {
         this.built.add(form.name);
         this.addViews(buildWindow(form.name, window.client, this.kinds, this.makers));
       }
+      const wasVisible = window.visible;
       window.update(form, () => this.loadPages(form.name));
+      if (wasVisible && !window.visible) this.pagesOf(form.name).forEach((page) => page.closed());
     }
     this.watchArrowKeys();
   }
 
   private loadPages(window: string): void {
-    for (const [name, view] of this.views)
-      if (name.startsWith(`${window}-`) && view instanceof HtmlFrameView) view.load();
+    for (const page of this.pagesOf(window)) page.load();
+  }
+
+  private pagesOf(window: string): HtmlFrameView[] {
+    return [...this.views]
+      .filter(([name, view]) => name.startsWith(`${window}-`) && view instanceof HtmlFrameView)
+      .map(([, view]) => view as HtmlFrameView);
   }
 
   // Up and Down in the field a spin button writes to step it.

@@ -8,12 +8,16 @@ import { type ControlView, applyCommon, element } from './view';
 
 const kCodePage = new TextDecoder('windows-1251');
 
+// How long a closed window's page waits for the browser to be idle before it lets go anyway.
+const kReleaseWaitMs = 1000;
+
 export type FileReader = (path: string) => Uint8Array<ArrayBuffer> | null;
 
 export class HtmlFrameView implements ControlView {
   readonly root: HTMLIFrameElement;
   private shownNavigations = -1;
   private pending: HtmlViewState | null = null;
+  private shown: HtmlViewState | null = null;
 
   constructor(
     name: string,
@@ -35,6 +39,7 @@ export class HtmlFrameView implements ControlView {
     // Let go of its file at exit: the view shows nothing.
     if (view.released) {
       this.pending = null;
+      this.shown = null;
       this.shownNavigations = -1;
       this.show('');
       return;
@@ -51,7 +56,22 @@ export class HtmlFrameView implements ControlView {
     if (!this.show(view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array())))
       return;
     this.pending = null;
+    this.shown = view;
     this.shownNavigations = view.navigations;
+  }
+
+  // Its window has closed: the page lets go of its document while the browser is idle, and
+  // shows it again when the window opens. A report written into an empty document shows
+  // sooner: tearing down the last one's table took the next report a few milliseconds.
+  closed(): void {
+    const release = () => {
+      if (this.showing() || !this.shown || !this.show('')) return;
+      this.pending ??= this.shown;
+      this.shown = null;
+      this.shownNavigations = -1;
+    };
+    if ('requestIdleCallback' in window) requestIdleCallback(release, { timeout: kReleaseWaitMs });
+    else setTimeout(release, kReleaseWaitMs);
   }
 
   // False while the frame has no document yet, outside the page.

@@ -162,6 +162,30 @@ describe('the report and the planning windows', () => {
       .filter({ hasText: /\S/ })
       .waitFor();
     await keepPicture(page, 'Form4');
+
+    // Closed, each window lets go of its page while the browser is idle, and shows it again
+    // when it opens: the manual as it was, the report as the next press writes it.
+    const pageText = (window) =>
+      page.evaluate(
+        (name) =>
+          document.getElementById(`${name}-CppWebBrowser1`).contentDocument.body?.textContent ?? '',
+        window,
+      );
+    const manual = await pageText('Form4');
+    for (const window of ['Form4', 'Form2']) {
+      await page.click(`#${window}-close`);
+      await page.waitForFunction(
+        (name) =>
+          !document.getElementById(`${name}-CppWebBrowser1`).contentDocument.body?.textContent,
+        window,
+      );
+    }
+    await page.click('#SpeedButton1');
+    await page.locator('#Form4').waitFor({ state: 'visible' });
+    assert.equal(await pageText('Form4'), manual);
+    await page.click('#Button4');
+    await page.locator('#Form2').waitFor({ state: 'visible' });
+    assert.deepEqual(await frame.locator('td').allTextContents(), expected);
     await context.close();
   });
 
