@@ -2,7 +2,14 @@
 // core and reading the folder IndexedDB keeps. build.mjs puts this script inline in the page,
 // ahead of everything else.
 
-import { type FolderEntry, type StoredFolder, kFolder, kLookKey, kStore } from './early_types';
+import {
+  type FolderEntry,
+  type Started,
+  type StoredFolder,
+  kFolder,
+  kLookKey,
+  kStore,
+} from './early_types';
 
 // The look of the picture of the main window the page shows until its start, which the page's
 // build writes in (web/src/look.ts).
@@ -94,4 +101,6 @@ function lastLook(): string | null {
 const look = lastLook();
 if (look !== null && look !== ZOLTA_LOOK) document.documentElement.classList.add('other-look');
 
-window.zoltaStarted = { module: compile('zolta-web.wasm'), folder: readFolder() };
+const started: Started = { module: compile('zolta-web.wasm'), folder: readFolder() };
+requestAnimationFrame(() => (started.drawn = true));
+window.zoltaStarted = started;

@@ -25,6 +25,8 @@ export interface Started {
   module: Promise<WebAssembly.Module>;
   // Null where IndexedDB cannot be read this way.
   folder: Promise<StoredFolder | null>;
+  // Set as the page's first frame begins: the one that draws its picture of the main window.
+  drawn?: boolean;
 }
 
 declare global {

@@ -5,6 +5,7 @@ import { App, type Shell } from './app';
 import { Core } from './core';
 import { Modals } from './dialogs';
 import { keepLook, lookOf } from './look';
+import type { Started } from './early_types';
 import { Desk } from './windows';
 
 // The core's windows before its start, which the page's build writes in.
@@ -17,6 +18,19 @@ const kSlowStartMs = 100;
 // Each step of the start, for the page's own timing.
 const step = (name: string) => performance.mark(`zolta-${name}`);
 
+// Building the windows would hold back the frame that draws the page's picture of them: where
+// the script comes before that frame (on a later visit, from the cache), it waits for it.
+function pictureDrawn(started: Started): Promise<void> {
+  const picture = document.getElementById('picture');
+  if (started.drawn || !picture || getComputedStyle(picture).display === 'none')
+    return Promise.resolve();
+  return new Promise((drawn) => {
+    requestAnimationFrame(() => setTimeout(drawn));
+    // A tab in the background draws no frame.
+    setTimeout(drawn, kSlowStartMs);
+  });
+}
+
 async function main(): Promise<void> {
   const started = window.zoltaStarted!;
   const loading = Core.load('./zolta-web.js', started.module);
@@ -25,6 +39,7 @@ async function main(): Promise<void> {
   const modals = new Modals(document.getElementById('modals')!);
   const desk = new Desk(document.getElementById('desk')!, document.getElementById('picture'));
   const app = new App(desk, modals);
+  await pictureDrawn(started);
   app.build(ZOLTA_SHELL);
   step('built');
   const slow = setTimeout(() => desk.showUnfilled(), kSlowStartMs);
