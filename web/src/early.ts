@@ -31,7 +31,7 @@ async function compile(url: string): Promise<WebAssembly.Module> {
 
 // Every entry at once, or null where IndexedDB cannot be read here (the core then reads the
 // folder itself, and says why if it cannot either).
-function readFolder(): Promise<StoredFolder | null> {
+function readFolder(startedBefore: boolean): Promise<StoredFolder | null> {
   return new Promise((settle) => {
     let settled = false;
     const resolve = (folder: StoredFolder | null) => {
@@ -40,14 +40,16 @@ function readFolder(): Promise<StoredFolder | null> {
     };
     // On a first visit there is no database yet, and making one takes longer than the rest of
     // the start: the list of databases says so sooner, and the folder is empty then. The core's
-    // file system opens the database made here when it first keeps a file.
-    globalThis.indexedDB
-      ?.databases?.()
-      .then((databases) => {
-        if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
-      })
-      // Unlisted, the folder is what the open request below reads.
-      .catch(() => {});
+    // file system opens the database made here when it first keeps a file. Where the page has
+    // started before, the list would only hold the opening up (by 10 ms).
+    if (!startedBefore)
+      globalThis.indexedDB
+        ?.databases?.()
+        .then((databases) => {
+          if (!databases.some((database) => database.name === kFolder)) resolve({ entries: [] });
+        })
+        // Unlisted, the folder is what the open request below reads.
+        .catch(() => {});
     let request: IDBOpenDBRequest;
     try {
       request = indexedDB.open(kFolder, kVersion);
@@ -101,6 +103,6 @@ function lastLook(): string | null {
 const look = lastLook();
 if (look !== null && look !== ZOLTA_LOOK) document.documentElement.classList.add('other-look');
 
-const started: Started = { module: compile('zolta-web.wasm'), folder: readFolder() };
+const started: Started = { module: compile('zolta-web.wasm'), folder: readFolder(look !== null) };
 requestAnimationFrame(() => (started.drawn = true));
 window.zoltaStarted = started;

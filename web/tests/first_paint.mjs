@@ -14,7 +14,7 @@ import { serve } from './server.mjs';
 
 const runs = Number(process.argv[2] ?? 7);
 // The page's marks of its start, in their order (main.ts), each since the navigation began.
-const kSteps = ['built', 'preview', 'preview-drawn', 'module', 'folder', 'started'];
+const kSteps = ['built', 'module', 'folder', 'started'];
 
 const kMinimalPage = `<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>minimal</title></head>
 <body><script type="module">
