@@ -1,10 +1,10 @@
 // The page's first paint from the local server beside a minimal page that loads a wasm module
 // of the same size (a copy of the page's, compiled) and writes one line, in the same run, and
 // what the page transfers gzipped. The first paint is the browser's own first-contentful-paint:
-// the page's main window with the start's figures in it (or its frame alone, where the start is
-// slow), and the minimal page's line once its module has compiled. Both mark the frame after
-// that too (ready, the start of the frame that draws it), which is printed beside it with the
-// page's steps before it.
+// the page's picture of its main window (or, where the last start looked otherwise, the window
+// the start fills), and the minimal page's line once its module has compiled. Both mark the
+// frame the start's figures are drawn in too (ready, the start of that frame), which is printed
+// beside it with the page's steps before it.
 // Usage: node first_paint.mjs [RUNS]   (ZOLTA_WEB_DIR: the built page, build-web/ by default)
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
