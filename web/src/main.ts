@@ -11,8 +11,8 @@ import { Desk } from './windows';
 // The core's windows before its start, which the page's build writes in.
 declare const ZOLTA_SHELL: Shell;
 
-// A start slower than this, as on a slow network, shows the windows' frames while it goes on
-// (where the picture of them does not show).
+// A start slower than this, as on a slow network, shows the windows' frames while it goes on,
+// in the place of the page's picture of them where that shows (it looks the same).
 const kSlowStartMs = 100;
 
 // Each step of the start, for the page's own timing.
