@@ -143,4 +143,32 @@ describe('a long table in its window', () => {
     assert.deepEqual(seen.sent, [{ op: 'gridSelect', control: 'longTable', row: 190 }]);
     assert.ok(seen.chosenInView, 'a row the program chooses is scrolled into view');
   });
+
+  test('shows no row above its headings, whatever is scrolled under them', async () => {
+    // The headings' top line, with the chosen (dark) row from its top pixel on under them.
+    const topLine = async (underHeadings) => {
+      const clip = await page.evaluate(
+        async ({ update, underHeadings }) => {
+          const view = new zoltaGrid.GridView('underHeadings', {
+            send: () => {},
+            blocked: () => false,
+          });
+          view.root.style.height = '200px';
+          document.body.replaceChildren(view.root);
+          view.update(update);
+          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+          const heading = view.root.querySelector('th').getBoundingClientRect().height;
+          const row = view.root.querySelector('tr[data-row="20"]');
+          view.root.scrollTop = underHeadings ? row.offsetTop - heading : 0;
+          await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+          const port = view.root.getBoundingClientRect();
+          const [x, y] = [port.left + view.root.clientLeft, port.top + view.root.clientTop];
+          return { x, y, width: view.root.clientWidth, height: 2 };
+        },
+        { update: grid(longRows, { headings: ['Цена', 'Доход'], selected: 20 }), underHeadings },
+      );
+      return page.screenshot({ clip });
+    };
+    assert.ok((await topLine(true)).equals(await topLine(false)));
+  });
 });
