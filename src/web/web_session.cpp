@@ -1,6 +1,7 @@
 #include "web/web_session.h"
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -138,6 +139,7 @@ const std::unordered_map<std::string_view, WebSession::Handle>& WebSession::hand
         {"activate", &WebSession::activate},
         {"hide", &WebSession::hide},
         {"resize", &WebSession::resize},
+        {"prepare", &WebSession::prepare},
         {"close", &WebSession::close},
         {"answerFile", &WebSession::answerFile},
         {"answerClose", &WebSession::answerClose},
@@ -352,6 +354,23 @@ void WebSession::hide(const Request& request, Outcome&) {
     if (&form == &m_app->Form1)
         throw RequestRefused("the main window closes with op close");
     m_app->perform([&] { form.hide(); });
+}
+
+// A closed planning window filled as its opening fills it, which the page lays out while it is
+// idle: its first opening then only shows it. Other windows have nothing to fill beforehand.
+void WebSession::prepare(const Request& request, Outcome&) {
+    const ui::Form& form = window(request);
+    app::Application& app = *m_app;
+    const std::pair<const ui::Form*, std::function<void()>> windows[] = {
+        {&app.FormPlan, [&app] { app.plan.prepare(); }},
+        {&app.FormFit, [&app] { app.fit.prepare(); }},
+        {&app.FormWhy, [&app] { app.why.prepare(); }},
+        {&app.FormStadium, [&app] { app.stadium.prepare(); }},
+        {&app.FormReview, [&app] { app.review.prepare(); }},
+    };
+    for (const auto& [planning, fill] : windows)
+        if (planning == &form && !form.visible())
+            m_app->perform(fill);
 }
 
 void WebSession::resize(const Request& request, Outcome&) {

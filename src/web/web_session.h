@@ -67,6 +67,7 @@ private:
     void activate(const Request& request, Outcome& outcome);
     void hide(const Request& request, Outcome& outcome);
     void resize(const Request& request, Outcome& outcome);
+    void prepare(const Request& request, Outcome& outcome);
     void close(const Request& request, Outcome& outcome);
     void answerFile(const Request& request, Outcome& outcome);
     void answerClose(const Request& request, Outcome& outcome);

@@ -55,6 +55,19 @@ protected:
     static bool flag(const JsonValue& value, std::string_view name) {
         return *value.find(name)->boolean();
     }
+    // Two counted matches, so that the stadium what-if has totals to tell.
+    static void enterTwoMatches(WebSession& started) {
+        ui::TForm1& form = started.application().Form1;
+        started.application().perform([&form] {
+            form.Edit25.userSetText("30000");
+            form.ComboBox8.userPick(40);
+            for (const char* attendance : {"41000", "38000"}) {
+                form.Edit27.userSetText(attendance);
+                form.Button2.click();
+                form.Button1.click();
+            }
+        });
+    }
 
     WebSession session;
 };
@@ -205,19 +218,41 @@ TEST_F(WebSessionTest, AClosedWindowsPictureTakesItsSizeAndIsDrawnAtItWhenTheWin
     EXPECT_EQ(session.application().FormPlan.chart.width(), 400);
 }
 
+TEST_F(WebSessionTest, APreparedWindowStaysClosedAndOpensAsOneThatWasNot) {
+    // Two sessions alike; one has its planning windows prepared.
+    WebSession other;
+    for (WebSession* started : {&session, &other}) {
+        started->act(R"({"op":"start","folder":)" + quoted(folder()) + "}");
+        started->act(R"({"op":"answerFile","confirmed":false})");
+        enterTwoMatches(*started);
+    }
+    const std::pair<const char*, const char*> windows[] = {
+        {"FormPlan", "FormPlan-priceTable"},      {"FormFit", "FormFit-plainLine"},
+        {"FormWhy", "FormWhy-factorTable"},       {"FormStadium", "FormStadium-matchTable"},
+        {"FormReview", "FormReview-reviewTable"},
+    };
+    for (const auto& [window, filled] : windows) {
+        SCOPED_TRACE(window);
+        const JsonValue prepared =
+            act(std::string(R"({"op":"prepare","window":")") + window + R"("})");
+        EXPECT_NE(changed(prepared, filled), nullptr) << "filled";
+        const JsonValue* form = changed(prepared, window);
+        EXPECT_TRUE(form == nullptr || !flag(*form, "visible")) << "and closed";
+    }
+    EXPECT_TRUE(changed(act(R"({"op":"prepare","window":"Form3"})"), "Form3-Image1") == nullptr)
+        << "the report's chart has nothing to prepare";
+    for (const char* button :
+         {"ButtonPlan", "ButtonFit", "ButtonWhy", "ButtonStadium", "ButtonReview"}) {
+        const std::string click = std::string(R"({"op":"click","control":")") + button + R"("})";
+        session.act(click);
+        other.act(click);
+    }
+    EXPECT_EQ(session.act(R"({"op":"state"})"), other.act(R"({"op":"state"})"));
+}
+
 TEST_F(WebSessionTest, TablesAndSentencesCarryTheTextsTheWindowShowsBesideTheirDigits) {
     startEmpty();
-    // Two counted matches, so that the stadium what-if has totals to tell.
-    ui::TForm1& form = session.application().Form1;
-    session.application().perform([&form] {
-        form.Edit25.userSetText("30000");
-        form.ComboBox8.userPick(40);
-        for (const char* attendance : {"41000", "38000"}) {
-            form.Edit27.userSetText(attendance);
-            form.Button2.click();
-            form.Button1.click();
-        }
-    });
+    enterTwoMatches(session);
     const JsonValue planner = act(R"({"op":"click","control":"ButtonPlan"})");
     const JsonValue* table = changed(planner, "FormPlan-priceTable");
     ASSERT_NE(table, nullptr);

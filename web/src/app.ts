@@ -40,6 +40,8 @@ export class App implements Actions {
   private kinds = new Map<string, ControlKind>();
   // The windows whose controls are made, and the last state of each control of the others.
   private readonly built = new Set<string>();
+  // The windows the core has been asked to fill before their first opening.
+  private readonly prepared = new Set<string>();
   private readonly pending = new Map<string, ControlState>();
   private readonly makers = {
     actions: this as Actions,
@@ -102,8 +104,9 @@ export class App implements Actions {
   }
 
   // The other windows' controls, made one window at a time while the page is idle after its
-  // start, so that a window's first opening only shows it. Not while a box or dialog is up: a
-  // picture laid out then could not tell the core its size.
+  // start, and then filled by the core as their opening would fill them (once laid out, when
+  // their pictures have their sizes), so that a window's first opening only shows it. Not
+  // while a box or dialog is up: a picture laid out then could not tell the core its size.
   buildWhenIdle(): void {
     const later = () =>
       'requestIdleCallback' in window
@@ -111,6 +114,14 @@ export class App implements Actions {
         : setTimeout(() => this.buildWhenIdle(), kIdleWaitMs);
     if (this.finished) return;
     if (this.blocked()) return void later();
+    const unfilled = [...this.built].find(
+      (name) => name !== kMainWindow && !this.prepared.has(name),
+    );
+    if (unfilled) {
+      this.prepared.add(unfilled);
+      if (!this.windows.get(unfilled)!.visible) this.send({ op: 'prepare', window: unfilled });
+      return void later();
+    }
     const next = [...this.windows.keys()].find((name) => !this.built.has(name));
     if (!next) return;
     this.built.add(next);

@@ -246,6 +246,7 @@ export type Request =
   | { op: 'activate'; window: string }
   | { op: 'hide'; window: string }
   | { op: 'resize'; window: string; width: number; height: number }
+  | { op: 'prepare'; window: string }
   | { op: 'place'; main: Rect; open: Rect[]; area: Rect; width: number; height: number }
   | { op: 'close' }
   | { op: 'answerFile'; confirmed: boolean; path?: string; filterIndex?: number }

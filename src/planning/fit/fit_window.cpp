@@ -142,8 +142,16 @@ void FitWindow::ButtonFitClick() {
 }
 
 void FitWindow::follow() {
+    if (m_window.visible())
+        fill();
+}
+
+void FitWindow::prepare() {
     if (!m_window.visible())
-        return;
+        fill();
+}
+
+void FitWindow::fill() {
     const bool latin = m_form.latinCaptions;
     try {
         const FitInputs inputs =

@@ -47,6 +47,9 @@ public:
     // While the window shows: the fits, the chart and the check from the main window as it is
     // now. A field that does not parse leaves no fit, and the plain fit's line says why.
     void follow();
+    // While the window is closed: fills it as its opening would, so that its first opening has
+    // only to show it (the browser page asks for it while it is idle).
+    void prepare();
     void applyPlainClicked();     // the plain fit's constant into Edit25, as typed
     void applyCensoredClicked();  // the censored fit's constant into Edit25, as typed
     void chartConstantChosen();   // the chart at another of the three constants
@@ -59,6 +62,7 @@ public:
     const std::string& failure() const { return m_failure; }
 
 private:
+    void fill();  // what follow and prepare show
     void show(std::optional<FitResults> results, std::string failure);
     void drawChart();
     void applyConstant(std::int32_t constant);

@@ -138,8 +138,16 @@ void PlanWindow::ButtonPlanClick() {
 }
 
 void PlanWindow::follow() {
+    if (m_window.visible())
+        fill();
+}
+
+void PlanWindow::prepare() {
     if (!m_window.visible())
-        return;
+        fill();
+}
+
+void PlanWindow::fill() {
     try {
         show(planPrices(collectPlanInputs(m_form, m_season, m_forecast.k9Value(),
                                           m_priceCurve.coefficients())),

@@ -30,6 +30,9 @@ public:
     // While the window shows: the table, the range line and the chart from the main window as it
     // is now. A field that does not parse leaves no table, and the range line says why.
     void follow();
+    // While the window is closed: fills it as its opening would, so that its first opening has
+    // only to show it (the browser page asks for it while it is idle).
+    void prepare();
     void rowChosen();      // a row of the table: its price in ComboBox4
     void exportClicked();  // the table into a workbook or a CSV file through the save dialog
 
@@ -37,6 +40,7 @@ public:
     const std::optional<PriceTable>& table() const { return m_table; }
 
 private:
+    void fill();  // what follow and prepare show
     void show(std::optional<PriceTable> table, const std::string& reason);
     void drawChart();
 

@@ -145,8 +145,16 @@ void ReviewWindow::ButtonReviewClick() {
 }
 
 void ReviewWindow::follow() {
+    if (m_window.visible())
+        fill();
+}
+
+void ReviewWindow::prepare() {
     if (!m_window.visible())
-        return;
+        fill();
+}
+
+void ReviewWindow::fill() {
     try {
         ReviewInputs inputs = collectReviewInputs(m_form, m_season, m_forecast.k9Value(),
                                                   m_priceCurve.coefficients());

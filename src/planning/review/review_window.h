@@ -28,11 +28,15 @@ public:
     // While the window shows: the review from the main window as it is now. A field that does
     // not parse leaves no review, and the total line says why.
     void follow();
+    // While the window is closed: fills it as its opening would, so that its first opening has
+    // only to show it (the browser page asks for it while it is idle).
+    void prepare();
 
     // The review the window shows; none when the main window's fields gave none.
     const std::optional<SeasonReview>& review() const { return m_review; }
 
 private:
+    void fill();  // what follow and prepare show
     void show(std::optional<SeasonReview> review, const std::string& reason);
     void drawChart();
 

@@ -125,7 +125,7 @@ void StadiumWindow::FormCreate() {
 
 void StadiumWindow::ButtonStadiumClick() {
     if (!m_window.visible())
-        m_window.Size.setIndex(m_form.ComboBox8.index());
+        takeOpeningChoices();
     // What it shows comes at the event's end, as every open window's does.
     m_window.show();
 }
@@ -135,8 +135,23 @@ void StadiumWindow::sizeChosen() {
 }
 
 void StadiumWindow::follow() {
-    if (!m_window.visible())
+    if (m_window.visible())
+        fill();
+}
+
+void StadiumWindow::prepare() {
+    if (m_window.visible())
         return;
+    takeOpeningChoices();
+    fill();
+}
+
+// An opening starts from the arena the main window gives.
+void StadiumWindow::takeOpeningChoices() {
+    m_window.Size.setIndex(m_form.ComboBox8.index());
+}
+
+void StadiumWindow::fill() {
     const bool latin = m_form.latinCaptions;
     const int size = m_window.Size.index();
     if (!m_window.Size.holds(size)) {

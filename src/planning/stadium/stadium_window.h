@@ -29,12 +29,17 @@ public:
     // While the window shows: the what-if at the chosen size from the main window as it is now.
     // A field that does not parse leaves no table, and the total line says why.
     void follow();
+    // While the window is closed: fills it as its opening would, so that its first opening has
+    // only to show it (the browser page asks for it while it is idle).
+    void prepare();
     void sizeChosen();  // a size from the window's list
 
     // The what-if the window shows; none when there is no size or the main window gave none.
     const std::optional<StadiumWhatIf>& whatIf() const { return m_whatIf; }
 
 private:
+    void fill();  // what follow and prepare show
+    void takeOpeningChoices();
     void show(std::optional<StadiumWhatIf> whatIf, const std::string& reason);
     void drawChart();
 

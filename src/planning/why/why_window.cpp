@@ -164,7 +164,7 @@ void WhyWindow::FormCreate() {
 
 void WhyWindow::ButtonWhyClick() {
     if (!m_window.visible())
-        m_userPicked = false;
+        takeOpeningChoices();
     // What it shows comes at the event's end, as every open window's does.
     m_window.show();
 }
@@ -194,8 +194,23 @@ void WhyWindow::pickMatches(int count) {
 }
 
 void WhyWindow::follow() {
-    if (!m_window.visible())
+    if (m_window.visible())
+        fill();
+}
+
+void WhyWindow::prepare() {
+    if (m_window.visible())
         return;
+    takeOpeningChoices();
+    fill();
+}
+
+// An opening compares the current match with the one before, whatever was picked last time.
+void WhyWindow::takeOpeningChoices() {
+    m_userPicked = false;
+}
+
+void WhyWindow::fill() {
     const int count = std::clamp(m_season.MatchCount, 0, season::kMaxRecords);
     pickMatches(count);
     const bool latin = m_form.latinCaptions;

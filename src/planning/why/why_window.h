@@ -31,12 +31,17 @@ public:
     // matches as restoring each shows it. Until the user picks a match, the two follow the match
     // on screen; a pick outside a shorter season goes back to those.
     void follow();
+    // While the window is closed: fills it as its opening would, so that its first opening has
+    // only to show it (the browser page asks for it while it is idle).
+    void prepare();
     void matchPicked();  // MatchA or MatchB chosen by the user
 
     // The comparison the window shows; none without two matches or when a field does not parse.
     const std::optional<FactorWaterfall>& waterfall() const { return m_waterfall; }
 
 private:
+    void fill();  // what follow and prepare show
+    void takeOpeningChoices();
     void pickMatches(int count);
     void show(std::optional<FactorWaterfall> waterfall, const std::string& reason);
     void drawChart();
