@@ -82,23 +82,57 @@ void ReportHandlers::Button4Click() {
     }
 }
 
+std::optional<std::string> ReportHandlers::previewReport() {
+    const ui::WindowState before(m_form);
+    const model::ForecastHandlers::ResultsBasis basis = m_forecast.resultsBasis();
+    // The chart keeps the points of the last press: it draws what the shown report holds.
+    ChartPointList points{};
+    WalkedPages pages;
+    bool walked = true;
+    try {
+        walkPages(false, pages, points);
+    } catch (...) {
+        // The press meets the same refusal and says it.
+        walked = false;
+    }
+    before.putBack();
+    m_forecast.putBackResultsBasis(basis);
+    if (!walked)
+        return std::nullopt;
+    return std::string(pages.report.bytes());
+}
+
 ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& reportPath) {
+    WalkedPages pages;
+    walkPages(m_form.CheckBox1.checked(), pages, m_chartPoints);
+    WrittenReports written;
+    written.report =
+        writeReportFile(m_platform, reportPath, pages.report.bytes(), m_form.latinCaptions);
+    if (pages.extendedRows) {
+        appendMatrix(pages.extended, storedMatches(), pages.walked);
+        written.extended = writeReportFile(m_platform, workingPath(kExtendedFile),
+                                           pages.extended.bytes(), m_form.latinCaptions);
+    }
+    return written;
+}
+
+void ReportHandlers::walkPages(bool extended, WalkedPages& pages, ChartPointList& chartPoints) {
     const int n = storedMatches();
-    const bool extended = m_form.CheckBox1.checked();
+    pages.extendedRows = extended;
 
     double sum = 0.0;
     int count = 0;
-    m_chartPoints.fill(ChartPoint{});
+    chartPoints.fill(ChartPoint{});
     std::size_t points = 0;
 
     const int constant =
         model::shapeConstant(m_season.CorrectionConstants, m_form.ComboBox20.index()).value_or(0);
 
-    HtmlWriter report;
+    HtmlWriter& report = pages.report;
     report.reserve(plainReportRoom(static_cast<std::size_t>(n)));
     appendReportHead(report, m_season.TeamName, constant);
     appendPlainHeader(report);
-    HtmlWriter extendedReport;
+    HtmlWriter& extendedReport = pages.extended;
     if (extended) {
         extendedReport.reserve(extendedReportRoom(static_cast<std::size_t>(n)));
         appendReportHead(extendedReport, m_season.TeamName, constant);
@@ -106,7 +140,7 @@ ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& r
     }
 
     // The quick matrix may take each match's vector from this walk, as the walk restores it.
-    WalkedMatches walked;
+    WalkedMatches& walked = pages.walked;
     for (int k = 1; k <= n; ++k) {
         if (extended)
             noteMoveTo(walked, k, n);
@@ -130,20 +164,12 @@ ReportHandlers::WrittenReports ReportHandlers::walkAndWrite(const std::string& r
         const std::int32_t price = model::ticketPrice(m_form.ComboBox4.index());
         const bool fullHouse = model::parseInteger(m_form.Edit27) == ceiling;
         // The last entry is kept free: a price of 0 ends the list.
-        if (points + 1 < m_chartPoints.size())
-            m_chartPoints[points++] = ChartPoint{price, coefficient, fullHouse ? 1 : 0};
+        if (points + 1 < chartPoints.size())
+            chartPoints[points++] = ChartPoint{price, coefficient, fullHouse ? 1 : 0};
     }
 
     report.markup(" </table>");
     appendFooter(report, averageCoefficient(sum, count), count, m_form.CheckBox2.checked());
-    WrittenReports written;
-    written.report = writeReportFile(m_platform, reportPath, report.bytes(), m_form.latinCaptions);
-    if (extended) {
-        appendMatrix(extendedReport, n, walked);
-        written.extended = writeReportFile(m_platform, workingPath(kExtendedFile),
-                                           extendedReport.bytes(), m_form.latinCaptions);
-    }
-    return written;
 }
 
 bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {

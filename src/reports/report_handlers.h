@@ -27,6 +27,9 @@ public:
     void Form2Create();   // places the report window
     void Button4Click();  // season report
     void Button6Click();  // two-match comparison
+    // The page of the season report the press would write now, the window left as it was found
+    // and nothing written; none where the walk is refused. The browser lays it out beforehand.
+    std::optional<std::string> previewReport();
 
     virtual ~ReportHandlers() = default;
     ReportHandlers(const ReportHandlers&) = delete;
@@ -55,6 +58,16 @@ private:
     };
     // The walk through the season and the files it writes, leaving the window where it ends.
     WrittenReports walkAndWrite(const std::string& reportPath);
+    // The report's page and, where asked, the extended report's rows, as the walk gathers them.
+    struct WalkedPages {
+        HtmlWriter report;
+        HtmlWriter extended;
+        bool extendedRows = false;
+        WalkedMatches walked;
+    };
+    // Walks the season writing the pages' rows and the chart's points; the window ends at the
+    // last match.
+    void walkPages(bool extended, WalkedPages& pages, ChartPointList& chartPoints);
 
     // Moves the current match; the restore refills every control before this returns.
     void moveTo(int k);

@@ -12,6 +12,7 @@
 #include "season/season_messages.h"
 #include "ui/canvas.h"
 #include "ui/convert_error.h"
+#include "ui/cp1251.h"
 #include "ui/file_io.h"
 #include "ui/string_grid.h"
 #include "ui/window_layout.h"
@@ -140,6 +141,7 @@ const std::unordered_map<std::string_view, WebSession::Handle>& WebSession::hand
         {"hide", &WebSession::hide},
         {"resize", &WebSession::resize},
         {"prepare", &WebSession::prepare},
+        {"previewReport", &WebSession::previewReport},
         {"close", &WebSession::close},
         {"answerFile", &WebSession::answerFile},
         {"answerClose", &WebSession::answerClose},
@@ -373,6 +375,17 @@ void WebSession::prepare(const Request& request, Outcome&) {
             m_app->perform(fill);
 }
 
+// The season report "HTML" would show now, which the page lays out in its closed window while
+// it is idle: the press then only shows it. Not a user event: nothing follows it, and where the
+// walk would put up a box the press is left to put it up.
+void WebSession::previewReport(const Request&, Outcome& outcome) {
+    std::optional<std::string> page = m_app->reports.previewReport();
+    if (!m_platform.takeBoxes().empty())
+        page.reset();
+    if (page)
+        outcome.report = ui::fromCp1251(*page);
+}
+
 void WebSession::resize(const Request& request, Outcome&) {
     ui::Form& form = window(request);
     const int width = integerField(request, "width");
@@ -588,6 +601,8 @@ std::string WebSession::respond(const Outcome& outcome) {
         writeLayout(out);
     if (outcome.everything)
         writeWindows(out);
+    if (outcome.report)
+        out.member("report", *outcome.report);
     if (outcome.place)
         out.key("place")
             .beginObject()

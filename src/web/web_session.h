@@ -46,6 +46,7 @@ private:
         bool everything = false;               // every control, and each window's list of them
         bool watchFiles = false;               // whether a file of the folder may have changed
         std::optional<ui::ScreenPoint> place;  // where a new window opens
+        std::optional<std::string> report;     // the season report's page, as text
     };
     using Request = JsonValue;
     using Handle = void (WebSession::*)(const Request&, Outcome&);
@@ -68,6 +69,7 @@ private:
     void hide(const Request& request, Outcome& outcome);
     void resize(const Request& request, Outcome& outcome);
     void prepare(const Request& request, Outcome& outcome);
+    void previewReport(const Request& request, Outcome& outcome);
     void close(const Request& request, Outcome& outcome);
     void answerFile(const Request& request, Outcome& outcome);
     void answerClose(const Request& request, Outcome& outcome);

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "model/number_text.h"
+#include "support/file_bytes.h"
 #include "support/queued_platform.h"
 #include "support/sample_match.h"
 #include "support/working_folder.h"
@@ -40,8 +41,10 @@ std::string withoutReportOutputs(const std::string& state) {
 class ReportPutBack : public test_support::WorkingFolderTest {
 protected:
     // With the text each field of the main window puts back when it refuses an edit.
-    std::string state() {
-        std::string text = withoutReportOutputs(windowState(app, platform));
+    std::string state() { return withoutReportOutputs(everything()); }
+    // The report's outputs included.
+    std::string everything() {
+        std::string text = windowState(app, platform);
         for (const ui::Control* control : app.Form1.controls())
             if (const auto* edit = dynamic_cast<const ui::EditField*>(control))
                 text += edit->name() + ".beforeedit=" + edit->textBeforeEdit() + "\n";
@@ -188,6 +191,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPutBackRefused,
                                          RefusedCase{"MatrixWalk", 2, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The page the browser lays out before the press: the bytes the press then writes, and not a
+// property of any window, the last report's chart points and window included, nor the season
+// changed by it; where the walk is refused, no page and no box, the press left to say it.
+struct PreviewCase {
+    const char* name;
+    int shown;
+    bool refused;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReportPreview : public ReportPutBack, public testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(ReportPreview, IsThePagePressWritesAndChangesNothing) {
+    const PreviewCase& c = GetParam();
+    ui::TForm1& f = app.Form1;
+    season::SeasonData s = fourMatches();
+    if (c.refused) {
+        s.MatchCount = 3;
+        s.Matches[0].PriceIndex = 0;
+        s.Matches[2].PriceIndex = 55;
+        s.Matches[2].RealAttendance = 100000000;
+    }
+    loadSeason(app, platform, s);
+    openPlanningWindows();
+    if (!c.refused) {
+        pressHtml(false);
+        user([&] { f.ComboBox20.userPick(1); });
+    }
+    user([&] { f.UpDown1.setPosition(c.shown); });
+    user([&] { f.Edit27.userSetText("41000"); });
+    user([&] { f.Edit6.userSetText("1,3"); });
+    platform.errors.clear();
+    const std::string before = everything();
+    const bool unsavedBefore = app.seasonFile.hasUnsavedChanges();
+
+    const std::optional<std::string> page = app.reports.previewReport();
+    const std::string after = everything();
+    EXPECT_TRUE(after == before) << differingLines(before, after);
+    EXPECT_EQ(app.seasonFile.hasUnsavedChanges(), unsavedBefore);
+
+    pressHtml(false);
+    if (c.refused) {
+        EXPECT_FALSE(page);
+        EXPECT_EQ(platform.errors.size(), 1U);
+        return;
+    }
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+    EXPECT_EQ(*page, test_support::fileBytes(folder() / "match.htm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPreview,
+                         testing::Values(PreviewCase{"SlotAfterTheLastMatch", 5, false},
+                                         PreviewCase{"StoredMatch", 2, false},
+                                         PreviewCase{"Refused", 3, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Seeded users (a season of up to 12 matches, a shape, a constant, a match looked at, figures
 // typed or applied): the window after the press is the window before it, and what the next
 // move leaves (which shows state no control holds, such as the constant of the last
@@ -207,11 +270,19 @@ TEST_F(ReportPutBack, SeededUsersFindTheirWindowAsTheyLeftIt) {
         test_support::QueuedPlatform seeded;
         app::Application pressed(seeded);
         prepareRandomly(pressed, seeded, static_cast<std::uint64_t>(seed));
+        // A preview first on every other seed: it leaves nothing the press or the move meets.
+        const std::string previewed = windowState(pressed, seeded);
+        const std::optional<std::string> page =
+            seed % 2 == 0 ? pressed.reports.previewReport() : std::nullopt;
+        const std::string afterPreview = windowState(pressed, seeded);
+        EXPECT_TRUE(afterPreview == previewed) << differingLines(previewed, afterPreview);
         const std::string before = withoutReportOutputs(windowState(pressed, seeded));
         pressed.Form1.CheckBox1.setChecked(extended);
         pressed.perform([&] { pressed.Form1.Button4.click(); });
         const std::string after = withoutReportOutputs(windowState(pressed, seeded));
         EXPECT_TRUE(after == before) << differingLines(before, after);
+        if (page)
+            EXPECT_EQ(*page, test_support::fileBytes(folder() / "match.htm"));
         pressed.perform([&] { pressed.Form1.UpDown1.setPosition(1); });
         const std::string moved = withoutReportOutputs(windowState(pressed, seeded));
         EXPECT_TRUE(moved == withoutPress) << differingLines(withoutPress, moved);

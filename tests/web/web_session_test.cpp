@@ -11,7 +11,9 @@
 
 #include "planning/price/price_table_csv.h"
 #include "season/season_file_codec.h"
+#include "support/file_bytes.h"
 #include "support/working_folder.h"
+#include "ui/cp1251.h"
 #include "ui/form1_controls.h"
 #include "ui/shown_figures.h"
 #include "ui/window_placement.h"
@@ -248,6 +250,20 @@ TEST_F(WebSessionTest, APreparedWindowStaysClosedAndOpensAsOneThatWasNot) {
         other.act(click);
     }
     EXPECT_EQ(session.act(R"({"op":"state"})"), other.act(R"({"op":"state"})"));
+}
+
+TEST_F(WebSessionTest, AReportPreviewedIsThePageThePressShowsAndChangesNoControl) {
+    startEmpty();
+    enterTwoMatches(session);
+    const std::string before = session.act(R"({"op":"state"})");
+    const JsonValue preview = act(R"({"op":"previewReport"})");
+    EXPECT_EQ(session.act(R"({"op":"state"})"), before);
+    EXPECT_FALSE(flag(preview, "filesChanged"));
+    ASSERT_NE(preview.find("report"), nullptr);
+
+    act(R"({"op":"click","control":"Button4"})");
+    EXPECT_EQ(text(preview, "report"),
+              ui::fromCp1251(test_support::readBytes(folder() / "match.htm")));
 }
 
 TEST_F(WebSessionTest, TablesAndSentencesCarryTheTextsTheWindowShowsBesideTheirDigits) {
