@@ -602,7 +602,11 @@ std::string WebSession::respond(const Outcome& outcome) {
     if (outcome.everything)
         writeWindows(out);
     if (outcome.report)
-        out.member("report", *outcome.report);
+        out.key("report")
+            .beginObject()
+            .member("control", m_names.at(&m_app->Form2.CppWebBrowser1))
+            .member("page", *outcome.report)
+            .endObject();
     if (outcome.place)
         out.key("place")
             .beginObject()

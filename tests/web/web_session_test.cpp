@@ -259,10 +259,12 @@ TEST_F(WebSessionTest, AReportPreviewedIsThePageThePressShowsAndChangesNoControl
     const JsonValue preview = act(R"({"op":"previewReport"})");
     EXPECT_EQ(session.act(R"({"op":"state"})"), before);
     EXPECT_FALSE(flag(preview, "filesChanged"));
-    ASSERT_NE(preview.find("report"), nullptr);
+    const JsonValue* report = preview.find("report");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(text(*report, "control"), "Form2-CppWebBrowser1");
 
     act(R"({"op":"click","control":"Button4"})");
-    EXPECT_EQ(text(preview, "report"),
+    EXPECT_EQ(text(*report, "page"),
               ui::fromCp1251(test_support::readBytes(folder() / "match.htm")));
 }
 

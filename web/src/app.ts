@@ -18,14 +18,30 @@ import type {
   Response,
 } from './protocol';
 import { EditView, SpinView } from './controls';
-import type { Actions, ControlView } from './view';
+import { type Actions, type ControlView, whenIdle } from './view';
 import { Desk, PageWindow } from './windows';
 import { buildMainWindow, buildWindow } from './window_builder';
 
 export const kMainWindow = 'Form1';
 
+// The window of a control: another window's controls are named after it (`FormPlan-priceTable`).
+const windowOf = (control: string) =>
+  control.includes('-') ? control.slice(0, control.indexOf('-')) : kMainWindow;
+
 // How long a window waits to be made at most, where the page is never idle.
 const kIdleWaitMs = 500;
+// How long after the user's last action the page writes the season report the HTML button
+// would show into its closed window: a pause before the next keystroke of a figure typed.
+const kReportWaitMs = 300;
+// What changes nothing a report shows.
+const kLooksOnly = new Set<Request['op']>([
+  'previewReport',
+  'prepare',
+  'state',
+  'layout',
+  'place',
+  'saveDraft',
+]);
 
 // The windows as the core has them before it starts.
 export interface Shell {
@@ -57,6 +73,9 @@ export class App implements Actions {
   private waiting = false;
   // Start-up's open dialog has not been answered yet.
   private askingAtStart = false;
+  private reportTimer: ReturnType<typeof setTimeout> | undefined;
+  // The frame the core shows its season report in, once it has named it.
+  private reportFrame: string | null = null;
 
   constructor(
     private readonly desk: Desk,
@@ -108,10 +127,7 @@ export class App implements Actions {
   // their pictures have their sizes), so that a window's first opening only shows it. Not
   // while a box or dialog is up: a picture laid out then could not tell the core its size.
   buildWhenIdle(): void {
-    const later = () =>
-      'requestIdleCallback' in window
-        ? requestIdleCallback(() => this.buildWhenIdle(), { timeout: kIdleWaitMs })
-        : setTimeout(() => this.buildWhenIdle(), kIdleWaitMs);
+    const later = () => whenIdle(() => this.buildWhenIdle(), kIdleWaitMs);
     if (this.finished) return;
     if (this.blocked()) return void later();
     const unfilled = [...this.built].find(
@@ -124,9 +140,39 @@ export class App implements Actions {
     }
     const next = [...this.windows.keys()].find((name) => !this.built.has(name));
     if (!next) return;
-    this.built.add(next);
-    this.addViews(buildWindow(next, this.windows.get(next)!.client, this.kinds, this.makers));
+    this.makeWindow(next);
     later();
+  }
+
+  private makeWindow(name: string): void {
+    if (this.built.has(name)) return;
+    this.built.add(name);
+    this.addViews(buildWindow(name, this.windows.get(name)!.client, this.kinds, this.makers));
+  }
+
+  // The season report the HTML button would show now, written into its closed window a moment
+  // after the user's last action, while the page is idle: the press then only shows it. Nothing
+  // is asked while that window is open, which shows the last press's report.
+  private reportWanted(): void {
+    clearTimeout(this.reportTimer);
+    this.reportTimer = setTimeout(
+      () => whenIdle(() => this.prepareReport(), kIdleWaitMs),
+      kReportWaitMs,
+    );
+  }
+
+  private prepareReport(): void {
+    if (this.finished) return;
+    if (this.blocked()) return this.reportWanted();
+    if (this.reportFrame && this.windows.get(windowOf(this.reportFrame))?.visible) return;
+    const response = this.core.act({ op: 'previewReport' });
+    this.apply(response);
+    if (!response.report) return;
+    this.reportFrame = response.report.control;
+    const window = windowOf(this.reportFrame);
+    if (this.windows.has(window)) this.makeWindow(window);
+    const view = this.views.get(this.reportFrame);
+    if (view instanceof HtmlFrameView) view.prepare(response.report.page);
   }
 
   private addViews(views: Map<string, ControlView>): void {
@@ -142,6 +188,7 @@ export class App implements Actions {
   send(request: Request): void {
     if (this.finished || !this.core) return;
     this.apply(this.core.act(request));
+    if (!kLooksOnly.has(request.op)) this.reportWanted();
   }
 
   // Shows a response; `dialogs` false leaves its dialog to the caller.
@@ -197,10 +244,7 @@ export class App implements Actions {
     for (const form of forms) {
       const window = this.windows.get(form.name);
       if (!window) continue;
-      if (!this.built.has(form.name) && window.shows(form)) {
-        this.built.add(form.name);
-        this.addViews(buildWindow(form.name, window.client, this.kinds, this.makers));
-      }
+      if (window.shows(form)) this.makeWindow(form.name);
       const wasVisible = window.visible;
       window.update(form, () => this.loadPages(form.name));
       if (wasVisible && !window.visible) this.pagesOf(form.name).forEach((page) => page.closed());
@@ -214,7 +258,7 @@ export class App implements Actions {
 
   private pagesOf(window: string): HtmlFrameView[] {
     return [...this.views]
-      .filter(([name, view]) => name.startsWith(`${window}-`) && view instanceof HtmlFrameView)
+      .filter(([name, view]) => windowOf(name) === window && view instanceof HtmlFrameView)
       .map(([, view]) => view as HtmlFrameView);
   }
 
@@ -376,5 +420,6 @@ export class App implements Actions {
     if (this.askingAtStart) this.desk.showUnfilled();
     else this.desk.fill();
     this.apply(started);
+    this.reportWanted();
   }
 }

@@ -4,7 +4,7 @@
 // two frames more than the window showing it, and left an entry in the tab's history each time.
 
 import type { ControlState, HtmlViewState } from './protocol';
-import { type ControlView, applyCommon, element } from './view';
+import { type ControlView, applyCommon, element, whenIdle } from './view';
 
 const kCodePage = new TextDecoder('windows-1251');
 
@@ -18,6 +18,14 @@ export class HtmlFrameView implements ControlView {
   private shownNavigations = -1;
   private pending: HtmlViewState | null = null;
   private shown: HtmlViewState | null = null;
+  // The page the frame's document holds, and that document: a frame put back into the page
+  // starts again with an empty one.
+  private written: { page: string; document: Document } | null = null;
+  // The window has been closed since the frame's page last showed in it.
+  private closedSinceShown = true;
+  // The frame is given the page its window is expected to show next while it is closed, and
+  // keeps its document meanwhile.
+  private previewed = false;
 
   constructor(
     name: string,
@@ -53,25 +61,49 @@ export class HtmlFrameView implements ControlView {
     const view = this.pending;
     if (!view || !this.showing() || view.navigations === this.shownNavigations) return;
     if (!view.content && !view.url) return;
-    if (!this.show(view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array())))
-      return;
+    const page = view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array());
+    if (!this.reopensWith(page) && !this.show(page)) return;
+    this.closedSinceShown = false;
     this.pending = null;
     this.shown = view;
     this.shownNavigations = view.navigations;
   }
 
-  // Its window has closed: the page lets go of its document while the browser is idle, and
-  // shows it again when the window opens. A report written into an empty document shows
-  // sooner: tearing down the last one's table took the next report a few milliseconds.
+  // A page the window may show next, written while it is closed so that the browser lays it out
+  // meanwhile: when the window opens with this page, it only shows.
+  prepare(page: string): void {
+    this.previewed = true;
+    if (this.showing() || this.holds(page) || !this.show(page)) return;
+    this.pending ??= this.shown;
+    this.shown = null;
+    this.shownNavigations = -1;
+  }
+
+  // Whether the window opens again with the page its frame holds, written while it was closed
+  // or shown before: it then goes back to the page's top, where a page written starts.
+  private reopensWith(page: string): boolean {
+    if (!this.closedSinceShown || !this.holds(page)) return false;
+    this.root.contentWindow?.scrollTo(0, 0);
+    return true;
+  }
+
+  private holds(page: string): boolean {
+    return this.written?.page === page && this.written.document === this.root.contentDocument;
+  }
+
+  // Its window has closed. A page that is not given the next one beforehand lets go of its
+  // document while the browser is idle, and shows it again when the window opens: a report
+  // written into an empty document shows sooner, as tearing down the last one's table took the
+  // next report a few milliseconds.
   closed(): void {
-    const release = () => {
+    this.closedSinceShown = true;
+    if (this.previewed) return;
+    whenIdle(() => {
       if (this.showing() || !this.shown || !this.show('')) return;
       this.pending ??= this.shown;
       this.shown = null;
       this.shownNavigations = -1;
-    };
-    if ('requestIdleCallback' in window) requestIdleCallback(release, { timeout: kReleaseWaitMs });
-    else setTimeout(release, kReleaseWaitMs);
+    }, kReleaseWaitMs);
   }
 
   // False while the frame has no document yet, outside the page.
@@ -81,6 +113,7 @@ export class HtmlFrameView implements ControlView {
     page.open();
     page.write(html);
     page.close();
+    this.written = { page: html, document: page };
     return true;
   }
 }

@@ -217,6 +217,9 @@ export interface Response {
   // Each window's controls in screen order (op state).
   windows?: Record<string, string[]>;
   place?: Point;
+  // The season report the HTML button would show now (op previewReport), and the frame it
+  // shows in; none where the press would be refused.
+  report?: { control: string; page: string };
 }
 
 export interface Rect {
@@ -247,6 +250,7 @@ export type Request =
   | { op: 'hide'; window: string }
   | { op: 'resize'; window: string; width: number; height: number }
   | { op: 'prepare'; window: string }
+  | { op: 'previewReport' }
   | { op: 'place'; main: Rect; open: Rect[]; area: Rect; width: number; height: number }
   | { op: 'close' }
   | { op: 'answerFile'; confirmed: boolean; path?: string; filterIndex?: number }

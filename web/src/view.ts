@@ -58,3 +58,9 @@ export function typedField(name: string, className: string, actions: Actions): H
   );
   return field;
 }
+
+// Runs `run` once the browser is idle, or after `timeoutMs` where it never is.
+export function whenIdle(run: () => void, timeoutMs: number): void {
+  if ('requestIdleCallback' in window) requestIdleCallback(run, { timeout: timeoutMs });
+  else setTimeout(run, timeoutMs);
+}

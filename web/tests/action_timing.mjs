@@ -34,6 +34,8 @@ const kMatches = 98;
 // typed into it in turn.
 const kFactorField = 'Edit25';
 const kFigures = ['32000', '30000'];
+// The pause between a user's last action and the press of a button they move to.
+const kUserPauseMs = 500;
 
 // In the page: the time from the first event of the kind asked for to the end of the frame
 // drawn after it (answer), and the main thread's time for the action from that event on (busy):
@@ -120,7 +122,7 @@ async function timed(page, kind, act) {
 }
 
 // The actions, each run `runs` times: `act` is timed, or each of the `steps` a run returns;
-// `undo` puts back what the next run needs.
+// `before` readies each run, `undo` puts back what the next run needs.
 function actions(page) {
   const click = (selector) => () => page.click(selector);
   const hide = (window) => async () => {
@@ -185,7 +187,26 @@ function actions(page) {
     opening('ButtonStadium', 'FormStadium'),
     opening('ButtonReview', 'FormReview'),
     {
-      name: 'the plain report (Button4)',
+      name: `the plain report (Button4), ${kUserPauseMs} ms after another constant picked`,
+      kind: 'click',
+      before: async (run) => {
+        await page.selectOption('#ComboBox20', { index: run % 2 });
+        await page.waitForTimeout(kUserPauseMs);
+      },
+      act: click('#Button4'),
+      undo: hide('Form2'),
+      plain: true,
+    },
+    {
+      name: 'the plain report (Button4), pressed at once after another constant picked',
+      kind: 'click',
+      before: (run) => page.selectOption('#ComboBox20', { index: run % 2 }),
+      act: click('#Button4'),
+      undo: hide('Form2'),
+      plain: true,
+    },
+    {
+      name: 'the plain report (Button4), pressed at once after its window closed',
       kind: 'click',
       act: click('#Button4'),
       undo: hide('Form2'),
@@ -194,7 +215,8 @@ function actions(page) {
     {
       name: 'the extended report (Button4 with CheckBox1)',
       kind: 'click',
-      prepare: () => page.check('#CheckBox1'),
+      // The press clears the box once its file is written.
+      before: () => page.check('#CheckBox1'),
       act: click('#Button4'),
       undo: hide('Form2'),
       extended: true,
@@ -329,6 +351,7 @@ try {
     const answers = [];
     const busy = [];
     for (let run = 0; run < runs; ++run) {
+      await action.before?.(run);
       for (const step of (await action.steps?.(run)) ?? [action.act]) {
         const took = await timed(page, action.kind, step);
         answers.push(took.answer);

@@ -130,6 +130,14 @@ describe('a match typed into the page', () => {
   });
 });
 
+// The cells of a report file as a browser reads them.
+function cellsOf(page, bytes) {
+  return page.evaluate((html) => {
+    const parsed = new DOMParser().parseFromString(html, 'text/html');
+    return [...parsed.querySelectorAll('td')].map((cell) => cell.textContent);
+  }, new TextDecoder('windows-1251').decode(bytes));
+}
+
 describe('the report and the planning windows', () => {
   test('HTML shows the season report the native program writes', async () => {
     const { context, page } = await openPage(shared.browser, shared.url);
@@ -144,11 +152,7 @@ describe('the report and the planning windows', () => {
       [season6],
       'match.htm',
     );
-    const written = new TextDecoder('windows-1251').decode(report);
-    const expected = await page.evaluate((html) => {
-      const parsed = new DOMParser().parseFromString(html, 'text/html');
-      return [...parsed.querySelectorAll('td')].map((cell) => cell.textContent);
-    }, written);
+    const expected = await cellsOf(page, report);
     assert.ok(shown.length > 6 * 5, `the report has the season's rows (${shown.length} cells)`);
     assert.deepEqual(shown, expected);
     await keepPicture(page, 'Form2');
@@ -163,29 +167,88 @@ describe('the report and the planning windows', () => {
       .waitFor();
     await keepPicture(page, 'Form4');
 
-    // Closed, each window lets go of its page while the browser is idle, and shows it again
-    // when it opens: the manual as it was, the report as the next press writes it.
-    const pageText = (window) =>
-      page.evaluate(
-        (name) =>
-          document.getElementById(`${name}-CppWebBrowser1`).contentDocument.body?.textContent ?? '',
+    // Closed, the manual lets go of its page while the browser is idle, and shows it as it was
+    // when it opens again.
+    const frameBody = (window) =>
+      page.evaluateHandle(
+        (name) => document.getElementById(`${name}-CppWebBrowser1`).contentDocument.body,
         window,
       );
+    const pageText = async (window) =>
+      page.evaluate((body) => body?.textContent ?? '', await frameBody(window));
     const manual = await pageText('Form4');
-    for (const window of ['Form4', 'Form2']) {
-      await page.click(`#${window}-close`);
-      await page.waitForFunction(
-        (name) =>
-          !document.getElementById(`${name}-CppWebBrowser1`).contentDocument.body?.textContent,
-        window,
-      );
-    }
+    await page.click('#Form4-close');
+    await page.waitForFunction(
+      () => !document.getElementById('Form4-CppWebBrowser1').contentDocument.body?.textContent,
+    );
     await page.click('#SpeedButton1');
     await page.locator('#Form4').waitFor({ state: 'visible' });
     assert.equal(await pageText('Form4'), manual);
+
+    // Closed, the report's window is given the report the next press would show while the
+    // browser is idle, here after a match's crowd is typed and applied: the press shows that
+    // page without writing it again.
+    const reportOf = async (...actions) =>
+      cellsOf(
+        page,
+        nativeFile(
+          ['answer open season6.kom', 'start', ...actions, 'click Button4'],
+          [season6],
+          'match.htm',
+        ),
+      );
+    const applied = (crowd) => [`set Edit27 ${crowd}`, 'click Button2'];
+    await page.evaluate((body) => (body.shownBefore = true), await frameBody('Form2'));
+    await page.click('#Form2-close');
+    await typeInto(page, 'Edit27', '41000');
+    await page.click('#Button2');
+    await page.waitForFunction(() => {
+      const body = document.getElementById('Form2-CppWebBrowser1').contentDocument.body;
+      return body?.querySelector('td') && !body.shownBefore;
+    });
+    await page.evaluate((body) => (body.kept = true), await frameBody('Form2'));
     await page.click('#Button4');
     await page.locator('#Form2').waitFor({ state: 'visible' });
-    assert.deepEqual(await frame.locator('td').allTextContents(), expected);
+    const withCrowd = await reportOf(...applied(41000));
+    assert.notDeepEqual(withCrowd, expected, 'the crowd changes the report');
+    assert.deepEqual(await frame.locator('td').allTextContents(), withCrowd);
+    const rewritten = async () =>
+      !(await page.evaluate((body) => body.kept, await frameBody('Form2')));
+    assert.ok(!(await rewritten()));
+
+    // Closed and pressed again at once, before the page is idle, the report opens at its top,
+    // not written again (the window made short, as the user can resize it, for it to scroll).
+    await page.evaluate(() => (document.getElementById('Form2').style.height = '160px'));
+    const reportScroll = () =>
+      page.evaluate(() => document.getElementById('Form2-CppWebBrowser1').contentWindow.scrollY);
+    await page.evaluate(() =>
+      document.getElementById('Form2-CppWebBrowser1').contentWindow.scrollTo(0, 10000),
+    );
+    assert.ok((await reportScroll()) > 0, 'the report scrolls');
+    await page.evaluate(() => {
+      document.getElementById('Form2-close').click();
+      document.getElementById('Button4').click();
+    });
+    await page.locator('#Form2').waitFor({ state: 'visible' });
+    assert.equal(await reportScroll(), 0);
+    assert.deepEqual(await frame.locator('td').allTextContents(), withCrowd);
+    assert.ok(!(await rewritten()));
+
+    // A report that changed since is written: closed, another crowd typed and applied and HTML
+    // pressed in one task, before the page is idle.
+    await page.evaluate(() => {
+      document.getElementById('Form2-close').click();
+      const field = document.getElementById('Edit27');
+      field.value = '43000';
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+      document.getElementById('Button2').click();
+      document.getElementById('Button4').click();
+    });
+    await page.locator('#Form2').waitFor({ state: 'visible' });
+    const changed = await reportOf(...applied(41000), ...applied(43000));
+    assert.notDeepEqual(changed, withCrowd);
+    assert.deepEqual(await frame.locator('td').allTextContents(), changed);
+    assert.ok(await rewritten());
     await context.close();
   });
 
