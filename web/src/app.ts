@@ -151,14 +151,12 @@ export class App implements Actions {
   }
 
   // The season report the HTML button would show now, written into its closed window a moment
-  // after the user's last action, while the page is idle: the press then only shows it. Nothing
-  // is asked while that window is open, which shows the last press's report.
+  // after the user's last action: the press then only shows it. A timer of its own, as the
+  // browser keeps its idle time back for a while after an input. Nothing is asked while that
+  // window is open, which shows the last press's report.
   private reportWanted(): void {
     clearTimeout(this.reportTimer);
-    this.reportTimer = setTimeout(
-      () => whenIdle(() => this.prepareReport(), kIdleWaitMs),
-      kReportWaitMs,
-    );
+    this.reportTimer = setTimeout(() => this.prepareReport(), kReportWaitMs);
   }
 
   private prepareReport(): void {

@@ -34,8 +34,10 @@ const kMatches = 98;
 // typed into it in turn.
 const kFactorField = 'Edit25';
 const kFigures = ['32000', '30000'];
-// The pause between a user's last action and the press of a button they move to.
+// The pause between a user's last action and the press of a button they move to, and the
+// crowds applied before a report in turn.
 const kUserPauseMs = 500;
+const kCrowds = ['41000', '43000'];
 
 // In the page: the time from the first event of the kind asked for to the end of the frame
 // drawn after it (answer), and the main thread's time for the action from that event on (busy):
@@ -187,10 +189,13 @@ function actions(page) {
     opening('ButtonStadium', 'FormStadium'),
     opening('ButtonReview', 'FormReview'),
     {
-      name: `the plain report (Button4), ${kUserPauseMs} ms after another constant picked`,
+      name: `the plain report (Button4), ${kUserPauseMs} ms after a crowd applied (Button2)`,
       kind: 'click',
+      // A stored match's crowd, which the report shows.
+      prepare: () => page.click('#UpDown1-down'),
       before: async (run) => {
-        await page.selectOption('#ComboBox20', { index: run % 2 });
+        await page.fill('#Edit27', kCrowds[run % 2]);
+        await page.click('#Button2');
         await page.waitForTimeout(kUserPauseMs);
       },
       act: click('#Button4'),
@@ -198,9 +203,13 @@ function actions(page) {
       plain: true,
     },
     {
-      name: 'the plain report (Button4), pressed at once after another constant picked',
+      name: 'the plain report (Button4), pressed at once after a crowd applied',
       kind: 'click',
-      before: (run) => page.selectOption('#ComboBox20', { index: run % 2 }),
+      prepare: () => page.click('#UpDown1-down'),
+      before: async (run) => {
+        await page.fill('#Edit27', kCrowds[run % 2]);
+        await page.click('#Button2');
+      },
       act: click('#Button4'),
       undo: hide('Form2'),
       plain: true,
