@@ -128,11 +128,11 @@ void ReportHandlers::walkPages(bool extended, WalkedPages& pages, ChartPointList
     const int constant =
         model::shapeConstant(m_season.CorrectionConstants, m_form.ComboBox20.index()).value_or(0);
 
-    HtmlWriter& report = pages.report;
+    HtmlWriter report;
     report.reserve(plainReportRoom(static_cast<std::size_t>(n)));
     appendReportHead(report, m_season.TeamName, constant);
     appendPlainHeader(report);
-    HtmlWriter& extendedReport = pages.extended;
+    HtmlWriter extendedReport;
     if (extended) {
         extendedReport.reserve(extendedReportRoom(static_cast<std::size_t>(n)));
         appendReportHead(extendedReport, m_season.TeamName, constant);
@@ -140,7 +140,7 @@ void ReportHandlers::walkPages(bool extended, WalkedPages& pages, ChartPointList
     }
 
     // The quick matrix may take each match's vector from this walk, as the walk restores it.
-    WalkedMatches& walked = pages.walked;
+    WalkedMatches walked;
     for (int k = 1; k <= n; ++k) {
         if (extended)
             noteMoveTo(walked, k, n);
@@ -170,6 +170,9 @@ void ReportHandlers::walkPages(bool extended, WalkedPages& pages, ChartPointList
 
     report.markup(" </table>");
     appendFooter(report, averageCoefficient(sum, count), count, m_form.CheckBox2.checked());
+    pages.report = std::move(report);
+    pages.extended = std::move(extendedReport);
+    pages.walked = std::move(walked);
 }
 
 bool ReportHandlers::vectorsDependOnMatchOnly(int n) const {
