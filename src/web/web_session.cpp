@@ -360,7 +360,7 @@ void WebSession::hide(const Request& request, Outcome&) {
 
 // A closed planning window filled as its opening fills it, which the page lays out while it is
 // idle: its first opening then only shows it. Other windows have nothing to fill beforehand.
-void WebSession::prepare(const Request& request, Outcome&) {
+void WebSession::prepare(const Request& request, Outcome& outcome) {
     const ui::Form& form = window(request);
     app::Application& app = *m_app;
     const std::pair<const ui::Form*, std::function<void()>> windows[] = {
@@ -370,9 +370,13 @@ void WebSession::prepare(const Request& request, Outcome&) {
         {&app.FormStadium, [&app] { app.stadium.prepare(); }},
         {&app.FormReview, [&app] { app.review.prepare(); }},
     };
-    for (const auto& [planning, fill] : windows)
-        if (planning == &form && !form.visible())
+    for (const auto& [planning, fill] : windows) {
+        if (planning != &form)
+            continue;
+        outcome.fills = true;
+        if (!form.visible())
             m_app->perform(fill);
+    }
 }
 
 // The season report "HTML" would show now, which the page lays out in its closed window while
@@ -601,6 +605,8 @@ std::string WebSession::respond(const Outcome& outcome) {
         writeLayout(out);
     if (outcome.everything)
         writeWindows(out);
+    if (outcome.fills)
+        out.member("fills", true);
     if (outcome.report)
         out.key("report")
             .beginObject()

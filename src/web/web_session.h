@@ -47,6 +47,7 @@ private:
         bool watchFiles = false;               // whether a file of the folder may have changed
         std::optional<ui::ScreenPoint> place;  // where a new window opens
         std::optional<std::string> report;     // the season report's page, as text
+        bool fills = false;                    // the window asked to prepare is one it fills
     };
     using Request = JsonValue;
     using Handle = void (WebSession::*)(const Request&, Outcome&);

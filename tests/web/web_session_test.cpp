@@ -238,10 +238,12 @@ TEST_F(WebSessionTest, APreparedWindowStaysClosedAndOpensAsOneThatWasNot) {
         const JsonValue prepared =
             act(std::string(R"({"op":"prepare","window":")") + window + R"("})");
         EXPECT_NE(changed(prepared, filled), nullptr) << "filled";
+        EXPECT_TRUE(flag(prepared, "fills"));
         const JsonValue* form = changed(prepared, window);
         EXPECT_TRUE(form == nullptr || !flag(*form, "visible")) << "and closed";
     }
-    EXPECT_TRUE(changed(act(R"({"op":"prepare","window":"Form3"})"), "Form3-Image1") == nullptr)
+    const JsonValue chart = act(R"({"op":"prepare","window":"Form3"})");
+    EXPECT_TRUE(changed(chart, "Form3-Image1") == nullptr && chart.find("fills") == nullptr)
         << "the report's chart has nothing to prepare";
     for (const char* button :
          {"ButtonPlan", "ButtonFit", "ButtonWhy", "ButtonStadium", "ButtonReview"}) {

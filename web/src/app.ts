@@ -30,17 +30,21 @@ const windowOf = (control: string) =>
 
 // How long a window waits to be made at most, where the page is never idle.
 const kIdleWaitMs = 500;
-// How long after the user's last action the page writes the season report the HTML button
-// would show into its closed window: a pause before the next keystroke of a figure typed.
-const kReportWaitMs = 300;
-// What changes nothing a report shows.
-const kLooksOnly = new Set<Request['op']>([
+// How long after the user's last action the closed windows catch up with it (a pause before the
+// next keystroke of a figure typed), and the time between their steps, a frame's.
+const kCatchUpWaitMs = 300;
+const kCatchUpStepMs = 20;
+// The requests the closed windows do not catch up after: those that change nothing they show,
+// and a field's keystrokes, which they catch up with once the field is left, so that the page
+// stays idle while a figure is typed.
+const kNoCatchUp = new Set<Request['op']>([
   'previewReport',
   'prepare',
   'state',
   'layout',
   'place',
   'saveDraft',
+  'type',
 ]);
 
 // The windows as the core has them before it starts.
@@ -73,7 +77,9 @@ export class App implements Actions {
   private waiting = false;
   // Start-up's open dialog has not been answered yet.
   private askingAtStart = false;
-  private reportTimer: ReturnType<typeof setTimeout> | undefined;
+  // The planning windows the core fills beforehand (`prepare`).
+  private readonly fillable = new Set<string>();
+  private catchUpTimer: ReturnType<typeof setTimeout> | undefined;
   // The frame the core shows its season report in, once it has named it.
   private reportFrame: string | null = null;
 
@@ -135,7 +141,7 @@ export class App implements Actions {
     );
     if (unfilled) {
       this.prepared.add(unfilled);
-      if (!this.windows.get(unfilled)!.visible) this.send({ op: 'prepare', window: unfilled });
+      this.prepareWindow(unfilled);
       return void later();
     }
     const next = [...this.windows.keys()].find((name) => !this.built.has(name));
@@ -150,18 +156,40 @@ export class App implements Actions {
     this.addViews(buildWindow(name, this.windows.get(name)!.client, this.kinds, this.makers));
   }
 
-  // The season report the HTML button would show now, written into its closed window a moment
-  // after the user's last action: the press then only shows it. A timer of its own, as the
-  // browser keeps its idle time back for a while after an input. Nothing is asked while that
-  // window is open, which shows the last press's report.
-  private reportWanted(): void {
-    clearTimeout(this.reportTimer);
-    this.reportTimer = setTimeout(() => this.prepareReport(), kReportWaitMs);
+  // Has the core fill a window as its opening would, while it is closed; notes the windows it
+  // fills.
+  private prepareWindow(name: string): void {
+    const response = this.core.act({ op: 'prepare', window: name });
+    this.apply(response);
+    if (response.fills) this.fillable.add(name);
   }
 
+  // A moment after the user's last action the closed windows catch up with it, one step at a
+  // time: the season report the HTML button would show is written into its window, and each
+  // planning window is filled as its opening would fill it. An opening then only shows what is
+  // there. A timer of its own, as the browser keeps its idle time back for a while after an
+  // input; the next action stops what is left.
+  private catchUpLater(): void {
+    clearTimeout(this.catchUpTimer);
+    const steps = [
+      () => this.prepareReport(),
+      ...[...this.fillable].map((name) => () => {
+        if (!this.windows.get(name)!.visible) this.prepareWindow(name);
+      }),
+    ];
+    const next = (wait: number) => {
+      this.catchUpTimer = setTimeout(() => {
+        if (this.finished) return;
+        if (this.blocked()) return this.catchUpLater();
+        steps.shift()!();
+        if (steps.length > 0) next(kCatchUpStepMs);
+      }, wait);
+    };
+    next(kCatchUpWaitMs);
+  }
+
+  // The season report is not asked for while its window is open, which shows the last press's.
   private prepareReport(): void {
-    if (this.finished) return;
-    if (this.blocked()) return this.reportWanted();
     if (this.reportFrame && this.windows.get(windowOf(this.reportFrame))?.visible) return;
     const response = this.core.act({ op: 'previewReport' });
     this.apply(response);
@@ -186,7 +214,7 @@ export class App implements Actions {
   send(request: Request): void {
     if (this.finished || !this.core) return;
     this.apply(this.core.act(request));
-    if (!kLooksOnly.has(request.op)) this.reportWanted();
+    if (!kNoCatchUp.has(request.op)) this.catchUpLater();
   }
 
   // Shows a response; `dialogs` false leaves its dialog to the caller.
@@ -418,6 +446,6 @@ export class App implements Actions {
     if (this.askingAtStart) this.desk.showUnfilled();
     else this.desk.fill();
     this.apply(started);
-    this.reportWanted();
+    this.catchUpLater();
   }
 }

@@ -220,6 +220,8 @@ export interface Response {
   // The season report the HTML button would show now (op previewReport), and the frame it
   // shows in; none where the press would be refused.
   report?: { control: string; page: string };
+  // The window asked to prepare is one the core fills beforehand (op prepare).
+  fills?: boolean;
 }
 
 export interface Rect {

@@ -138,6 +138,17 @@ function actions(page) {
     act: click(`#${button}`),
     undo: hide(window),
   });
+  // Opened again after a change its window follows, a moment after it.
+  const changedOpening = (button, window) => ({
+    ...opening(button, window),
+    name: `${window} opens (${button}), ${kUserPauseMs} ms after a crowd applied`,
+    prepare: () => page.click('#UpDown1-down'),
+    before: async (run) => {
+      await page.fill('#Edit27', kCrowds[run % 2]);
+      await page.click('#Button2');
+      await page.waitForTimeout(kUserPauseMs);
+    },
+  });
   return [
     {
       name: `a figure typed into a factor field (${kFactorField}), per keystroke`,
@@ -188,6 +199,11 @@ function actions(page) {
     opening('ButtonWhy', 'FormWhy'),
     opening('ButtonStadium', 'FormStadium'),
     opening('ButtonReview', 'FormReview'),
+    changedOpening('ButtonPlan', 'FormPlan'),
+    changedOpening('ButtonFit', 'FormFit'),
+    changedOpening('ButtonWhy', 'FormWhy'),
+    changedOpening('ButtonStadium', 'FormStadium'),
+    changedOpening('ButtonReview', 'FormReview'),
     {
       name: `the plain report (Button4), ${kUserPauseMs} ms after a crowd applied (Button2)`,
       kind: 'click',

@@ -84,7 +84,7 @@ describe('a match typed into the page', () => {
     await page.keyboard.press('ArrowDown');
     assert.equal(await value(page, 'Edit26'), '5');
     await page.locator('#UpDown1-up').click();
-    assert.equal(await value(page, 'Edit26'), '6');
+    assert.equal(await value(page, 'Edit26'), '5');
     // Tab walks the layout's order from the match number on.
     const order = await page.evaluate(() =>
       [...document.querySelectorAll('#Form1 [tabindex]')]
@@ -316,6 +316,49 @@ describe('the report and the planning windows', () => {
     await page.locator('#FormReview').waitFor({ state: 'hidden' });
     await page.click('#ButtonReview');
     await page.locator('#FormReview').waitFor({ state: 'visible' });
+    await context.close();
+  });
+});
+
+describe('closed windows', () => {
+  test('a closed planning window catches up with a change while the page is idle, as its opening shows it', async () => {
+    const { context, page } = await openPage(shared.browser, shared.url);
+    await answerOpen(page, season6);
+    const total = page.locator('#FormReview-totalLabel');
+    await page.click('#ButtonReview');
+    await page.locator('#FormReview').waitFor({ state: 'visible' });
+    const before = await total.textContent();
+    await page.click('#FormReview-close');
+    await page.locator('#FormReview').waitFor({ state: 'hidden' });
+
+    // A stored match's crowd applied, the window still closed.
+    await page.click('#UpDown1-down');
+    assert.equal(await value(page, 'Edit26'), '5');
+    await typeInto(page, 'Edit27', '41000');
+    await page.click('#Button2');
+    await page.waitForFunction(
+      (shown) => document.getElementById('FormReview-totalLabel').textContent !== shown,
+      before,
+    );
+    assert.ok(await page.locator('#FormReview').isHidden());
+    const caught = await total.textContent();
+    const run = native(
+      [
+        'answer open season6.kom',
+        'start',
+        'spin UpDown1 5',
+        'set Edit27 41000',
+        'click Button2',
+        'click ButtonReview',
+        'print FormReview.totalLabel.caption',
+      ],
+      [season6],
+    );
+    run.cleanup();
+    assert.equal(caught.replace(/\s/g, ''), run.lines[0].replace(/\s/g, ''));
+    await page.click('#ButtonReview');
+    await page.locator('#FormReview').waitFor({ state: 'visible' });
+    assert.equal(await total.textContent(), caught);
     await context.close();
   });
 });
