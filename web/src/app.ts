@@ -30,9 +30,12 @@ const windowOf = (control: string) =>
 
 // How long a window waits to be made at most, where the page is never idle.
 const kIdleWaitMs = 500;
-// How long after the user's last action the closed windows catch up with it (a pause before the
-// next keystroke of a figure typed), and the time between their steps, a frame's.
-const kCatchUpWaitMs = 300;
+// How long after the user's last action the closed windows catch up with it: the season report
+// soon (its page changes only with what is applied, and HTML lies beside Применить), the
+// planning windows, which change with every match shown, once the user pauses; and the time
+// between their steps, a frame's.
+const kReportWaitMs = 100;
+const kWindowsWaitMs = 300;
 const kCatchUpStepMs = 20;
 // The requests the closed windows do not catch up after: those that change nothing they show,
 // and a field's keystrokes, which they catch up with once the field is left, so that the page
@@ -171,21 +174,26 @@ export class App implements Actions {
   // input; the next action stops what is left.
   private catchUpLater(): void {
     clearTimeout(this.catchUpTimer);
-    const steps = [
-      () => this.prepareReport(),
-      ...[...this.fillable].map((name) => () => {
-        if (!this.windows.get(name)!.visible) this.prepareWindow(name);
-      }),
+    const steps: [number, () => void][] = [
+      [kReportWaitMs, () => this.prepareReport()],
+      ...[...this.fillable].map((name, i): [number, () => void] => [
+        i === 0 ? kWindowsWaitMs - kReportWaitMs : kCatchUpStepMs,
+        () => {
+          if (!this.windows.get(name)!.visible) this.prepareWindow(name);
+        },
+      ]),
     ];
-    const next = (wait: number) => {
+    const next = () => {
+      const [wait, step] = steps.shift() ?? [0, null];
+      if (!step) return;
       this.catchUpTimer = setTimeout(() => {
         if (this.finished) return;
         if (this.blocked()) return this.catchUpLater();
-        steps.shift()!();
-        if (steps.length > 0) next(kCatchUpStepMs);
+        step();
+        next();
       }, wait);
     };
-    next(kCatchUpWaitMs);
+    next();
   }
 
   // The season report is not asked for while its window is open, which shows the last press's.

@@ -34,9 +34,10 @@ const kMatches = 98;
 // typed into it in turn.
 const kFactorField = 'Edit25';
 const kFigures = ['32000', '30000'];
-// The pause between a user's last action and the press of a button they move to, and the
-// crowds applied before a report in turn.
+// The pause between a user's last action and the press of a button they move to, a quick
+// user's, and the crowds applied before a report in turn.
 const kUserPauseMs = 500;
+const kQuickPauseMs = 200;
 const kCrowds = ['41000', '43000'];
 
 // In the page: the time from the first event of the kind asked for to the end of the frame
@@ -204,20 +205,20 @@ function actions(page) {
     changedOpening('ButtonWhy', 'FormWhy'),
     changedOpening('ButtonStadium', 'FormStadium'),
     changedOpening('ButtonReview', 'FormReview'),
-    {
-      name: `the plain report (Button4), ${kUserPauseMs} ms after a crowd applied (Button2)`,
+    ...[kQuickPauseMs, kUserPauseMs].map((pause) => ({
+      name: `the plain report (Button4), ${pause} ms after a crowd applied (Button2)`,
       kind: 'click',
       // A stored match's crowd, which the report shows.
       prepare: () => page.click('#UpDown1-down'),
       before: async (run) => {
         await page.fill('#Edit27', kCrowds[run % 2]);
         await page.click('#Button2');
-        await page.waitForTimeout(kUserPauseMs);
+        await page.waitForTimeout(pause);
       },
       act: click('#Button4'),
       undo: hide('Form2'),
       plain: true,
-    },
+    })),
     {
       name: 'the plain report (Button4), pressed at once after a crowd applied',
       kind: 'click',
