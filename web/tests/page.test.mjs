@@ -84,7 +84,7 @@ describe('a match typed into the page', () => {
     await page.keyboard.press('ArrowDown');
     assert.equal(await value(page, 'Edit26'), '5');
     await page.locator('#UpDown1-up').click();
-    assert.equal(await value(page, 'Edit26'), '5');
+    assert.equal(await value(page, 'Edit26'), '6');
     // Tab walks the layout's order from the match number on.
     const order = await page.evaluate(() =>
       [...document.querySelectorAll('#Form1 [tabindex]')]
