@@ -83,8 +83,6 @@ export class App implements Actions {
   // The planning windows the core fills beforehand (`prepare`).
   private readonly fillable = new Set<string>();
   private catchUpTimer: ReturnType<typeof setTimeout> | undefined;
-  // The frame the core shows its season report in, once it has named it.
-  private reportFrame: string | null = null;
 
   constructor(
     private readonly desk: Desk,
@@ -167,10 +165,10 @@ export class App implements Actions {
     if (response.fills) this.fillable.add(name);
   }
 
-  // A moment after the user's last action the closed windows catch up with it, one step at a
-  // time: the season report the HTML button would show is written into its window, and each
-  // planning window is filled as its opening would fill it. An opening then only shows what is
-  // there. A timer of its own, as the browser keeps its idle time back for a while after an
+  // A moment after the user's last action the windows catch up with it, one step at a time:
+  // the season report the HTML button would show is written into its window behind the page
+  // that shows, and each closed planning window is filled as its opening would fill it. A press
+  // or an opening then only shows what is there. A timer of its own, as the browser keeps its idle time back for a while after an
   // input; the next action stops what is left.
   private catchUpLater(): void {
     clearTimeout(this.catchUpTimer);
@@ -196,16 +194,13 @@ export class App implements Actions {
     next();
   }
 
-  // The season report is not asked for while its window is open, which shows the last press's.
   private prepareReport(): void {
-    if (this.reportFrame && this.windows.get(windowOf(this.reportFrame))?.visible) return;
     const response = this.core.act({ op: 'previewReport' });
     this.apply(response);
     if (!response.report) return;
-    this.reportFrame = response.report.control;
-    const window = windowOf(this.reportFrame);
+    const window = windowOf(response.report.control);
     if (this.windows.has(window)) this.makeWindow(window);
-    const view = this.views.get(this.reportFrame);
+    const view = this.views.get(response.report.control);
     if (view instanceof HtmlFrameView) view.prepare(response.report.page);
   }
 

@@ -14,17 +14,20 @@ const kReleaseWaitMs = 1000;
 export type FileReader = (path: string) => Uint8Array<ArrayBuffer> | null;
 
 export class HtmlFrameView implements ControlView {
-  readonly root: HTMLIFrameElement;
+  // Holds the frame that shows, which carries the control's name, and a spare one behind it
+  // for the page the window is expected to show next: the two change places when it does.
+  readonly root: HTMLElement;
+  private frame: HTMLIFrameElement;
+  private spare: HTMLIFrameElement | null = null;
   private shownNavigations = -1;
   private pending: HtmlViewState | null = null;
   private shown: HtmlViewState | null = null;
-  // The page the frame's document holds, and that document: a frame put back into the page
+  // The page each frame's document holds, and that document: a frame put back into the page
   // starts again with an empty one.
-  private written: { page: string; document: Document } | null = null;
+  private readonly written = new WeakMap<HTMLIFrameElement, { page: string; document: Document }>();
   // The window has been closed since the frame's page last showed in it.
   private closedSinceShown = true;
-  // The frame is given the page its window is expected to show next while it is closed, and
-  // keeps its document meanwhile.
+  // The spare is given the pages the window is expected to show: the frame keeps its document.
   private previewed = false;
 
   constructor(
@@ -34,11 +37,13 @@ export class HtmlFrameView implements ControlView {
     // seldom opened.
     private readonly showing: () => boolean,
   ) {
-    this.root = element('iframe', 'html-view', name);
+    this.root = element('div', 'html-view');
+    this.frame = element('iframe', '', name);
+    this.root.append(this.frame);
   }
 
   get focusable(): HTMLElement {
-    return this.root;
+    return this.frame;
   }
 
   update(state: ControlState): void {
@@ -49,7 +54,8 @@ export class HtmlFrameView implements ControlView {
       this.pending = null;
       this.shown = null;
       this.shownNavigations = -1;
-      this.show('');
+      this.show(this.frame, '');
+      if (this.spare) this.show(this.spare, '');
       return;
     }
     this.pending = view;
@@ -62,44 +68,66 @@ export class HtmlFrameView implements ControlView {
     if (!view || !this.showing() || view.navigations === this.shownNavigations) return;
     if (!view.content && !view.url) return;
     const page = view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array());
-    if (!this.reopensWith(page) && !this.show(page)) return;
+    if (this.spare && this.holds(this.spare, page)) this.changePlaces();
+    else if (this.closedSinceShown && this.holds(this.frame, page)) this.toTop();
+    else if (!this.show(this.frame, page)) return;
     this.closedSinceShown = false;
     this.pending = null;
     this.shown = view;
     this.shownNavigations = view.navigations;
   }
 
-  // A page the window may show next, written while it is closed so that the browser lays it out
-  // meanwhile: when the window opens with this page, it only shows.
+  // A page the window may show next, written into the spare frame behind the one that shows,
+  // open or closed, so that the browser lays it out meanwhile: when the window's next page is
+  // this one, the frames only change places.
   prepare(page: string): void {
     this.previewed = true;
-    if (this.showing() || this.holds(page) || !this.show(page)) return;
-    this.pending ??= this.shown;
-    this.shown = null;
-    this.shownNavigations = -1;
+    if (!this.showing() && this.closedSinceShown && this.holds(this.frame, page)) return;
+    if (!this.spare) {
+      this.spare = element('iframe', 'spare');
+      this.spare.tabIndex = -1;
+      this.spare.setAttribute('aria-hidden', 'true');
+      this.root.append(this.spare);
+    }
+    if (!this.holds(this.spare, page)) this.show(this.spare, page);
   }
 
-  // Whether the window opens again with the page its frame holds, written while it was closed
-  // or shown before: it then goes back to the page's top, where a page written starts.
-  private reopensWith(page: string): boolean {
-    if (!this.closedSinceShown || !this.holds(page)) return false;
-    this.root.contentWindow?.scrollTo(0, 0);
-    return true;
+  private changePlaces(): void {
+    const [shown, spare] = [this.spare!, this.frame];
+    const hadFocus = document.activeElement === spare;
+    shown.id = spare.id;
+    spare.removeAttribute('id');
+    shown.classList.remove('spare');
+    spare.classList.add('spare');
+    shown.removeAttribute('tabindex');
+    shown.removeAttribute('aria-hidden');
+    spare.tabIndex = -1;
+    spare.setAttribute('aria-hidden', 'true');
+    this.frame = shown;
+    this.spare = spare;
+    this.toTop();
+    if (hadFocus) shown.focus();
   }
 
-  private holds(page: string): boolean {
-    return this.written?.page === page && this.written.document === this.root.contentDocument;
+  // A page opens at its top, where a page written starts.
+  private toTop(): void {
+    this.frame.contentWindow?.scrollTo(0, 0);
   }
 
-  // Its window has closed. A page that is not given the next one beforehand lets go of its
-  // document while the browser is idle, and shows it again when the window opens: a report
-  // written into an empty document shows sooner, as tearing down the last one's table took the
-  // next report a few milliseconds.
+  private holds(frame: HTMLIFrameElement, page: string): boolean {
+    const written = this.written.get(frame);
+    return written?.page === page && written.document === frame.contentDocument;
+  }
+
+  // Its window has closed. A page whose next ones come to the spare frame keeps its document;
+  // another lets go of it while the browser is idle, and shows it again when the window opens:
+  // a page written into an empty document shows sooner, as tearing down the last report's
+  // table took the next one a few milliseconds.
   closed(): void {
     this.closedSinceShown = true;
     if (this.previewed) return;
     whenIdle(() => {
-      if (this.showing() || !this.shown || !this.show('')) return;
+      if (this.showing() || !this.shown || !this.show(this.frame, '')) return;
       this.pending ??= this.shown;
       this.shown = null;
       this.shownNavigations = -1;
@@ -107,13 +135,13 @@ export class HtmlFrameView implements ControlView {
   }
 
   // False while the frame has no document yet, outside the page.
-  private show(html: string): boolean {
-    const page = this.root.contentDocument;
+  private show(frame: HTMLIFrameElement, html: string): boolean {
+    const page = frame.contentDocument;
     if (!page) return false;
     page.open();
     page.write(html);
     page.close();
-    this.written = { page: html, document: page };
+    this.written.set(frame, { page: html, document: page });
     return true;
   }
 }

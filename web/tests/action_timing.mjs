@@ -133,6 +133,12 @@ function actions(page) {
     await page.locator(`#${window}`).waitFor({ state: 'hidden' });
   };
   let turn = 0;
+  // Another crowd applied to the match shown, and the user's pause after it.
+  const crowdApplied = (pause) => async (run) => {
+    await page.fill('#Edit27', kCrowds[run % 2]);
+    await page.click('#Button2');
+    if (pause > 0) await page.waitForTimeout(pause);
+  };
   const opening = (button, window) => ({
     name: `${window} opens (${button})`,
     kind: 'click',
@@ -144,11 +150,7 @@ function actions(page) {
     ...opening(button, window),
     name: `${window} opens (${button}), ${kUserPauseMs} ms after a crowd applied`,
     prepare: () => page.click('#UpDown1-down'),
-    before: async (run) => {
-      await page.fill('#Edit27', kCrowds[run % 2]);
-      await page.click('#Button2');
-      await page.waitForTimeout(kUserPauseMs);
-    },
+    before: crowdApplied(kUserPauseMs),
   });
   return [
     {
@@ -210,23 +212,29 @@ function actions(page) {
       kind: 'click',
       // A stored match's crowd, which the report shows.
       prepare: () => page.click('#UpDown1-down'),
-      before: async (run) => {
-        await page.fill('#Edit27', kCrowds[run % 2]);
-        await page.click('#Button2');
-        await page.waitForTimeout(pause);
-      },
+      before: crowdApplied(pause),
       act: click('#Button4'),
       undo: hide('Form2'),
       plain: true,
     })),
     {
+      name: `the plain report (Button4), its window open, ${kUserPauseMs} ms after a crowd applied`,
+      kind: 'click',
+      prepare: async () => {
+        await page.click('#UpDown1-down');
+        await page.click('#Button4');
+        await page.locator('#Form2').waitFor({ state: 'visible' });
+      },
+      before: crowdApplied(kUserPauseMs),
+      act: click('#Button4'),
+      finish: hide('Form2'),
+      plain: true,
+    },
+    {
       name: 'the plain report (Button4), pressed at once after a crowd applied',
       kind: 'click',
       prepare: () => page.click('#UpDown1-down'),
-      before: async (run) => {
-        await page.fill('#Edit27', kCrowds[run % 2]);
-        await page.click('#Button2');
-      },
+      before: crowdApplied(0),
       act: click('#Button4'),
       undo: hide('Form2'),
       plain: true,

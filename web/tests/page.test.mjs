@@ -185,9 +185,9 @@ describe('the report and the planning windows', () => {
     await page.locator('#Form4').waitFor({ state: 'visible' });
     assert.equal(await pageText('Form4'), manual);
 
-    // Closed, the report's window is given the report the next press would show while the
-    // browser is idle, here after a match's crowd is typed and applied: the press shows that
-    // page without writing it again.
+    // A moment after each action the report the next press would show is written behind the
+    // page that shows, and a press that writes that page only shows it: the page shown after
+    // the press is one that was there before it. Here with the window open, a crowd applied.
     const reportOf = async (...actions) =>
       cellsOf(
         page,
@@ -198,26 +198,41 @@ describe('the report and the planning windows', () => {
         ),
       );
     const applied = (crowd) => [`set Edit27 ${crowd}`, 'click Button2'];
-    await page.evaluate((body) => (body.shownBefore = true), await frameBody('Form2'));
-    await page.click('#Form2-close');
-    await typeInto(page, 'Edit27', '41000');
-    await page.click('#Button2');
-    await page.waitForFunction(() => {
-      const body = document.getElementById('Form2-CppWebBrowser1').contentDocument.body;
-      return body?.querySelector('td') && !body.shownBefore;
-    });
-    await page.evaluate((body) => (body.kept = true), await frameBody('Form2'));
-    await page.click('#Button4');
-    await page.locator('#Form2').waitFor({ state: 'visible' });
+    const apply = async (crowd) => {
+      await typeInto(page, 'Edit27', crowd);
+      await page.click('#Button2');
+      await page.waitForFunction(
+        (text) =>
+          document
+            .querySelector('#Form2 iframe:not([id])')
+            ?.contentDocument.body?.textContent.includes(text),
+        crowd,
+      );
+    };
+    const markPages = () =>
+      page.evaluate(() => {
+        for (const frame of document.querySelectorAll('#Form2 iframe'))
+          if (frame.contentDocument.body) frame.contentDocument.body.beforePress = true;
+      });
+    const shownBeforePress = () =>
+      page.evaluate(
+        () =>
+          document.getElementById('Form2-CppWebBrowser1').contentDocument.body.beforePress === true,
+      );
+    const press = async () => {
+      await markPages();
+      await page.click('#Button4');
+      await page.locator('#Form2').waitFor({ state: 'visible' });
+    };
+    await apply('41000');
+    await press();
     const withCrowd = await reportOf(...applied(41000));
     assert.notDeepEqual(withCrowd, expected, 'the crowd changes the report');
     assert.deepEqual(await frame.locator('td').allTextContents(), withCrowd);
-    const rewritten = async () =>
-      !(await page.evaluate((body) => body.kept, await frameBody('Form2')));
-    assert.ok(!(await rewritten()));
+    assert.ok(await shownBeforePress(), 'not written at the press');
 
-    // Closed and pressed again at once, before the page is idle, the report opens at its top,
-    // not written again (the window made short, as the user can resize it, for it to scroll).
+    // Closed and pressed again at once, the report opens at its top (the window made short, as
+    // the user can resize it, for it to scroll).
     await page.evaluate(() => (document.getElementById('Form2').style.height = '160px'));
     const reportScroll = () =>
       page.evaluate(() => document.getElementById('Form2-CppWebBrowser1').contentWindow.scrollY);
@@ -225,6 +240,7 @@ describe('the report and the planning windows', () => {
       document.getElementById('Form2-CppWebBrowser1').contentWindow.scrollTo(0, 10000),
     );
     assert.ok((await reportScroll()) > 0, 'the report scrolls');
+    await markPages();
     await page.evaluate(() => {
       document.getElementById('Form2-close').click();
       document.getElementById('Button4').click();
@@ -232,23 +248,35 @@ describe('the report and the planning windows', () => {
     await page.locator('#Form2').waitFor({ state: 'visible' });
     assert.equal(await reportScroll(), 0);
     assert.deepEqual(await frame.locator('td').allTextContents(), withCrowd);
-    assert.ok(!(await rewritten()));
+    assert.ok(await shownBeforePress());
+
+    // Closed, another crowd applied: the closed window is given its report.
+    await page.click('#Form2-close');
+    await apply('43000');
+    await press();
+    assert.deepEqual(
+      await frame.locator('td').allTextContents(),
+      await reportOf(...applied(41000), ...applied(43000)),
+    );
+    assert.ok(await shownBeforePress());
 
     // A report that changed since is written: closed, another crowd typed and applied and HTML
-    // pressed in one task, before the page is idle.
+    // pressed in one task, before anything is written ahead.
+    await markPages();
     await page.evaluate(() => {
       document.getElementById('Form2-close').click();
       const field = document.getElementById('Edit27');
-      field.value = '43000';
+      field.value = '45000';
       field.dispatchEvent(new Event('input', { bubbles: true }));
       document.getElementById('Button2').click();
       document.getElementById('Button4').click();
     });
     await page.locator('#Form2').waitFor({ state: 'visible' });
-    const changed = await reportOf(...applied(41000), ...applied(43000));
-    assert.notDeepEqual(changed, withCrowd);
-    assert.deepEqual(await frame.locator('td').allTextContents(), changed);
-    assert.ok(await rewritten());
+    assert.deepEqual(
+      await frame.locator('td').allTextContents(),
+      await reportOf(...applied(41000), ...applied(43000), ...applied(45000)),
+    );
+    assert.ok(!(await shownBeforePress()), 'written at the press');
     await context.close();
   });
 
