@@ -379,9 +379,9 @@ void WebSession::prepare(const Request& request, Outcome& outcome) {
     }
 }
 
-// The season report "HTML" would show now, which the page lays out in its closed window while
-// it is idle: the press then only shows it. Not a user event: nothing follows it, and where the
-// walk would put up a box the press is left to put it up.
+// The season report "HTML" would show now, which the page lays out behind the frame that shows
+// the last one: the press then only swaps the two. Not a user event: nothing follows it, and
+// where the walk would put up a box the press is left to put it up.
 void WebSession::previewReport(const Request&, Outcome& outcome) {
     std::optional<std::string> page = m_app->reports.previewReport();
     if (!m_platform.takeBoxes().empty())

@@ -149,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPutBackTyped,
 // 100 000 000 spectators fit at 5$, not at 60$: with the third match on screen the walk's move to
 // the first is refused, and with the second on screen the extended report's walk back from the
 // last match is.
+season::SeasonData refusingSeason() {
+    season::SeasonData s = fourMatches();
+    s.MatchCount = 3;
+    s.Matches[0].PriceIndex = 0;
+    s.Matches[2].PriceIndex = 55;
+    s.Matches[2].RealAttendance = 100000000;
+    return s;
+}
+
 struct RefusedCase {
     const char* name;
     int shown;
@@ -165,12 +174,7 @@ class ReportPutBackRefused : public ReportPutBack,
 TEST_P(ReportPutBackRefused, RefusalHalfWayLeavesTheWindowAsItWas) {
     const RefusedCase& c = GetParam();
     ui::TForm1& f = app.Form1;
-    season::SeasonData s = fourMatches();
-    s.MatchCount = 3;
-    s.Matches[0].PriceIndex = 0;
-    s.Matches[2].PriceIndex = 55;
-    s.Matches[2].RealAttendance = 100000000;
-    loadSeason(app, platform, s);
+    loadSeason(app, platform, refusingSeason());
     openPlanningWindows();
     user([&] { f.UpDown1.setPosition(c.shown); });
     user([&] { f.Edit6.userSetText("1,3"); });
@@ -209,14 +213,7 @@ class ReportPreview : public ReportPutBack, public testing::WithParamInterface<P
 TEST_P(ReportPreview, IsThePagePressWritesAndChangesNothing) {
     const PreviewCase& c = GetParam();
     ui::TForm1& f = app.Form1;
-    season::SeasonData s = fourMatches();
-    if (c.refused) {
-        s.MatchCount = 3;
-        s.Matches[0].PriceIndex = 0;
-        s.Matches[2].PriceIndex = 55;
-        s.Matches[2].RealAttendance = 100000000;
-    }
-    loadSeason(app, platform, s);
+    loadSeason(app, platform, c.refused ? refusingSeason() : fourMatches());
     openPlanningWindows();
     if (!c.refused) {
         pressHtml(false);

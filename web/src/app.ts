@@ -168,8 +168,8 @@ export class App implements Actions {
   // A moment after the user's last action the windows catch up with it, one step at a time:
   // the season report the HTML button would show is written into its window behind the page
   // that shows, and each closed planning window is filled as its opening would fill it. A press
-  // or an opening then only shows what is there. A timer of its own, as the browser keeps its idle time back for a while after an
-  // input; the next action stops what is left.
+  // or an opening then only shows what is there. A timer of its own, as the browser keeps its
+  // idle time back for a while after an input; the next action stops what is left.
   private catchUpLater(): void {
     clearTimeout(this.catchUpTimer);
     const steps: [number, () => void][] = [

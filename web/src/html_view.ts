@@ -84,29 +84,24 @@ export class HtmlFrameView implements ControlView {
     this.previewed = true;
     if (!this.showing() && this.closedSinceShown && this.holds(this.frame, page)) return;
     if (!this.spare) {
-      this.spare = element('iframe', 'spare');
-      this.spare.tabIndex = -1;
-      this.spare.setAttribute('aria-hidden', 'true');
+      this.spare = element('iframe');
+      markSpare(this.spare, true);
       this.root.append(this.spare);
     }
     if (!this.holds(this.spare, page)) this.show(this.spare, page);
   }
 
   private changePlaces(): void {
-    const [shown, spare] = [this.spare!, this.frame];
-    const hadFocus = document.activeElement === spare;
-    shown.id = spare.id;
-    spare.removeAttribute('id');
-    shown.classList.remove('spare');
-    spare.classList.add('spare');
-    shown.removeAttribute('tabindex');
-    shown.removeAttribute('aria-hidden');
-    spare.tabIndex = -1;
-    spare.setAttribute('aria-hidden', 'true');
-    this.frame = shown;
-    this.spare = spare;
+    const [next, last] = [this.spare!, this.frame];
+    const hadFocus = document.activeElement === last;
+    next.id = last.id;
+    last.removeAttribute('id');
+    markSpare(next, false);
+    markSpare(last, true);
+    this.frame = next;
+    this.spare = last;
     this.toTop();
-    if (hadFocus) shown.focus();
+    if (hadFocus) next.focus();
   }
 
   // A page opens at its top, where a page written starts.
@@ -143,5 +138,17 @@ export class HtmlFrameView implements ControlView {
     page.close();
     this.written.set(frame, { page: html, document: page });
     return true;
+  }
+}
+
+// The spare frame is out of sight, out of the Tab order and out of what a screen reader reads.
+function markSpare(frame: HTMLIFrameElement, spare: boolean): void {
+  frame.classList.toggle('spare', spare);
+  if (spare) {
+    frame.tabIndex = -1;
+    frame.setAttribute('aria-hidden', 'true');
+  } else {
+    frame.removeAttribute('tabindex');
+    frame.removeAttribute('aria-hidden');
   }
 }
