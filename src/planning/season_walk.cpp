@@ -233,7 +233,7 @@ private:
     void price(int index) {
         m_shown.price = index;
         if (const auto k4 = model::priceCoefficient(m_form.ComboBox20.index(), index, m_curve))
-            set(Factor::K4, model::priceCoefficientText(*k4));
+            set(Factor::K4, m_k4Texts.text(*k4, index).text());
     }
     void tournament(int index) {
         if (const auto k5 = model::tournamentK5(index))
@@ -295,6 +295,8 @@ private:
     const model::CurveCoefficients& m_curve;
     const int m_division;  // ComboBox6, which no restore changes
     ShownMatch m_shown;
+    // A season is played at a few prices.
+    model::PriceCoefficientTexts m_k4Texts;
     bool m_resultChanged = false;
     // The factors and the forecast of the last recalculation, once the walk has made one.
     bool m_recalculated = false;

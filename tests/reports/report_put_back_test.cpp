@@ -278,8 +278,9 @@ TEST_F(ReportPutBack, SeededUsersFindTheirWindowAsTheyLeftIt) {
         pressed.perform([&] { pressed.Form1.Button4.click(); });
         const std::string after = withoutReportOutputs(windowState(pressed, seeded));
         EXPECT_TRUE(after == before) << differingLines(before, after);
-        if (page)
+        if (page) {
             EXPECT_EQ(*page, test_support::fileBytes(folder() / "match.htm"));
+        }
         pressed.perform([&] { pressed.Form1.UpDown1.setPosition(1); });
         const std::string moved = withoutReportOutputs(windowState(pressed, seeded));
         EXPECT_TRUE(moved == withoutPress) << differingLines(withoutPress, moved);

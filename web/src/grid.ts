@@ -178,22 +178,31 @@ export class GridView implements ControlView {
   }
 
   // The cells as the core shows them, with the whole text as the tooltip where that is shorter.
+  // A drawn row keeps its cells and has only the texts that changed written, so that the browser
+  // lays out again only those: another crowd changes the figures of every row in view.
   private fill(
     row: HTMLTableRowElement,
     cells: readonly string[],
     shownCells: readonly string[],
   ): void {
-    const filled = [];
-    for (let column = 0; column < this.headings!.length; ++column) {
-      const text = cells[column] ?? '';
-      const cell = element('td');
-      const shown = shownCells[column] ?? text;
-      cell.textContent = shown;
-      if (shown !== text) cell.title = text;
-      if (this.leftColumns.includes(column)) cell.className = 'left';
-      filled.push(cell);
+    const columns = this.headings!.length;
+    if (row.cells.length !== columns) {
+      const made = [];
+      for (let column = 0; column < columns; ++column) {
+        const cell = element('td');
+        if (this.leftColumns.includes(column)) cell.className = 'left';
+        made.push(cell);
+      }
+      row.replaceChildren(...made);
     }
-    row.replaceChildren(...filled);
+    for (let column = 0; column < columns; ++column) {
+      const cell = row.cells[column]!;
+      const text = cells[column] ?? '';
+      const shown = shownCells[column] ?? text;
+      if (cell.textContent !== shown) cell.textContent = shown;
+      if (shown !== text) cell.title = text;
+      else if (cell.title) cell.removeAttribute('title');
+    }
   }
 
   private fillSizer(): void {

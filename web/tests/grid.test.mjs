@@ -58,6 +58,10 @@ const kCases = [
       grid([...rows, ['35', '3000000']], { selected: 3 }),
     ],
   ],
+  [
+    'a figure shortened, then one emptied: no tooltip left over',
+    [grid(rows), grid([['20', '39'], rows[1]]), grid([['20', ''], rows[1]])],
+  ],
   ['a row missing a cell', [grid(rows), grid([['20'], rows[1]])]],
   ['other headings', [grid(rows), grid(rows, { headings: ['Цена', 'Доход', 'Риск'] })]],
   ['no rows at all', [grid(rows, { selected: 0 }), grid([])]],

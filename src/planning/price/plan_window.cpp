@@ -149,9 +149,9 @@ void PlanWindow::prepare() {
 
 void PlanWindow::fill() {
     try {
-        show(planPrices(collectPlanInputs(m_form, m_season, m_forecast.k9Value(),
-                                          m_priceCurve.coefficients())),
-             {});
+        const PlanInputs inputs =
+            collectPlanInputs(m_form, m_season, m_forecast.k9Value(), m_priceCurve.coefficients());
+        show(planPrices(inputs, m_k4s.of(inputs)), {});
     } catch (const ui::Refusal& refusal) {
         show(std::nullopt, ui::fillIn(textsIn(m_form.latinCaptions).noTable, {refusal.what()}));
     }

@@ -7,6 +7,7 @@
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/recalculation.h"
+#include "ui/bit_cast.h"
 #include "ui/convert_error.h"
 
 namespace zolta::planning {
@@ -109,6 +110,19 @@ PriceK4s priceK4s(const PlanInputs& inputs) {
     for (int i = 0; i < kPriceCount; ++i)
         k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
     return k4s;
+}
+
+const PriceK4s& PriceK4Memo::of(const PlanInputs& inputs) {
+    const model::CurveCoefficients& c = inputs.curve;
+    Curve curve{inputs.curveShape,
+                {ui::bitCast<std::uint64_t>(c.A), ui::bitCast<std::uint64_t>(c.B),
+                 ui::bitCast<std::uint64_t>(c.C)},
+                inputs.shownK4Text};
+    if (m_curve != curve) {
+        m_k4s = priceK4s(inputs);
+        m_curve = std::move(curve);
+    }
+    return m_k4s;
 }
 
 PriceTable planPrices(const PlanInputs& inputs) {

@@ -99,6 +99,10 @@ TEST_F(PlannerWindow, FollowsEveryChangeBeforeTheEventEnds) {
         {"Price", [this] { pick(app.Form1.ComboBox4, 35); }},
         {"Factor", [this] { type(app.Form1.Edit6, "1,2"); }},
         {"Match", [this] { moveTo(5); }},
+        // Without a shape, which only a season can leave, every price keeps Edit4's K4.
+        {"No shape", [this] { user([this] { app.Form1.ComboBox20.setIndex(-1); }); }},
+        {"K4 typed", [this] { type(app.Form1.Edit4, "0,5"); }},
+        {"Shape again", [this] { pick(app.Form1.ComboBox20, 1); }},
         // Last: the linear shape brings its own constant, 0 here, and nothing sells after it.
         {"Shape", [this] { pick(app.Form1.ComboBox20, 0); }},
     };
