@@ -15,25 +15,27 @@ function boxOf(x1: number, y1: number, x2: number, y2: number) {
 
 // Replays the drawing as the desktop's canvas paints it: boxes filled with the brush and framed
 // inside with the pen, one-pixel lines, text on the brush's colour. A box framed in its own
-// colour is its fill alone, and a run of them one path: a planner's band is a box per pixel
-// column, and drawn one by one they cost the canvas more than the rest of the window.
+// colour is its fill alone, and a run of them that join into one box is filled as that box: a
+// planner's band is a box per pixel column, and drawn one by one, or as one path of boxes, they
+// cost the canvas more than the rest of the window. Boxes lie on whole pixels in opaque colours,
+// so the pixels are the same.
 export function replay(context: CanvasRenderingContext2D, drawing: readonly DrawingOp[]): void {
   let pen = '#000000';
   let brush = '#ffffff';
   let x = 0;
   let y = 0;
-  let plainBoxes = false;
-  const fillPlainBoxes = () => {
-    if (!plainBoxes) return;
+  let run: Box | null = null;
+  const fillRun = () => {
+    if (!run) return;
     context.fillStyle = brush;
-    context.fill();
-    plainBoxes = false;
+    context.fillRect(run.left, run.top, run.width, run.height);
+    run = null;
   };
   context.font = kWindowFont;
   context.textBaseline = 'top';
   context.lineWidth = 1;
   for (const op of drawing) {
-    if (op[0] !== 'rect' || pen !== brush) fillPlainBoxes();
+    if (op[0] !== 'rect' || pen !== brush) fillRun();
     switch (op[0]) {
       case 'pen':
         pen = op[1];
@@ -45,9 +47,12 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
         const box = boxOf(op[1], op[2], op[3], op[4]);
         if (box.width <= 0 || box.height <= 0) break;
         if (pen === brush) {
-          if (!plainBoxes) context.beginPath();
-          plainBoxes = true;
-          context.rect(box.left, box.top, box.width, box.height);
+          const whole: Box | null = run && joined(run, box);
+          if (whole) run = whole;
+          else {
+            fillRun();
+            run = box;
+          }
           break;
         }
         context.fillStyle = brush;
@@ -98,7 +103,19 @@ export function replay(context: CanvasRenderingContext2D, drawing: readonly Draw
       }
     }
   }
-  fillPlainBoxes();
+  fillRun();
+}
+
+type Box = ReturnType<typeof boxOf>;
+
+// The run and the box as one box, where the box is the next one along the run's row or down its
+// column.
+function joined(run: Box, box: Box): Box | null {
+  if (box.top === run.top && box.height === run.height && box.left === run.left + run.width)
+    return { ...run, width: run.width + box.width };
+  if (box.left === run.left && box.width === run.width && box.top === run.top + run.height)
+    return { ...run, height: run.height + box.height };
+  return null;
 }
 
 // The hot spot under a point: the first that holds it, as the core's own lookup finds it.

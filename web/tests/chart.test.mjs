@@ -5,7 +5,8 @@ import { after, before, describe, test } from 'node:test';
 import { launch, pageWithSources } from './harness.mjs';
 
 // A band a pixel column at a time (each column framed in its fill), columns that overlap, a
-// framed box over them, the colour changed in the middle of a run, a line and more band after.
+// framed box over them, the colour changed in the middle of a run, a line and more band after,
+// and a row and a column of pixels that join into boxes, with one out of line.
 const band = (from, to, colour, top) => [
   ['pen', colour],
   ['brush', colour],
@@ -31,6 +32,9 @@ const kDrawing = [
   ['move', 0, 0],
   ['line', 59, 59],
   ...band(50, 58, '#ff0000', 30),
+  ...Array.from({ length: 12 }, (_, i) => ['rect', 40 + i, 3, 41 + i, 4]),
+  ['rect', 52, 4, 53, 6],
+  ...Array.from({ length: 12 }, (_, i) => ['rect', 2, 30 + i, 3, 31 + i]),
 ];
 
 let browser;
