@@ -151,7 +151,7 @@ void PlanWindow::fill() {
     try {
         const PlanInputs inputs =
             collectPlanInputs(m_form, m_season, m_forecast.k9Value(), m_priceCurve.coefficients());
-        show(planPrices(inputs, m_k4s.of(inputs)), {});
+        show(planPrices(inputs, priceK4s(inputs, m_k4Texts)), {});
     } catch (const ui::Refusal& refusal) {
         show(std::nullopt, ui::fillIn(textsIn(m_form.latinCaptions).noTable, {refusal.what()}));
     }

@@ -51,7 +51,7 @@ private:
     const model::PriceCurveHandlers& m_priceCurve;
     ui::Platform& m_platform;
     std::optional<PriceTable> m_table;
-    PriceK4Memo m_k4s;
+    model::PriceCoefficientTexts m_k4Texts;  // K4's texts, kept from one fill to the next
     PriceExport m_export;
     bool m_shown = false;  // whether the window has shown a table or a reason yet
     int m_chartWidth = 0;  // the picture's size at its last drawing

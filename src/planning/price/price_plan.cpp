@@ -7,17 +7,19 @@
 #include "model/model_messages.h"
 #include "model/number_text.h"
 #include "model/recalculation.h"
-#include "ui/bit_cast.h"
 #include "ui/convert_error.h"
 
 namespace zolta::planning {
 namespace {
 
-PriceK4 priceK4(const PlanInputs& in, int priceIndex) {
+PriceK4 priceK4(const PlanInputs& in, int priceIndex, model::PriceCoefficientTexts& texts) {
     const auto k4 = model::priceCoefficient(in.curveShape, priceIndex, in.curve);
-    PriceK4 result{k4 ? model::priceCoefficientText(*k4) : in.shownK4Text};
-    result.value = model::parseDecimal(result.text);
-    return result;
+    if (!k4)
+        return PriceK4{in.shownK4Text, model::parseDecimal(in.shownK4Text)};
+    const ui::ReadText& written = texts.text(*k4, priceIndex);
+    // A text that does not read throws as the recalculation's reading of it would.
+    return PriceK4{written.text(),
+                   written.number() ? *written.number() : model::parseDecimal(written.text())};
 }
 
 // `lower` is K4 at the next lower price; none at the lowest price.
@@ -106,23 +108,15 @@ AttendanceRange attendanceRange(std::int32_t forecast, int price, const Coeffici
 }
 
 PriceK4s priceK4s(const PlanInputs& inputs) {
-    PriceK4s k4s;
-    for (int i = 0; i < kPriceCount; ++i)
-        k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i);
-    return k4s;
+    model::PriceCoefficientTexts texts;
+    return priceK4s(inputs, texts);
 }
 
-const PriceK4s& PriceK4Memo::of(const PlanInputs& inputs) {
-    const model::CurveCoefficients& c = inputs.curve;
-    Curve curve{inputs.curveShape,
-                {ui::bitCast<std::uint64_t>(c.A), ui::bitCast<std::uint64_t>(c.B),
-                 ui::bitCast<std::uint64_t>(c.C)},
-                inputs.shownK4Text};
-    if (m_curve != curve) {
-        m_k4s = priceK4s(inputs);
-        m_curve = std::move(curve);
-    }
-    return m_k4s;
+PriceK4s priceK4s(const PlanInputs& inputs, model::PriceCoefficientTexts& texts) {
+    PriceK4s k4s;
+    for (int i = 0; i < kPriceCount; ++i)
+        k4s[static_cast<std::size_t>(i)] = priceK4(inputs, i, texts);
+    return k4s;
 }
 
 PriceTable planPrices(const PlanInputs& inputs) {

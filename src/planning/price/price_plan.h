@@ -108,24 +108,10 @@ struct PriceK4 {
 using PriceK4s = std::array<PriceK4, kPriceCount>;
 PriceK4s priceK4s(const PlanInputs& inputs);
 
-// priceK4s remembered for the curve it was last asked for: the planner is filled again with
-// every change in the main window, mostly on the same curve, and the digits of an extended value
-// are slow to get.
-class PriceK4Memo {
-public:
-    const PriceK4s& of(const PlanInputs& inputs);
-
-private:
-    // The coefficients by their bits: a zero and a negative zero may write different texts.
-    struct Curve {
-        int shape = 0;
-        std::array<std::uint64_t, 3> coefficients{};
-        std::string shownK4Text;
-        friend bool operator==(const Curve&, const Curve&) = default;
-    };
-    std::optional<Curve> m_curve;
-    PriceK4s m_k4s;
-};
+// The same with the texts of each price's K4 remembered in `texts` from one call to the next:
+// the planner is filled again with every change in the main window, mostly on the same curve,
+// and the digits of an extended value are slow to get.
+PriceK4s priceK4s(const PlanInputs& inputs, model::PriceCoefficientTexts& texts);
 // The same table with K4 at each price already worked out for the inputs' curve.
 PriceTable planPrices(const PlanInputs& inputs, const PriceK4s& k4s);
 
