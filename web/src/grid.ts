@@ -199,7 +199,7 @@ export class GridView implements ControlView {
       const cell = row.cells[column]!;
       const text = cells[column] ?? '';
       const shown = shownCells[column] ?? text;
-      if (cell.textContent !== shown) cell.textContent = shown;
+      writeText(cell, shown);
       if (shown !== text) cell.title = text;
       else if (cell.title) cell.removeAttribute('title');
     }
@@ -214,13 +214,9 @@ export class GridView implements ControlView {
     );
     if (sameTexts(longest, this.drawnTexts.get(this.sizer))) return;
     this.drawnTexts.set(this.sizer, longest);
-    this.sizer.replaceChildren(
-      ...longest.map((text) => {
-        const cell = element('td');
-        cell.textContent = text;
-        return cell;
-      }),
-    );
+    if (this.sizer.cells.length !== longest.length)
+      this.sizer.replaceChildren(...longest.map(() => element('td')));
+    longest.forEach((text, column) => writeText(this.sizer.cells[column]!, text));
   }
 
   // Scrolls so that the row shows below the headings, as little as will do: by the rows' pitch
@@ -277,6 +273,15 @@ function gap(): HTMLTableRowElement {
 function standFor(gap: HTMLTableRowElement, height: number): void {
   gap.hidden = height === 0;
   gap.cells[0]!.style.height = `${height}px`;
+}
+
+// A cell's text written into the text it holds, which the browser then lays out again as it is
+// rather than as a new one.
+function writeText(cell: HTMLTableCellElement, text: string): void {
+  const held = cell.firstChild;
+  if (held instanceof Text && !held.nextSibling) {
+    if (held.data !== text) held.data = text;
+  } else if (cell.textContent !== text) cell.textContent = text;
 }
 
 function sameTexts(a: readonly string[], b: readonly string[] | undefined): boolean {

@@ -154,6 +154,7 @@ export class Desk {
   }
 
   set closeHint(hint: string) {
+    if (hint === this.hint) return;
     this.hint = hint;
     for (const window of this.windows) window.setCloseHint(hint);
   }

@@ -64,6 +64,10 @@ const kCases = [
   ],
   ['a row missing a cell', [grid(rows), grid([['20'], rows[1]])]],
   ['other headings', [grid(rows), grid(rows, { headings: ['Цена', 'Доход', 'Риск'] })]],
+  [
+    'headings renamed, as the Latin mode does',
+    [grid(rows), grid(rows, { headings: ['Price', 'Income'] })],
+  ],
   ['no rows at all', [grid(rows, { selected: 0 }), grid([])]],
   [
     'a long table: a row far down chosen, then one near the top, then fewer rows',
