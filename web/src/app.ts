@@ -30,13 +30,14 @@ const windowOf = (control: string) =>
 
 // How long a window waits to be made at most, where the page is never idle.
 const kIdleWaitMs = 500;
-// How long after the user's last action the closed windows catch up with it: the season report
-// soon (its page changes only with what is applied, and HTML lies beside Применить), the
-// planning windows, which change with every match shown, once the user pauses; and the time
-// between their steps, a frame's.
-const kReportWaitMs = 100;
+// When the closed windows catch up with the user's last action: the season report as soon as the
+// action's answer is drawn (its page changes only with what is applied, and HTML lies beside
+// Применить, so a press straight after finds it written), the planning windows, which change
+// with every match shown, once the user pauses; the time between their steps, a frame's; and how
+// often a catch-up held back by a box or dialog looks again.
 const kWindowsWaitMs = 300;
 const kCatchUpStepMs = 20;
+const kBlockedRetryMs = 100;
 // The requests the closed windows do not catch up after: those that change nothing they show,
 // and a field's keystrokes, which they catch up with once the field is left, so that the page
 // stays idle while a figure is typed.
@@ -83,6 +84,8 @@ export class App implements Actions {
   // The planning windows the core fills beforehand (`prepare`).
   private readonly fillable = new Set<string>();
   private catchUpTimer: ReturnType<typeof setTimeout> | undefined;
+  // Counts the catch-ups begun, so that a step of one the next action replaced does nothing.
+  private catchUpTurn = 0;
 
   constructor(
     private readonly desk: Desk,
@@ -165,33 +168,35 @@ export class App implements Actions {
     if (response.fills) this.fillable.add(name);
   }
 
-  // A moment after the user's last action the windows catch up with it, one step at a time:
+  // Once the user's last action is answered the windows catch up with it, one step at a time:
   // the season report the HTML button would show is written into its window behind the page
   // that shows, and each closed planning window is filled as its opening would fill it. A press
-  // or an opening then only shows what is there. A timer of its own, as the browser keeps its
+  // or an opening then only shows what is there. Timers of its own, as the browser keeps its
   // idle time back for a while after an input; the next action stops what is left.
   private catchUpLater(): void {
     clearTimeout(this.catchUpTimer);
-    const steps: [number, () => void][] = [
-      [kReportWaitMs, () => this.prepareReport()],
-      ...[...this.fillable].map((name, i): [number, () => void] => [
-        i === 0 ? kWindowsWaitMs - kReportWaitMs : kCatchUpStepMs,
-        () => {
-          if (!this.windows.get(name)!.visible) this.prepareWindow(name);
-        },
-      ]),
-    ];
-    const next = () => {
-      const [wait, step] = steps.shift() ?? [0, null];
-      if (!step) return;
-      this.catchUpTimer = setTimeout(() => {
-        if (this.finished) return;
-        if (this.blocked()) return this.catchUpLater();
-        step();
-        next();
-      }, wait);
+    const turn = ++this.catchUpTurn;
+    const steps: [number, () => void][] = [...this.fillable].map((name, i) => [
+      i === 0 ? kWindowsWaitMs : kCatchUpStepMs,
+      () => {
+        if (!this.windows.get(name)!.visible) this.prepareWindow(name);
+      },
+    ]);
+    const run = (step: () => void) => {
+      if (this.finished || turn !== this.catchUpTurn) return;
+      if (this.blocked()) {
+        this.catchUpTimer = setTimeout(() => this.catchUpLater(), kBlockedRetryMs);
+        return;
+      }
+      step();
+      const [wait, following] = steps.shift() ?? [0, null];
+      if (following) this.catchUpTimer = setTimeout(() => run(following), wait);
     };
-    next();
+    // The task after the frame that draws the action's answer.
+    requestAnimationFrame(() => {
+      if (turn === this.catchUpTurn)
+        this.catchUpTimer = setTimeout(() => run(() => this.prepareReport()));
+    });
   }
 
   private prepareReport(): void {

@@ -25,8 +25,6 @@ export class HtmlFrameView implements ControlView {
   // The page each frame's document holds, and that document: a frame put back into the page
   // starts again with an empty one.
   private readonly written = new WeakMap<HTMLIFrameElement, { page: string; document: Document }>();
-  // The window has been closed since the frame's page last showed in it.
-  private closedSinceShown = true;
   // The spare is given the pages the window is expected to show: the frame keeps its document.
   private previewed = false;
 
@@ -69,9 +67,8 @@ export class HtmlFrameView implements ControlView {
     if (!view.content && !view.url) return;
     const page = view.content || kCodePage.decode(this.read(view.url) ?? new Uint8Array());
     if (this.spare && this.holds(this.spare, page)) this.changePlaces();
-    else if (this.closedSinceShown && this.holds(this.frame, page)) this.toTop();
+    else if (this.holds(this.frame, page)) this.toTop();
     else if (!this.show(this.frame, page)) return;
-    this.closedSinceShown = false;
     this.pending = null;
     this.shown = view;
     this.shownNavigations = view.navigations;
@@ -79,10 +76,11 @@ export class HtmlFrameView implements ControlView {
 
   // A page the window may show next, written into the spare frame behind the one that shows,
   // open or closed, so that the browser lays it out meanwhile: when the window's next page is
-  // this one, the frames only change places.
+  // this one, the frames only change places. The page the frame holds already only goes back to
+  // its top.
   prepare(page: string): void {
     this.previewed = true;
-    if (!this.showing() && this.closedSinceShown && this.holds(this.frame, page)) return;
+    if (this.holds(this.frame, page)) return;
     if (!this.spare) {
       this.spare = element('iframe');
       markSpare(this.spare, true);
@@ -119,7 +117,6 @@ export class HtmlFrameView implements ControlView {
   // a page written into an empty document shows sooner, as tearing down the last report's
   // table took the next one a few milliseconds.
   closed(): void {
-    this.closedSinceShown = true;
     if (this.previewed) return;
     whenIdle(() => {
       if (this.showing() || !this.shown || !this.show(this.frame, '')) return;

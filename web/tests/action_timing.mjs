@@ -61,7 +61,12 @@ function recorder() {
     channel.port1.onmessage = () => done(performance.now());
     channel.port2.postMessage(null);
   };
-  const timed = (event) => event.isTrusted && (start !== null || event.type === kind);
+  // The report written ahead into its spare frame, out of sight, is work done after an answer
+  // is drawn, not an answer.
+  const timed = (event) =>
+    event.isTrusted &&
+    !event.target?.classList?.contains('spare') &&
+    (start !== null || event.type === kind);
   const types = ['pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click', 'change'];
   // A report's frame loading its page is part of the answer: a load is seen by the document,
   // not the window, and does not bubble. A key's release is an action of its own.
@@ -207,6 +212,13 @@ function actions(page) {
     changedOpening('ButtonWhy', 'FormWhy'),
     changedOpening('ButtonStadium', 'FormStadium'),
     changedOpening('ButtonReview', 'FormReview'),
+    {
+      name: 'Применить (Button2) with another crowd typed, which changes the report',
+      kind: 'click',
+      prepare: () => page.click('#UpDown1-down'),
+      before: (run) => page.fill('#Edit27', kCrowds[run % 2]),
+      act: click('#Button2'),
+    },
     ...[kQuickPauseMs, kUserPauseMs].map((pause) => ({
       name: `the plain report (Button4), ${pause} ms after a crowd applied (Button2)`,
       kind: 'click',

@@ -277,6 +277,23 @@ describe('the report and the planning windows', () => {
       await reportOf(...applied(41000), ...applied(43000), ...applied(45000)),
     );
     assert.ok(!(await shownBeforePress()), 'written at the press');
+
+    // The report is written ahead as soon as the action's answer is drawn: another crowd
+    // applied, and HTML pressed in the task after that frame, finds its page there.
+    await page.evaluate(async () => {
+      const field = document.getElementById('Edit27');
+      field.value = '47000';
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+      document.getElementById('Button2').click();
+      await new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn)));
+    });
+    await markPages();
+    await page.evaluate(() => document.getElementById('Button4').click());
+    assert.deepEqual(
+      await frame.locator('td').allTextContents(),
+      await reportOf(...applied(41000), ...applied(43000), ...applied(45000), ...applied(47000)),
+    );
+    assert.ok(await shownBeforePress(), 'written ahead');
     await context.close();
   });
 
